@@ -1,0 +1,19 @@
+// What the front end asks of the server side while translating: which
+// dotted names are server routines (functions, procedures, packaged ones).
+#pragma once
+
+#include <string>
+
+namespace nuvra::sql {
+
+class Catalog {
+public:
+    virtual ~Catalog() = default;
+    // `name` is upper case, parts joined by '.', e.g. "NUVRA.PKG_NUVRA.GET_EMPRESA".
+    virtual bool isRoutine(const std::string& name) const = 0;
+};
+
+// The engine's function name under which a server routine is registered.
+inline std::string routineFunctionName(const std::string& dottedName) { return dottedName; }
+
+}  // namespace nuvra::sql

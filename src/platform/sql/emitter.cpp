@@ -1,0 +1,659 @@
+// Emission of the engine's SQL from the syntax tree. Every identifier is
+// quoted (the server's names may be the engine's keywords), every select
+// item gets the column name the server would give it, and the server's
+// semantics the engine lacks are spelled out: null-tolerant ||, NULLs last
+// in ascending order, real division, DECODE matching NULL with NULL.
+#include "emitter.h"
+
+#include "function_map.h"
+#include "rewrites.h"
+#include "sql_error.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace nuvra::sql {
+
+namespace {
+
+std::string limitClause(const std::string& bound)
+{
+    // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
+    return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
+}
+
+std::string upperAscii(std::string s)
+{
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+const char* setOpText(SetOp op)
+{
+    switch (op) {
+    case SetOp::Union:
+        return " UNION ";
+    case SetOp::UnionAll:
+        return " UNION ALL ";
+    case SetOp::Minus:
+        return " EXCEPT ";
+    case SetOp::Intersect:
+        return " INTERSECT ";
+    case SetOp::None:
+        break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string quoteIdentifier(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+Emitter::Emitter(const std::string& text, const Catalog* catalog) : m_text(text), m_catalog(catalog) {}
+
+Translation Emitter::translate(Statement& statement)
+{
+    if (statement.kind != StatementKind::Block) {
+        return translateSimple(statement);
+    }
+    Translation t;
+    t.kind = StatementKind::Block;
+    for (auto& inner : statement.body) {
+        translateInto(*inner, t.steps);
+    }
+    return t;
+}
+
+void Emitter::translateInto(Statement& statement, std::vector<Translation>& steps)
+{
+    switch (statement.kind) {
+    case StatementKind::Block:
+        for (auto& inner : statement.body) {
+            translateInto(*inner, steps);
+        }
+        return;
+    case StatementKind::Null:
+        return;
+    case StatementKind::Query:
+        throw SqlError("unsupported construct SELECT inside a block (SELECT INTO)", statement.offset,
+                       m_text);
+    case StatementKind::SetRole:
+        throw SqlError("SET ROLE is not allowed inside a block", statement.offset, m_text);
+    default:
+        steps.push_back(translateSimple(statement));
+    }
+}
+
+Translation Emitter::translateSimple(Statement& st)
+{
+    m_params.clear();
+    Translation t;
+    t.kind = st.kind;
+    switch (st.kind) {
+    case StatementKind::Query:
+        t.sql = select(*st.select, &t.columns);
+        break;
+    case StatementKind::Insert: {
+        t.sql = "INSERT INTO " + tableName(st.table, st.offset);
+        if (!st.columns.empty()) {
+            t.sql += " (";
+            for (std::size_t i = 0; i < st.columns.size(); ++i) {
+                t.sql += (i ? ", " : "") + quoteIdentifier(st.columns[i]);
+            }
+            t.sql += ")";
+        }
+        if (st.select) {
+            t.sql += " " + select(*st.select, nullptr);
+        } else {
+            t.sql += " VALUES (" + list(st.values.front()) + ")";
+        }
+        break;
+    }
+    case StatementKind::Update: {
+        t.sql = "UPDATE " + tableName(st.table, st.offset) + " AS " +
+                quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias) + " SET ";
+        for (std::size_t i = 0; i < st.assignments.size(); ++i) {
+            Assignment& a = st.assignments[i];
+            t.sql += i ? ", " : "";
+            if (a.columns.size() == 1) {
+                t.sql += quoteIdentifier(a.columns[0]);
+            } else {
+                t.sql += "(";
+                for (std::size_t k = 0; k < a.columns.size(); ++k) {
+                    t.sql += (k ? ", " : "") + quoteIdentifier(a.columns[k]);
+                }
+                t.sql += ")";
+            }
+            t.sql += " = " + expr(*a.value);
+        }
+        if (st.where) {
+            t.sql += " WHERE " + expr(*st.where);
+        }
+        break;
+    }
+    case StatementKind::Delete:
+        t.sql = "DELETE FROM " + tableName(st.table, st.offset) + " AS " +
+                quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias);
+        if (st.where) {
+            t.sql += " WHERE " + expr(*st.where);
+        }
+        break;
+    case StatementKind::Call: {
+        if (!isRoutine(st.routine)) {
+            throw SqlError("unknown server routine " + st.routine.joined(), st.offset, m_text);
+        }
+        t.sql = "SELECT " + quoteIdentifier(routineFunctionName(st.routine.joined())) + "(" +
+                list(st.args) + ")";
+        break;
+    }
+    case StatementKind::Lock:
+        if (st.table.parts.size() > 2) {
+            throw SqlError("invalid table name " + st.table.joined(), st.offset, m_text);
+        }
+        t.table = st.table.joined();
+        t.lockMode = st.lockMode;
+        t.nowait = st.nowait;
+        break;
+    case StatementKind::SetRole:
+        t.role = st.role;
+        t.password = st.password;
+        break;
+    case StatementKind::Commit:
+    case StatementKind::Rollback:
+    case StatementKind::Null:
+    case StatementKind::Block:
+        break;
+    }
+    t.parameters = m_params;
+    return t;
+}
+
+std::string Emitter::param(const std::string& name)
+{
+    auto it = std::find(m_params.begin(), m_params.end(), name);
+    if (it == m_params.end()) {
+        m_params.push_back(name);
+        return "?" + std::to_string(m_params.size());
+    }
+    return "?" + std::to_string(it - m_params.begin() + 1);
+}
+
+std::string Emitter::tableName(const Name& name, std::size_t at)
+{
+    if (name.parts.size() > 2) {
+        throw SqlError("invalid table name " + name.joined(), at, m_text);
+    }
+    return quoteIdentifier(name.joined());
+}
+
+std::string Emitter::tableRef(TableRef& ref)
+{
+    std::string out;
+    if (ref.select) {
+        out = "(" + select(*ref.select, nullptr) + ")";
+        if (!ref.alias.empty()) {
+            out += " AS " + quoteIdentifier(ref.alias);
+        }
+    } else {
+        out = tableName(ref.table, ref.offset) + " AS " + quoteIdentifier(exposedName(ref));
+    }
+    for (TableRef::Join& j : ref.joins) {
+        switch (j.kind) {
+        case JoinKind::Inner:
+            out += " JOIN ";
+            break;
+        case JoinKind::Left:
+            out += " LEFT JOIN ";
+            break;
+        case JoinKind::Right:
+            out += " RIGHT JOIN ";
+            break;
+        case JoinKind::Full:
+            out += " FULL JOIN ";
+            break;
+        case JoinKind::Cross:
+            out += " CROSS JOIN ";
+            break;
+        }
+        out += tableRef(*j.table);
+        if (j.on) {
+            out += " ON " + expr(*j.on);
+        } else if (!j.usingColumns.empty()) {
+            out += " USING (";
+            for (std::size_t i = 0; i < j.usingColumns.size(); ++i) {
+                out += (i ? ", " : "") + quoteIdentifier(j.usingColumns[i]);
+            }
+            out += ")";
+        }
+    }
+    return out;
+}
+
+std::string Emitter::itemName(const SelectItem& item) const
+{
+    if (!item.alias.empty()) {
+        return item.alias;
+    }
+    const Expr& e = *item.expr;
+    if (e.kind == ExprKind::Column && !isRoutine(e.name)) {
+        return e.name.parts.back();
+    }
+    // The server names an unaliased expression after its text, upper-cased
+    // and without blanks.
+    std::string name;
+    bool inString = false;
+    for (char c : item.sourceText) {
+        if (c == '\'') {
+            inString = !inString;
+        }
+        if (!inString && std::isspace(static_cast<unsigned char>(c))) {
+            continue;
+        }
+        name += inString ? c : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
+std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
+                          const std::vector<std::string>& extraItems)
+{
+    rewriteOuterJoins(c, m_text);
+    std::string out = c.distinct ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        SelectItem& item = c.items[i];
+        out += i ? ", " : "";
+        if (item.expr->kind == ExprKind::Star) {
+            out += expr(*item.expr);
+            continue;
+        }
+        const std::string name = itemName(item);
+        out += expr(*item.expr) + " AS " + quoteIdentifier(name);
+        if (columns) {
+            columns->push_back({name, isDate(*item.expr)});
+        }
+    }
+    for (const std::string& extra : extraItems) {
+        out += ", " + extra;
+    }
+    out += " FROM ";
+    for (std::size_t i = 0; i < c.from.size(); ++i) {
+        TableRef& ref = *c.from[i];
+        if (i == 0) {
+            out += tableRef(ref);
+        } else if (ref.outerOn) {
+            out += " LEFT JOIN " + tableRef(ref) + " ON " + expr(*ref.outerOn);
+        } else {
+            out += ", " + tableRef(ref);
+        }
+    }
+    if (c.where) {
+        out += " WHERE " + expr(*c.where);
+    }
+    if (!c.groupBy.empty()) {
+        out += " GROUP BY " + list(c.groupBy);
+    }
+    if (c.having) {
+        out += " HAVING " + expr(*c.having);
+    }
+    return out;
+}
+
+std::string Emitter::orderBy(std::vector<OrderItem>& items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        OrderItem& item = items[i];
+        out += i ? ", " : "";
+        out += expr(*item.expr);
+        out += item.descending ? " DESC" : "";
+        // The server sorts NULLs as the highest value.
+        const bool nullsFirst = item.nullsFirst.value_or(item.descending);
+        out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+    return out;
+}
+
+std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns)
+{
+    for (SelectCore& c : s.cores) {
+        rewriteRowLimit(c, m_text);
+    }
+    if (s.cores.size() == 1) {
+        SelectCore& c = s.cores.front();
+        if (c.limit && !s.orderBy.empty()) {
+            return orderedLimited(s, columns);
+        }
+        std::string out = core(c, columns, {});
+        if (!s.orderBy.empty()) {
+            out += " ORDER BY " + orderBy(s.orderBy);
+        }
+        if (c.limit) {
+            out += limitClause(expr(*c.limit));
+        }
+        return out;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < s.cores.size(); ++i) {
+        SelectCore& c = s.cores[i];
+        out += setOpText(c.op);
+        std::string part = core(c, i == 0 ? columns : nullptr, {});
+        if (c.limit) {
+            part = "SELECT * FROM (" + part + limitClause(expr(*c.limit)) + ")";
+        }
+        out += part;
+    }
+    if (!s.orderBy.empty()) {
+        out += " ORDER BY " + orderBy(s.orderBy);
+    }
+    return out;
+}
+
+// Oracle numbers rows before it sorts them: the limit applies to the rows as
+// produced, then the survivors are sorted. Order keys that are not select
+// items travel as hidden columns of the limited block.
+std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
+{
+    SelectCore& c = s.cores.front();
+    std::vector<std::string> names;
+    for (SelectItem& item : c.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            throw SqlError("unsupported construct ROWNUM with ORDER BY and * in the same query block",
+                           item.expr->offset, m_text);
+        }
+        names.push_back(itemName(item));
+    }
+    std::vector<std::string> hidden;
+    std::string outerOrder;
+    for (std::size_t i = 0; i < s.orderBy.size(); ++i) {
+        OrderItem& item = s.orderBy[i];
+        std::string key;
+        const Expr& e = *item.expr;
+        if (e.kind == ExprKind::Number) {
+            key = e.text;
+        } else if (e.kind == ExprKind::Column && e.name.parts.size() == 1 &&
+                   std::find(names.begin(), names.end(), e.name.parts[0]) != names.end()) {
+            key = quoteIdentifier(e.name.parts[0]);
+        } else {
+            const std::string hiddenName = "ORDER$" + std::to_string(i + 1);
+            hidden.push_back(expr(*item.expr) + " AS " + quoteIdentifier(hiddenName));
+            key = quoteIdentifier(hiddenName);
+        }
+        outerOrder += (i ? ", " : "") + key + (item.descending ? " DESC" : "") +
+                      (item.nullsFirst.value_or(item.descending) ? " NULLS FIRST" : " NULLS LAST");
+    }
+    const std::string inner = core(c, columns, hidden) + limitClause(expr(*c.limit));
+    std::string outer = "SELECT ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        outer += (i ? ", " : "") + quoteIdentifier(names[i]);
+    }
+    return outer + " FROM (" + inner + ") ORDER BY " + outerOrder;
+}
+
+std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from)
+{
+    std::string out;
+    for (std::size_t i = from; i < items.size(); ++i) {
+        out += (i > from ? ", " : "") + expr(*items[i]);
+    }
+    return out;
+}
+
+bool Emitter::isRoutine(const Name& name) const
+{
+    return m_catalog && name.parts.size() >= 2 && m_catalog->isRoutine(upperAscii(name.joined()));
+}
+
+std::string Emitter::column(Expr& e)
+{
+    if (isRoutine(e.name)) {
+        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "()";
+    }
+    if (e.outerJoin) {
+        throw SqlError("outer join (+) outside a WHERE condition of a query", e.offset, m_text);
+    }
+    const auto& parts = e.name.parts;
+    if (parts.size() > 3) {
+        throw SqlError("invalid column name " + e.name.joined(), e.offset, m_text);
+    }
+    if (parts.size() == 1) {
+        return quoteIdentifier(parts[0]);
+    }
+    // schema.table.column names the table by its exposed (unaliased) name.
+    return quoteIdentifier(parts[parts.size() - 2]) + "." + quoteIdentifier(parts.back());
+}
+
+std::string Emitter::function(Expr& e)
+{
+    if (e.name.parts.size() > 1) {
+        if (!isRoutine(e.name)) {
+            throw SqlError("unknown server routine " + e.name.joined(), e.offset, m_text);
+        }
+        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "(" +
+               list(e.args) + ")";
+    }
+    const std::string& name = e.name.parts[0];
+    const FunctionInfo* info = e.name.quoted[0] ? nullptr : findFunction(name);
+    if (!info) {
+        throw SqlError("unsupported function " + name, e.offset, m_text);
+    }
+    const int argc = static_cast<int>(e.args.size()) + (e.starArg ? 1 : 0);
+    if (argc < info->minArgs || (info->maxArgs >= 0 && argc > info->maxArgs)) {
+        throw SqlError("wrong number of arguments to " + name, e.offset, m_text);
+    }
+    if (e.starArg && name != "COUNT") {
+        throw SqlError("'*' is only allowed in COUNT(*)", e.offset, m_text);
+    }
+    std::string out;
+    if (name == "DECODE") {
+        // DECODE compares with NULL-safe equality: a NULL search value matches NULL.
+        const std::string subject = expr(*e.args[0]);
+        out = "CASE";
+        std::size_t i = 1;
+        for (; i + 1 < e.args.size(); i += 2) {
+            out += " WHEN " + subject + " IS " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
+        }
+        if (i < e.args.size()) {
+            out += " ELSE " + expr(*e.args[i]);
+        }
+        return out + " END";
+    }
+    if (name == "NVL2") {
+        return "CASE WHEN " + expr(*e.args[0]) + " IS NOT NULL THEN " + expr(*e.args[1]) +
+               " ELSE " + expr(*e.args[2]) + " END";
+    }
+    if (std::string(info->engineName).empty()) {
+        throw SqlError("unsupported function " + name, e.offset, m_text);
+    }
+    if ((name == "GREATEST" || name == "LEAST") && e.args.size() == 1) {
+        return expr(*e.args[0]);
+    }
+    out = std::string(info->engineName) + "(";
+    if (e.starArg) {
+        out += "*";
+    } else {
+        out += e.distinct ? "DISTINCT " : "";
+        out += list(e.args);
+    }
+    out += ")";
+    if (e.over) {
+        out += " OVER (";
+        if (!e.over->partitionBy.empty()) {
+            out += "PARTITION BY " + list(e.over->partitionBy);
+        }
+        if (!e.over->orderBy.empty()) {
+            out += (e.over->partitionBy.empty() ? "" : " ") + std::string("ORDER BY ") +
+                   orderBy(e.over->orderBy);
+        }
+        out += ")";
+    }
+    return out;
+}
+
+std::string Emitter::expr(Expr& e)
+{
+    switch (e.kind) {
+    case ExprKind::Number:
+        return e.text;
+    case ExprKind::String: {
+        std::string out = "'";
+        for (char c : e.text) {
+            out += c;
+            if (c == '\'') {
+                out += '\'';
+            }
+        }
+        return out + "'";
+    }
+    case ExprKind::Null:
+        return "NULL";
+    case ExprKind::Parameter:
+        return param(e.text);
+    case ExprKind::Column:
+        return column(e);
+    case ExprKind::Star:
+        return e.name.empty() ? "*" : quoteIdentifier(e.name.parts.back()) + ".*";
+    case ExprKind::Function:
+    case ExprKind::ServerCall:
+        return function(e);
+    case ExprKind::NextVal:
+        if (e.name.parts.size() > 2) {
+            throw SqlError("invalid sequence name " + e.name.joined(), e.offset, m_text);
+        }
+        return std::string(e.text == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('") +
+               e.name.joined() + "')";
+    case ExprKind::Sysdate:
+        return "ORA_SYSDATE()";
+    case ExprKind::User:
+        return "ORA_USER()";
+    case ExprKind::Rownum:
+        // Numbered as produced, before the block's ORDER BY, as the server does.
+        return "ROW_NUMBER() OVER ()";
+    case ExprKind::Unary:
+        return "(" + e.text + expr(*e.args[0]) + ")";
+    case ExprKind::Binary: {
+        const std::string l = expr(*e.args[0]);
+        const std::string r = expr(*e.args[1]);
+        if (e.text == "||") {
+            return "ORA_CONCAT(" + l + ", " + r + ")";
+        }
+        if (e.text == "/") {
+            return "ORA_DIV(" + l + ", " + r + ")";
+        }
+        return "(" + l + " " + e.text + " " + r + ")";
+    }
+    case ExprKind::Not:
+        return "(NOT " + expr(*e.args[0]) + ")";
+    case ExprKind::IsNull:
+        return "(" + expr(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+    case ExprKind::Like: {
+        std::string out = "(" + expr(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") +
+                          expr(*e.args[1]);
+        if (e.args.size() > 2) {
+            out += " ESCAPE " + expr(*e.args[2]);
+        }
+        return out + ")";
+    }
+    case ExprKind::Between:
+        return "(" + expr(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
+               expr(*e.args[1]) + " AND " + expr(*e.args[2]) + ")";
+    case ExprKind::InList:
+        return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + list(e.args, 1) + "))";
+    case ExprKind::InSelect:
+        return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") +
+               select(*e.select, nullptr) + "))";
+    case ExprKind::Exists:
+        return "EXISTS (" + select(*e.select, nullptr) + ")";
+    case ExprKind::Subquery:
+        return "(" + select(*e.select, nullptr) + ")";
+    case ExprKind::Tuple:
+        return "(" + list(e.args) + ")";
+    case ExprKind::Case: {
+        std::string out = "CASE";
+        if (e.hasOperand) {
+            out += " " + expr(*e.args[0]);
+        }
+        for (auto& [when, then] : e.whens) {
+            out += " WHEN " + expr(*when) + " THEN " + expr(*then);
+        }
+        if (e.elseExpr) {
+            out += " ELSE " + expr(*e.elseExpr);
+        }
+        return out + " END";
+    }
+    }
+    throw SqlError("unsupported expression", e.offset, m_text);
+}
+
+bool Emitter::isDate(const Expr& e) const
+{
+    switch (e.kind) {
+    case ExprKind::Sysdate:
+        return true;
+    case ExprKind::Tuple:
+        return e.args.size() == 1 && isDate(*e.args[0]);
+    case ExprKind::Binary:
+        if (e.text == "+") {
+            return isDate(*e.args[0]) != isDate(*e.args[1]);
+        }
+        if (e.text == "-") {
+            return isDate(*e.args[0]) && !isDate(*e.args[1]);
+        }
+        return false;
+    case ExprKind::Case: {
+        bool any = e.elseExpr && isDate(*e.elseExpr);
+        for (const auto& [w, t] : e.whens) {
+            any = any || isDate(*t);
+        }
+        return any;
+    }
+    case ExprKind::Function: {
+        if (e.name.parts.size() != 1) {
+            return false;
+        }
+        const std::string& name = e.name.parts[0];
+        if (name == "DECODE") {
+            for (std::size_t i = 2; i < e.args.size(); i += 2) {
+                if (isDate(*e.args[i])) {
+                    return true;
+                }
+            }
+            return e.args.size() % 2 == 0 && isDate(*e.args.back());
+        }
+        const FunctionInfo* info = findFunction(name);
+        if (!info) {
+            return false;
+        }
+        switch (info->dateResult) {
+        case DateResult::Never:
+            return false;
+        case DateResult::Always:
+            return true;
+        case DateResult::FromFirstArg:
+            return !e.args.empty() &&
+                   (isDate(*e.args[0]) ||
+                    ((name == "TRUNC" || name == "ROUND") && e.args.size() == 2 &&
+                     e.args[1]->kind == ExprKind::String));
+        case DateResult::FromResults:
+            return std::any_of(e.args.begin(), e.args.end(),
+                               [this](const ExprPtr& a) { return isDate(*a); });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace nuvra::sql

@@ -1,0 +1,46 @@
+// Writes a parsed statement out in the embedded engine's SQL.
+#pragma once
+
+#include "ast.h"
+#include "catalog.h"
+#include "translation.h"
+
+#include <string>
+#include <vector>
+
+namespace nuvra::sql {
+
+class Emitter {
+public:
+    Emitter(const std::string& text, const Catalog* catalog);
+
+    Translation translate(Statement& statement);
+
+private:
+    void translateInto(Statement& statement, std::vector<Translation>& steps);
+    Translation translateSimple(Statement& statement);
+
+    std::string select(Select& s, std::vector<ColumnInfo>* columns);
+    std::string core(SelectCore& c, std::vector<ColumnInfo>* columns,
+                     const std::vector<std::string>& extraItems);
+    std::string orderedLimited(Select& s, std::vector<ColumnInfo>* columns);
+    std::string orderBy(std::vector<OrderItem>& items);
+    std::string tableRef(TableRef& ref);
+    std::string tableName(const Name& name, std::size_t at);
+    std::string expr(Expr& e);
+    std::string function(Expr& e);
+    std::string column(Expr& e);
+    std::string list(std::vector<ExprPtr>& items, std::size_t from = 0);
+    std::string param(const std::string& name);
+    std::string itemName(const SelectItem& item) const;
+    bool isDate(const Expr& e) const;
+    bool isRoutine(const Name& name) const;
+
+    const std::string& m_text;
+    const Catalog* m_catalog;
+    std::vector<std::string> m_params;
+};
+
+std::string quoteIdentifier(const std::string& name);
+
+}  // namespace nuvra::sql

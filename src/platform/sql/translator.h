@@ -1,0 +1,36 @@
+// Entry point of the dialect front end: statement text in, engine form out.
+// Translations are cached by statement text, since the module sends the
+// same statements over and over with new parameter values.
+#pragma once
+
+#include "catalog.h"
+#include "translation.h"
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace nuvra::sql {
+
+class Translator {
+public:
+    explicit Translator(const Catalog* catalog = nullptr, std::size_t cacheLimit = 4096);
+
+    // Throws SqlError for text it cannot read or does not support.
+    std::shared_ptr<const Translation> translate(const std::string& statement);
+
+    std::size_t cachedCount() const;
+
+private:
+    const Catalog* m_catalog;
+    std::size_t m_cacheLimit;
+    mutable std::mutex m_mutex;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> m_cache;
+};
+
+// Translates without a cache (tests, the shell's --translate).
+Translation translateStatement(const std::string& statement, const Catalog* catalog);
+
+}  // namespace nuvra::sql

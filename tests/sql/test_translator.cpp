@@ -1,0 +1,139 @@
+// Front-end tests that need no engine: what is refused and with which
+// message, and the shape of translations the engine cannot tell apart by
+// their rows (parameter numbering, cache, column naming, date hints).
+#include "sql/sql_error.h"
+#include "sql/translator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace nuvra::sql {
+namespace {
+
+class FixedCatalog : public Catalog {
+public:
+    bool isRoutine(const std::string& name) const override { return m_names.count(name) > 0; }
+    std::set<std::string> m_names{"NUVRA.PKG_NUVRA.GET_EMPRESA", "NUVRA.PKG_NUVRA.SET_EMPRESA",
+                                  "NUVRA.PERMISSAO_EMPRESA"};
+};
+
+struct ErrorCase {
+    const char* statement;
+    const char* message;
+};
+
+class RefusedStatement : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(RefusedStatement, NamesTheConstructAndItsPlace)
+{
+    FixedCatalog catalog;
+    try {
+        translateStatement(GetParam().statement, &catalog);
+        FAIL() << "accepted: " << GetParam().statement;
+    } catch (const SqlError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RefusedStatement,
+    ::testing::Values(
+        ErrorCase{"SELECT 1 FROM DUAL; DELETE NUVRA_MAT.MATERIAL",
+                  "a second statement or unexpected text after the end of the statement (line 1, "
+                  "column 21)"},
+        ErrorCase{"SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3",
+                  "unsupported construct LEVEL (line 1, column 8)"},
+        ErrorCase{"SELECT A FROM T CONNECT BY PRIOR A = B",
+                  "unsupported construct CONNECT BY (line 1, column 17)"},
+        ErrorCase{"SELECT A FROM T\nWHERE B = 1 OR T.C(+) = 2",
+                  "outer join (+) not allowed in OR or IN (line 2, column 16)"},
+        ErrorCase{"SELECT A FROM T, U WHERE X(+) = U.X",
+                  "unsupported construct (+) on a column without its table (line 1, column 26)"},
+        ErrorCase{"SELECT A FROM T WHERE ROWNUM > 5",
+                  "unsupported construct ROWNUM > (line 1, column 23)"},
+        ErrorCase{"SELECT * FROM T WHERE ROWNUM <= 5 ORDER BY A",
+                  "unsupported construct ROWNUM with ORDER BY and * in the same query block "
+                  "(line 1, column 8)"},
+        ErrorCase{"SELECT FOO(A) FROM T", "unsupported function FOO (line 1, column 8)"},
+        ErrorCase{"SELECT NUVRA.NOPE(1) FROM DUAL",
+                  "unknown server routine NUVRA.NOPE (line 1, column 8)"},
+        ErrorCase{"BEGIN NUVRA.PKG_NUVRA.NOPE(1); END;",
+                  "unknown server routine NUVRA.PKG_NUVRA.NOPE (line 1, column 7)"},
+        ErrorCase{"SELECT SUBSTR(A) FROM T",
+                  "wrong number of arguments to SUBSTR (line 1, column 8)"},
+        ErrorCase{"SELECT 'abc FROM DUAL", "unterminated text literal (line 1, column 8)"},
+        ErrorCase{"SELECT A FROM", "expected a name, found end of statement (line 1, column 14)"},
+        ErrorCase{"DECLARE X NUMBER; BEGIN NULL; END;",
+                  "unsupported construct DECLARE (block variables) (line 1, column 1)"},
+        ErrorCase{"", "empty statement, found end of statement (line 1, column 1)"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Translator, SameParameterNameBindsOnePosition)
+{
+    const Translation t = translateStatement(
+        "UPDATE NUVRA_MAT.MATERIAL SET NOME = :nome WHERE CODIGO_MATERIAL = :OLD_CODIGO "
+        "AND NVL(NOME, 'x') <> :Nome",
+        nullptr);
+    EXPECT_EQ(t.parameters, (std::vector<std::string>{"NOME", "OLD_CODIGO"}));
+    EXPECT_NE(t.sql.find("?1"), std::string::npos);
+    EXPECT_EQ(t.sql.find("?3"), std::string::npos);
+}
+
+TEST(Translator, BlockStepsAreFlattenedWithTheirOwnParameters)
+{
+    FixedCatalog catalog;
+    const Translation t = translateStatement(
+        "begin begin NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); end; "
+        "UPDATE /*PRG#7873*/ NUVRA_MAT.NOTA_ENTRADA SET USO_INTERNO = 'I' WHERE X = :key; "
+        "lock table nuvra_mat.nota_saida_sequencia in exclusive mode; COMMIT; null; END;",
+        &catalog);
+    ASSERT_EQ(t.kind, StatementKind::Block);
+    ASSERT_EQ(t.steps.size(), 4u);
+    EXPECT_EQ(t.steps[0].kind, StatementKind::Call);
+    EXPECT_EQ(t.steps[0].parameters, std::vector<std::string>{"EMPRESA"});
+    EXPECT_EQ(t.steps[1].parameters, std::vector<std::string>{"KEY"});
+    EXPECT_EQ(t.steps[2].table, "NUVRA_MAT.NOTA_SAIDA_SEQUENCIA");
+    EXPECT_EQ(t.steps[3].kind, StatementKind::Commit);
+    EXPECT_EQ(t.allParameters(), (std::vector<std::string>{"EMPRESA", "KEY"}));
+}
+
+TEST(Translator, ColumnsAreNamedAsTheServerNamesThem)
+{
+    FixedCatalog catalog;
+    const Translation t = translateStatement(
+        "select m.codigo_material, nome \"Nome\", nvl(m.peso, 0), "
+        "NUVRA.PKG_NUVRA.Get_Empresa EMPRESA, sysdate + 1 amanha, trunc(m.data) dia, "
+        "trunc(m.data, 'MM') mes, to_date('01/02/2026', 'dd/mm/yyyy') d from nuvra_mat.material m",
+        &catalog);
+    ASSERT_EQ(t.columns.size(), 8u);
+    const char* names[] = {"CODIGO_MATERIAL", "Nome", "NVL(M.PESO,0)", "EMPRESA",
+                           "AMANHA",          "DIA",  "MES",           "D"};
+    const bool dates[] = {false, false, false, false, true, false, true, true};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(t.columns[i].name, names[i]);
+        EXPECT_EQ(t.columns[i].isDate, dates[i]) << names[i];
+    }
+}
+
+TEST(Translator, CacheReturnsTheSameTranslationForTheSameText)
+{
+    Translator translator;
+    auto a = translator.translate("SELECT 1 X FROM DUAL");
+    auto b = translator.translate("SELECT 1 X FROM DUAL");
+    auto c = translator.translate("select 1 x from dual");
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_NE(a.get(), c.get());
+    EXPECT_EQ(translator.cachedCount(), 2u);
+}
+
+TEST(Translator, RolePasswordIsNotShownInTheDescription)
+{
+    const Translation t = translateStatement("SET ROLE NUVRA_USER IDENTIFIED BY segredo", nullptr);
+    EXPECT_EQ(t.kind, StatementKind::SetRole);
+    EXPECT_EQ(t.password.value_or(""), "SEGREDO");
+    EXPECT_EQ(t.describe().find("SEGREDO"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nuvra::sql
