@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DECLARE X NUMBER; BEGIN NULL; END;",
                   "unsupported construct DECLARE (block variables) (line 1, column 1)"},
         ErrorCase{"", "empty statement, found end of statement (line 1, column 1)"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(Translator, SameParameterNameBindsOnePosition)
 {

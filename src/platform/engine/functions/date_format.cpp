@@ -3,6 +3,7 @@
 // selects the case of the produced name, as in Oracle.
 #include "date_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>

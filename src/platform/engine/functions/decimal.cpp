@@ -2,6 +2,7 @@
 // 15 significant digits.
 #include "decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>

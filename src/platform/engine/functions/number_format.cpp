@@ -3,6 +3,7 @@
 // over the whole output width.
 #include "number_format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
