@@ -49,7 +49,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -61,9 +63,9 @@ int daysInMonth(int year, int month) {
 
 bool isValidCivil(const CivilDateTime& value) {
     return value.year >= 1 && value.year <= 9999 && value.month >= 1 && value.month <= 12 &&
-           value.day >= 1 && value.day <= daysInMonth(value.year, value.month) &&
-           value.hour >= 0 && value.hour <= 23 && value.minute >= 0 && value.minute <= 59 &&
-           value.second >= 0 && value.second <= 59;
+           value.day >= 1 && value.day <= daysInMonth(value.year, value.month) && value.hour >= 0 &&
+           value.hour <= 23 && value.minute >= 0 && value.minute <= 59 && value.second >= 0 &&
+           value.second <= 59;
 }
 
 std::int64_t daysFromCivil(int year, int month, int day) {

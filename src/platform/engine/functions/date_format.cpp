@@ -59,26 +59,38 @@ struct ElementName {
 
 // Longest names first so that e.g. MONTH wins over MON and MM, DDD over DD.
 constexpr std::array kElementNames{
-    ElementName{"MONTH", Element::MonthName},  ElementName{"YYYY", Element::Year4},
-    ElementName{"RRRR", Element::RoundYear4},  ElementName{"HH24", Element::Hour24},
-    ElementName{"HH12", Element::Hour12},      ElementName{"A.M.", Element::MeridianDots},
-    ElementName{"P.M.", Element::MeridianDots}, ElementName{"MON", Element::MonthAbbrev},
-    ElementName{"DDD", Element::DayOfYear},    ElementName{"DAY", Element::DayName},
-    ElementName{"YY", Element::Year2},         ElementName{"RR", Element::RoundYear2},
-    ElementName{"MM", Element::Month},         ElementName{"MI", Element::Minute},
-    ElementName{"DD", Element::Day},           ElementName{"DY", Element::DayAbbrev},
-    ElementName{"HH", Element::Hour12},        ElementName{"SS", Element::Second},
-    ElementName{"AM", Element::Meridian},      ElementName{"PM", Element::Meridian},
-    ElementName{"FM", Element::FillMode},      ElementName{"FX", Element::FormatExact},
-    ElementName{"D", Element::DayOfWeek},      ElementName{"J", Element::Julian},
+    ElementName{"MONTH", Element::MonthName},
+    ElementName{"YYYY", Element::Year4},
+    ElementName{"RRRR", Element::RoundYear4},
+    ElementName{"HH24", Element::Hour24},
+    ElementName{"HH12", Element::Hour12},
+    ElementName{"A.M.", Element::MeridianDots},
+    ElementName{"P.M.", Element::MeridianDots},
+    ElementName{"MON", Element::MonthAbbrev},
+    ElementName{"DDD", Element::DayOfYear},
+    ElementName{"DAY", Element::DayName},
+    ElementName{"YY", Element::Year2},
+    ElementName{"RR", Element::RoundYear2},
+    ElementName{"MM", Element::Month},
+    ElementName{"MI", Element::Minute},
+    ElementName{"DD", Element::Day},
+    ElementName{"DY", Element::DayAbbrev},
+    ElementName{"HH", Element::Hour12},
+    ElementName{"SS", Element::Second},
+    ElementName{"AM", Element::Meridian},
+    ElementName{"PM", Element::Meridian},
+    ElementName{"FM", Element::FillMode},
+    ElementName{"FX", Element::FormatExact},
+    ElementName{"D", Element::DayOfWeek},
+    ElementName{"J", Element::Julian},
     ElementName{"Q", Element::Quarter},
 };
 
 constexpr std::array<std::string_view, 12> kMonthNames{
     "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
     "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-constexpr std::array<std::string_view, 7> kDayNames{
-    "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+constexpr std::array<std::string_view, 7> kDayNames{"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
+                                                    "THURSDAY", "FRIDAY", "SATURDAY"};
 constexpr std::size_t kLongestName = 9;  // SEPTEMBER, WEDNESDAY: width of padded names
 
 // The Julian day number of 1899-12-30.
@@ -91,9 +103,15 @@ constexpr std::int64_t kJulianOfEpoch = 2415019;
     throw OracleError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
 }
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-bool isAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+bool isAsciiAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
@@ -126,15 +144,17 @@ std::vector<Token> tokenize(std::string_view mask) {
             if (close == std::string_view::npos) {
                 throwFormatNotRecognized();
             }
-            tokens.push_back({Element::Literal, std::string(mask.substr(i + 1, close - i - 1)),
-                              true});
+            tokens.push_back(
+                {Element::Literal, std::string(mask.substr(i + 1, close - i - 1)), true});
             i = close + 1;
             continue;
         }
         bool matched = false;
         for (const auto& candidate : kElementNames) {
             if (startsWithNoCase(mask.substr(i), candidate.name)) {
-                tokens.push_back({candidate.element, {}, false,
+                tokens.push_back({candidate.element,
+                                  {},
+                                  false,
                                   letterCaseOf(mask.substr(i, candidate.name.size()))});
                 i += candidate.name.size();
                 matched = true;
@@ -408,8 +428,8 @@ CivilDateTime DateParser::finish() {
                 throw OracleError(
                     "ORA-01848: day of year must be between 1 and 365 (366 for leap year)");
             }
-            result = fromSerial(static_cast<double>(daysFromCivil(result.year, 1, 1) +
-                                                    *m_dayOfYear - 1));
+            result = fromSerial(
+                static_cast<double>(daysFromCivil(result.year, 1, 1) + *m_dayOfYear - 1));
         } else {
             result.month = m_month ? *m_month : now->month;
             result.day = m_day.value_or(1);

@@ -20,7 +20,9 @@ constexpr std::size_t kMaxFixedWidth = 40;
 // Exponents this large are far outside any double; clamping keeps the arithmetic in int.
 constexpr long kMaxExponent = 100000;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 }  // namespace
 
@@ -41,8 +43,8 @@ Decimal Decimal::fromInteger(std::int64_t value) {
     Decimal result;
     result.m_negative = value < 0;
     // Work on the unsigned magnitude so INT64_MIN does not overflow.
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                        : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     result.m_digits = std::to_string(magnitude);
     result.m_pointPos = static_cast<int>(result.m_digits.size());
     result.normalize();
@@ -187,15 +189,17 @@ std::optional<std::int64_t> Decimal::toInteger() const {
     }
     std::uint64_t magnitude = 0;
     for (int i = 0; i < m_pointPos; ++i) {
-        const auto digit = static_cast<std::size_t>(i) < m_digits.size()
-                               ? static_cast<std::uint64_t>(m_digits[static_cast<std::size_t>(i)] - '0')
-                               : 0;
+        const auto digit =
+            static_cast<std::size_t>(i) < m_digits.size()
+                ? static_cast<std::uint64_t>(m_digits[static_cast<std::size_t>(i)] - '0')
+                : 0;
         if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
             return std::nullopt;
         }
         magnitude = magnitude * 10 + digit;
     }
-    constexpr auto kMaxPositive = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    constexpr auto kMaxPositive =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (m_negative) {
         if (magnitude > kMaxPositive + 1) {
             return std::nullopt;
@@ -283,7 +287,7 @@ std::optional<Decimal> decimalArg(sqlite3_value* value) {
                 return std::nullopt;
             }
             auto parsed = Decimal::parse(std::string_view(reinterpret_cast<const char*>(bytes),
-                                                 static_cast<std::size_t>(size)));
+                                                          static_cast<std::size_t>(size)));
             if (!parsed) {
                 throwInvalidNumber();
             }

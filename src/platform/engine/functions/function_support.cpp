@@ -36,7 +36,9 @@ void registerFunction(sqlite3* db, const char* name, int argc, ScalarFunction fu
     }
 }
 
-void throwInvalidNumber() { throw OracleError("ORA-01722: invalid number"); }
+void throwInvalidNumber() {
+    throw OracleError("ORA-01722: invalid number");
+}
 
 void checkResultLength(sqlite3_context* context, std::uint64_t size) {
     const int limit = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
@@ -115,7 +117,9 @@ std::optional<std::int64_t> integerArg(sqlite3_value* value) {
     return static_cast<std::int64_t>(truncated);
 }
 
-std::string numberText(double value) { return Decimal::fromDouble(value).toText(); }
+std::string numberText(double value) {
+    return Decimal::fromDouble(value).toText();
+}
 
 void resultText(sqlite3_context* context, std::string_view text) {
     if (text.empty()) {

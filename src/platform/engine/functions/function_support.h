@@ -16,7 +16,7 @@ namespace nuvra::engine::functions {
 // Raised inside a function body; the registration wrapper reports it via sqlite3_result_error.
 class OracleError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OracleError(const std::string& message) : std::runtime_error(message) {}
 };
 
 using ScalarFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -69,8 +69,8 @@ std::optional<std::int64_t> integerArg(sqlite3_value* value);
 std::string numberText(double value);
 
 void resultText(sqlite3_context* context, std::string_view text);  // empty → NULL
-void resultNumber(sqlite3_context* context, double value);          // integral → INTEGER
-void resultValue(sqlite3_context* context, sqlite3_value* value);   // empty text → NULL
+void resultNumber(sqlite3_context* context, double value);         // integral → INTEGER
+void resultValue(sqlite3_context* context, sqlite3_value* value);  // empty text → NULL
 
 // UTF-8 as code points. Bytes that are not valid UTF-8 decode to U+DC80..U+DCFF and encode
 // back to the same byte, so malformed data passes through unchanged.

@@ -92,11 +92,12 @@ std::string formatNumber(const Decimal& value, std::string_view maskText) {
     const auto fractionPlaces = static_cast<int>(mask.fractionItems.size());
     const Decimal rounded = value.rounded(fractionPlaces, RoundMode::HalfAwayFromZero);
     const int integerDigits = std::max(rounded.pointPos(), 0);
-    const bool negative = rounded.isNegative();
+    // The sign comes from the unrounded value: Oracle prints -0.00 for -0.001.
+    const bool negative = value.isNegative();
 
     if (integerDigits > integerPlaces) {
-        const std::size_t width = mask.integerItems.size() + (mask.hasDecimal ? 1 : 0) +
-                                  mask.fractionItems.size() + 1;
+        const std::size_t width =
+            mask.integerItems.size() + (mask.hasDecimal ? 1 : 0) + mask.fractionItems.size() + 1;
         return std::string(width, '#');
     }
 

@@ -31,7 +31,9 @@ char32_t toUpper(char32_t c) {
 char32_t toLower(char32_t c) {
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicodeLocale()));
 }
-bool isAlnum(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()) != 0; }
+bool isAlnum(char32_t c) {
+    return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()) != 0;
+}
 
 std::optional<std::u32string> charsArg(sqlite3_value* value) {
     auto text = textArg(value);
@@ -192,10 +194,9 @@ void oraInstr(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto size = static_cast<std::int64_t>(haystack->size());
     const auto needleSize = static_cast<std::int64_t>(needle->size());
     auto matchesAt = [&](std::int64_t index) {
-        return index + needleSize <= size &&
-               std::u32string_view(*haystack).substr(static_cast<std::size_t>(index),
-                                                     static_cast<std::size_t>(needleSize)) ==
-                   *needle;
+        return index + needleSize <= size && std::u32string_view(*haystack).substr(
+                                                 static_cast<std::size_t>(index),
+                                                 static_cast<std::size_t>(needleSize)) == *needle;
     };
     std::int64_t remaining = *occurrence;
     if (*position > 0) {

@@ -1,0 +1,58 @@
+// The connection interface the module's data layer is written against. The
+// embedded engine implements it on SQLite; a server engine can implement it
+// later without the module noticing.
+#pragma once
+
+#include "params.h"
+#include "value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nuvra::engine {
+
+struct ColumnMeta {
+    std::string name;
+    bool isDate = false;
+};
+
+// One statement of the dialect, prepared once and run many times.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual bool isQuery() const = 0;
+    // Parameter names the statement uses, upper case, in first-use order.
+    virtual const std::vector<std::string>& parameterNames() const = 0;
+    // Runs the statement; a query is positioned before its first row.
+    virtual void execute(const Params& params = {}) = 0;
+    // Queries: moves to the next row; false at the end.
+    virtual bool next() = 0;
+    virtual const std::vector<ColumnMeta>& columns() const = 0;
+    virtual Value value(std::size_t column) const = 0;
+    // Rows the last DML changed (the last step's, for blocks).
+    virtual std::int64_t rowsAffected() const = 0;
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    virtual std::unique_ptr<Statement> prepare(const std::string& dialectSql) = 0;
+    // Prepares and runs a statement that returns no rows.
+    std::int64_t execute(const std::string& dialectSql, const Params& params = {});
+    // Prepares and runs a query, returning every row.
+    std::vector<std::vector<Value>> query(const std::string& dialectSql, const Params& params = {});
+
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    virtual std::string userName() const = 0;
+    // The engine's form of a statement, for the shell's --translate.
+    virtual std::string translate(const std::string& dialectSql) = 0;
+};
+
+}  // namespace nuvra::engine

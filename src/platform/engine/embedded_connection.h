@@ -1,0 +1,82 @@
+// The embedded engine's connection: a SQLite connection to one installation
+// with the server's rules laid over it (users, roles, sequences, package
+// state, hand-over rows per connection, blocks, table locks).
+#pragma once
+
+#include "connection.h"
+#include "installation.h"
+#include "routines.h"
+#include "sequence_store.h"
+#include "sqlite_util.h"
+
+#include "sql/catalog.h"
+#include "sql/translator.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace nuvra::engine {
+
+struct ConnectOptions {
+    std::string path;
+    std::string user;
+    std::string password;
+    const Routines* routines = nullptr;  // the server side; may be null
+    // How long a statement waits for a lock another connection holds.
+    int lockTimeoutMs = 30000;
+};
+
+class EmbeddedConnection final : public Connection, public Session, private sql::Catalog {
+public:
+    // Throws ConnectError for a missing or foreign file, a newer schema and
+    // wrong credentials.
+    explicit EmbeddedConnection(const ConnectOptions& options);
+    ~EmbeddedConnection() override;
+
+    std::unique_ptr<Statement> prepare(const std::string& dialectSql) override;
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+    std::string userName() const override { return m_user; }
+    std::string translate(const std::string& dialectSql) override;
+
+    Value packageValue(const std::string& key) const override;
+    void setPackageValue(const std::string& key, Value value) override;
+    std::vector<std::vector<Value>> runNative(const std::string& sql,
+                                              const std::vector<Value>& args) override;
+
+    bool roleEnabled(const std::string& role) const;
+    sqlite3* handle() const { return m_db.get(); }
+
+private:
+    friend class EmbeddedStatement;
+
+    bool isRoutine(const std::string& name) const override;
+    void authenticate(const std::string& user, const std::string& password);
+    void registerSessionFunctions();
+    void lockFileOf(const std::string& table);
+    void setRole(const std::string& role, const std::optional<std::string>& password);
+    std::int64_t nextValue(const std::string& sequence);
+    std::int64_t currentValue(const std::string& sequence) const;
+
+    static void userFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void nextvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void currvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+    static void routineFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+
+    ConnectOptions m_options;
+    InstallationPaths m_paths;
+    SqliteDb m_db;
+    std::string m_user;
+    std::set<std::string> m_roles;
+    std::map<std::string, Value> m_package;
+    std::map<std::string, std::int64_t> m_lastSequenceValues;
+    SequenceStore m_sequences;
+    sql::Translator m_translator;
+    bool m_explicitTransaction = false;
+};
+
+}  // namespace nuvra::engine

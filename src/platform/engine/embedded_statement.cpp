@@ -1,0 +1,224 @@
+// Running translated statements on the embedded engine: binding by name,
+// stepping rows, and blocks with the server's atomicity (a failing block
+// leaves no trace of its own work; COMMIT inside it commits for good).
+#include "embedded_statement.h"
+
+#include "embedded_connection.h"
+#include "engine_error.h"
+
+#include <cstring>
+
+namespace nuvra::engine {
+
+using sql::StatementKind;
+using sql::Translation;
+
+EmbeddedStatement::EmbeddedStatement(EmbeddedConnection& connection,
+                                     std::shared_ptr<const Translation> translation)
+    : m_connection(connection), m_translation(std::move(translation))
+{
+    m_parameterNames = m_translation->allParameters();
+    prepareSteps();
+    if (isQuery()) {
+        sqlite3_stmt* st = m_steps.front().statement.get();
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i) {
+            ColumnMeta meta;
+            meta.name = sqlite3_column_name(st, i);
+            const char* decl = sqlite3_column_decltype(st, i);
+            meta.isDate = decl && strncasecmp(decl, "DATE", 4) == 0;
+            for (const sql::ColumnInfo& hint : m_translation->columns) {
+                if (hint.name == meta.name && hint.isDate) {
+                    meta.isDate = true;
+                }
+            }
+            m_dateColumns.push_back(meta.isDate);
+            m_columns.push_back(std::move(meta));
+        }
+    }
+}
+
+bool EmbeddedStatement::isQuery() const { return m_translation->kind == StatementKind::Query; }
+
+void EmbeddedStatement::prepareSteps()
+{
+    auto add = [this](const Translation& t) {
+        Step step{&t, nullptr};
+        if (!t.sql.empty()) {
+            step.statement = prepareNative(m_connection.handle(), t.sql);
+        }
+        m_steps.push_back(std::move(step));
+    };
+    if (m_translation->kind == StatementKind::Block) {
+        for (const Translation& t : m_translation->steps) {
+            add(t);
+        }
+    } else {
+        add(*m_translation);
+    }
+}
+
+void EmbeddedStatement::bind(Step& step, const Params& params)
+{
+    sqlite3_stmt* st = step.statement.get();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    const auto& names = step.translation->parameters;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Value* v = params.find(names[i]);
+        if (!v) {
+            throw EngineError("ORA-01008: not all variables bound (" + names[i] + ")");
+        }
+        bindValue(st, static_cast<int>(i + 1), *v);
+    }
+}
+
+void EmbeddedStatement::runStep(Step& step, const Params& params)
+{
+    const Translation& t = *step.translation;
+    switch (t.kind) {
+    case StatementKind::Lock:
+        m_connection.lockFileOf(t.table);
+        return;
+    case StatementKind::Commit:
+        m_connection.commit();
+        return;
+    case StatementKind::Rollback:
+        m_connection.rollback();
+        return;
+    case StatementKind::SetRole:
+        m_connection.setRole(t.role, t.password);
+        return;
+    default:
+        break;
+    }
+    bind(step, params);
+    sqlite3* db = m_connection.handle();
+    int rc;
+    while ((rc = sqlite3_step(step.statement.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(db);
+        const std::string text = sqlite3_errmsg(db);
+        sqlite3_reset(step.statement.get());
+        throw EngineError(serverMessage(code, text, t.kind == StatementKind::Delete));
+    }
+    m_rowsAffected = t.kind == StatementKind::Call ? 0 : sqlite3_changes64(db);
+    sqlite3_reset(step.statement.get());
+}
+
+void EmbeddedStatement::execute(const Params& params)
+{
+    m_rowsAffected = 0;
+    m_rowPending = false;
+    m_done = true;
+    if (m_translation->kind == StatementKind::Block) {
+        runBlock(params);
+        return;
+    }
+    Step& step = m_steps.front();
+    if (m_translation->kind == StatementKind::Lock && !m_connection.inTransaction()) {
+        // Outside a transaction the lock would end with the statement: only check the table.
+        m_connection.lockFileOf(m_translation->table);
+        m_connection.commit();
+        return;
+    }
+    if (!isQuery()) {
+        runStep(step, params);
+        return;
+    }
+    bind(step, params);
+    const int rc = sqlite3_step(step.statement.get());
+    if (rc == SQLITE_ROW) {
+        m_rowPending = true;
+        m_done = false;
+    } else if (rc != SQLITE_DONE) {
+        throwLast(m_connection.handle());
+    }
+}
+
+bool EmbeddedStatement::next()
+{
+    if (m_rowPending) {
+        m_rowPending = false;
+        return true;
+    }
+    if (m_done) {
+        return false;
+    }
+    const int rc = sqlite3_step(m_steps.front().statement.get());
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    m_done = true;
+    if (rc != SQLITE_DONE) {
+        throwLast(m_connection.handle());
+    }
+    return false;
+}
+
+Value EmbeddedStatement::value(std::size_t column) const
+{
+    if (column >= m_columns.size()) {
+        throw EngineError("column index " + std::to_string(column) + " out of range");
+    }
+    return columnValue(m_steps.front().statement.get(), static_cast<int>(column), m_dateColumns[column]);
+}
+
+void EmbeddedStatement::runBlock(const Params& params)
+{
+    sqlite3* db = m_connection.handle();
+    bool savepoint = false;
+    bool ownTransaction = false;
+    auto begin = [&] {
+        if (m_connection.inTransaction()) {
+            execNative(db, "SAVEPOINT NUVRA_BLOCK");
+            savepoint = true;
+        } else {
+            m_connection.startTransaction();
+            ownTransaction = true;
+        }
+    };
+    auto end = [&](bool ok) {
+        if (savepoint) {
+            if (!ok) {
+                execNative(db, "ROLLBACK TO NUVRA_BLOCK");
+            }
+            execNative(db, "RELEASE NUVRA_BLOCK");
+            savepoint = false;
+        }
+        if (ownTransaction) {
+            ok ? m_connection.commit() : m_connection.rollback();
+            ownTransaction = false;
+        }
+    };
+    try {
+        bool open = false;
+        for (Step& step : m_steps) {
+            const StatementKind kind = step.translation->kind;
+            if (kind == StatementKind::Commit || kind == StatementKind::Rollback) {
+                // Ends the whole transaction, the caller's included.
+                savepoint = false;
+                ownTransaction = false;
+                runStep(step, params);
+                open = false;
+                continue;
+            }
+            if (!open) {
+                begin();
+                open = true;
+            }
+            runStep(step, params);
+        }
+        end(true);
+    } catch (...) {
+        try {
+            end(false);
+        } catch (...) {
+            // The first failure is the one worth reporting.
+        }
+        throw;
+    }
+}
+
+}  // namespace nuvra::engine

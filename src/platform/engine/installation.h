@@ -1,0 +1,59 @@
+// One installation of the embedded engine: the main database file and the
+// two files beside it that the server's rules need: "<path>-seq" holds the
+// sequences (a counter no rollback may undo) and "<path>-aux" the tables
+// written by autonomous connections while another holds the main write lock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nuvra::engine {
+
+struct InstallationPaths {
+    std::string main;
+    std::string aux;
+    std::string sequences;
+
+    static InstallationPaths of(const std::string& path);
+};
+
+struct Account {
+    std::string name;
+    std::string password;
+};
+
+struct SequenceSpec {
+    std::string name;  // SCHEMA.NAME
+    std::int64_t start = 1;
+    std::int64_t increment = 1;
+};
+
+struct CreateOptions {
+    std::vector<Account> users;           // at least one
+    std::vector<Account> roles;           // roles enabled with SET ROLE ... IDENTIFIED BY
+    std::vector<std::string> mainSql;     // engine SQL run on the main file, in order
+    std::vector<std::string> auxSql;      // engine SQL run on the auxiliary file
+    std::vector<std::string> sessionSql;  // engine SQL run on every new connection (TEMP objects)
+    std::vector<SequenceSpec> sequences;
+    int schemaVersion = 1;
+    bool replace = false;  // remove existing files first
+};
+
+class Installation {
+public:
+    // "NVRA": marks a main file as ours.
+    static constexpr std::int32_t kApplicationId = 0x4E565241;
+    // Highest server schema version this program can work with.
+    static constexpr int kSupportedSchemaVersion = 1;
+
+    // Builds the files. Refuses to touch existing files unless options.replace.
+    static void create(const std::string& path, const CreateOptions& options);
+    // Throws ConnectError when the file is missing, not ours, or newer; writes nothing.
+    static int checkFile(const std::string& path);
+
+    static void addUser(const std::string& path, const Account& user);
+};
+
+}  // namespace nuvra::engine
