@@ -3,7 +3,7 @@
 -- classes, the EFD item type, genre and NF-e classification, tax situations),
 -- and the list of accounting inconsistencies that the server's accounting
 -- package records when an online posting fails. These are registers of other
--- parts of the suite: the materials module reads them and never writes them,
+-- modules of the suite: the materials module reads them and never writes them,
 -- except the inconsistency list, which it empties.
 -- Each register keys on a surrogate id and keeps its business code unique,
 -- because materials store the id while screens show and type the code.

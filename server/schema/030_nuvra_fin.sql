@@ -1,4 +1,4 @@
--- Schema NUVRA_FIN, first part: cities, postal codes and kinds of payable
+-- Schema NUVRA_FIN, registers: cities, postal codes and kinds of payable
 -- title. The invoice prints find a rural property's city through its postal
 -- code and pick the invoice's titles of kind 'TIT'. Clients (which point at
 -- sales entities) and payable titles (which point at incoming invoices) come

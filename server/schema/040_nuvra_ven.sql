@@ -1,5 +1,5 @@
--- Schema NUVRA_VEN, first part: the registers of the sales side that
--- materials, families and invoices point at: entities (the persons and firms
+-- Schema NUVRA_VEN, registers: those of the sales side that materials,
+-- families and invoices point at: entities (the persons and firms
 -- behind suppliers and clients), carriers, product lines, ICMS groups, label
 -- layouts and the sales parameters of each company. The sales product and
 -- its child tables point at materials and come after the materials schema.
