@@ -7,6 +7,7 @@
 #include "sequence_store.h"
 #include "sqlite_util.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace nuvra::engine {
@@ -41,6 +42,15 @@ void stamp(sqlite3* db, int schemaVersion)
     execNative(db, "PRAGMA application_id = " + std::to_string(Installation::kApplicationId) +
                        "; PRAGMA user_version = " + std::to_string(schemaVersion) +
                        "; PRAGMA journal_mode = WAL;");
+}
+
+// Role passwords compare without regard to case, as unquoted ones on the server.
+std::string upperAscii(std::string s)
+{
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ void Installation::create(const std::string& path, const CreateOptions& options)
             }
             for (const Account& r : options.roles) {
                 queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_ROLE VALUES (upper(?1), ?2)",
-                            {r.name, r.password.empty() ? Value() : Value(hashPassword(r.password))});
+                            {r.name, r.password.empty() ? Value() : Value(hashPassword(upperAscii(r.password)))});
             }
             for (const std::string& sql : options.sessionSql) {
                 queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_SESSION_SQL (SQL) VALUES (?1)", {sql});

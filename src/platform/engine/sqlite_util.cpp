@@ -16,6 +16,9 @@ SqliteDb openSqlite(const std::string& path, int flags)
                            (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
     sqlite3_extended_result_codes(raw, 1);
+    // A misspelt "NAME" must fail as an unknown column, never turn into text.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     return db;
 }
 

@@ -121,6 +121,7 @@ struct SelectCore {
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
     ExprPtr limit;  // from a ROWNUM condition of this block
+    std::string limitedSource;  // emitted FROM of a block whose source the limit applies to
     SetOp op = SetOp::None;  // how this core joins the previous one
 };
 

@@ -288,7 +288,10 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         out += ", " + extra;
     }
     out += " FROM ";
-    for (std::size_t i = 0; i < c.from.size(); ++i) {
+    if (!c.limitedSource.empty()) {
+        out += c.limitedSource;
+    }
+    for (std::size_t i = c.limitedSource.empty() ? 0 : c.from.size(); i < c.from.size(); ++i) {
         TableRef& ref = *c.from[i];
         if (i == 0) {
             out += tableRef(ref);
@@ -332,6 +335,9 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns)
     }
     if (s.cores.size() == 1) {
         SelectCore& c = s.cores.front();
+        if (c.limit && aggregates(c)) {
+            limitSource(c);
+        }
         if (c.limit && !s.orderBy.empty()) {
             return orderedLimited(s, columns);
         }
@@ -358,6 +364,26 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns)
         out += " ORDER BY " + orderBy(s.orderBy);
     }
     return out;
+}
+
+// ROWNUM filters the rows a block reads, before grouping: with aggregates or
+// DISTINCT the limit goes on the block's one source, which keeps its name.
+void Emitter::limitSource(SelectCore& c)
+{
+    if (c.from.size() != 1 || !c.from.front()->joins.empty()) {
+        throw SqlError("unsupported construct ROWNUM with aggregates over several tables", c.offset,
+                       m_text);
+    }
+    TableRef& ref = *c.from.front();
+    const std::string name = exposedName(ref);
+    std::string inner = "SELECT * FROM " + tableRef(ref);
+    if (c.where) {
+        inner += " WHERE " + expr(*c.where);
+        c.where.reset();
+    }
+    inner += limitClause(expr(*c.limit));
+    c.limit.reset();
+    c.limitedSource = "(" + inner + ") AS " + quoteIdentifier(name);
 }
 
 // Oracle numbers rows before it sorts them: the limit applies to the rows as
@@ -393,6 +419,9 @@ std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
         outerOrder += (i ? ", " : "") + key + (item.descending ? " DESC" : "") +
                       (item.nullsFirst.value_or(item.descending) ? " NULLS FIRST" : " NULLS LAST");
     }
+    // Numbering the rows keeps the engine from choosing, for a limit without
+    // an order, the rows that suit the outer sort.
+    hidden.push_back("ROW_NUMBER() OVER () AS \"ROWNUM$\"");
     const std::string inner = core(c, columns, hidden) + limitClause(expr(*c.limit));
     std::string outer = "SELECT ";
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -594,6 +623,40 @@ std::string Emitter::expr(Expr& e)
     }
     }
     throw SqlError("unsupported expression", e.offset, m_text);
+}
+
+namespace {
+
+bool isAggregateCall(const Expr& e)
+{
+    if (e.kind == ExprKind::Function && !e.over && e.name.parts.size() == 1) {
+        const std::string& n = e.name.parts[0];
+        if (n == "COUNT" || n == "SUM" || n == "AVG" || n == "MAX" || n == "MIN") {
+            return true;
+        }
+    }
+    for (const auto& a : e.args) {
+        if (isAggregateCall(*a)) {
+            return true;
+        }
+    }
+    for (const auto& [w, t] : e.whens) {
+        if (isAggregateCall(*w) || isAggregateCall(*t)) {
+            return true;
+        }
+    }
+    return e.elseExpr && isAggregateCall(*e.elseExpr);
+}
+
+}  // namespace
+
+bool Emitter::aggregates(const SelectCore& c) const
+{
+    if (c.distinct || !c.groupBy.empty() || c.having) {
+        return true;
+    }
+    return std::any_of(c.items.begin(), c.items.end(),
+                       [](const SelectItem& i) { return isAggregateCall(*i.expr); });
 }
 
 bool Emitter::isDate(const Expr& e) const

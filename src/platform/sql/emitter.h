@@ -24,6 +24,8 @@ private:
     std::string core(SelectCore& c, std::vector<ColumnInfo>* columns,
                      const std::vector<std::string>& extraItems);
     std::string orderedLimited(Select& s, std::vector<ColumnInfo>* columns);
+    void limitSource(SelectCore& c);
+    bool aggregates(const SelectCore& c) const;
     std::string orderBy(std::vector<OrderItem>& items);
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);

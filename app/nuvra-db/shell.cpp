@@ -1,0 +1,153 @@
+// Statement splitting and result printing of the SQL shell.
+#include "shell.h"
+
+#include <algorithm>
+#include <cctype>
+#include <istream>
+#include <ostream>
+
+namespace nuvra::app {
+
+namespace {
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) {
+        return {};
+    }
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool startsBlock(const std::string& statement)
+{
+    std::string head;
+    for (char c : statement) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else if (!head.empty()) {
+            break;
+        }
+    }
+    return head == "BEGIN" || head == "DECLARE";
+}
+
+std::string csvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos) {
+        return s;
+    }
+    std::string out = "\"";
+    for (char c : s) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+Shell::Shell(engine::Connection& connection, ShellOptions options, std::ostream& out, std::ostream& err)
+    : m_connection(connection), m_options(options), m_out(out), m_err(err)
+{
+}
+
+std::vector<std::string> Shell::split(std::istream& in)
+{
+    std::vector<std::string> statements;
+    std::string current;
+    std::string line;
+    auto flush = [&] {
+        if (!trim(current).empty()) {
+            statements.push_back(trim(current));
+        }
+        current.clear();
+    };
+    while (std::getline(in, line)) {
+        if (trim(line) == "/") {
+            flush();
+            continue;
+        }
+        current += line + "\n";
+        const std::string t = trim(line);
+        if (!t.empty() && t.back() == ';' && !startsBlock(current)) {
+            flush();
+        }
+    }
+    flush();
+    return statements;
+}
+
+bool Shell::run(const std::string& statement)
+{
+    try {
+        if (m_options.translate) {
+            m_out << m_connection.translate(statement) << "\n";
+            return true;
+        }
+        auto st = m_connection.prepare(statement);
+        st->execute();
+        if (st->isQuery()) {
+            printRows(*st);
+        } else if (!m_options.csv) {
+            m_out << "OK (" << st->rowsAffected() << " row" << (st->rowsAffected() == 1 ? "" : "s")
+                  << ")\n";
+        }
+        return true;
+    } catch (const std::exception& e) {
+        m_err << e.what() << "\n";
+        return false;
+    }
+}
+
+void Shell::printRows(engine::Statement& st)
+{
+    const auto& columns = st.columns();
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header;
+    for (const auto& c : columns) {
+        header.push_back(c.name);
+    }
+    while (st.next()) {
+        std::vector<std::string> row;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const engine::Value v = st.value(i);
+            row.push_back(v.isNull() ? (m_options.csv ? "" : "NULL") : v.asText());
+        }
+        rows.push_back(std::move(row));
+    }
+    if (m_options.csv) {
+        for (const auto* r : {&header}) {
+            for (std::size_t i = 0; i < r->size(); ++i) {
+                m_out << (i ? "," : "") << csvField((*r)[i]);
+            }
+            m_out << "\n";
+        }
+        for (const auto& r : rows) {
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                m_out << (i ? "," : "") << csvField(r[i]);
+            }
+            m_out << "\n";
+        }
+        return;
+    }
+    m_out << [&] {
+        std::string h;
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            h += (i ? " | " : "") + header[i];
+        }
+        return h;
+    }() << "\n";
+    for (const auto& r : rows) {
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            m_out << (i ? " | " : "") << r[i];
+        }
+        m_out << "\n";
+    }
+    m_out << "(" << rows.size() << " row" << (rows.size() == 1 ? "" : "s") << ")\n";
+}
+
+}  // namespace nuvra::app

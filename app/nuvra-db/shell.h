@@ -1,0 +1,38 @@
+// The SQL shell of nuvra-db: runs statements of the module's dialect on
+// one connection and prints what they return.
+#pragma once
+
+#include "engine/connection.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace nuvra::app {
+
+struct ShellOptions {
+    bool csv = false;
+    bool translate = false;
+};
+
+class Shell {
+public:
+    Shell(engine::Connection& connection, ShellOptions options, std::ostream& out, std::ostream& err);
+
+    // Runs one statement; false (and the error on err) when it failed.
+    bool run(const std::string& statement);
+
+    // Splits a script into statements: a line holding only "/" ends any
+    // statement; a line ending in ";" ends one that is not a block.
+    static std::vector<std::string> split(std::istream& in);
+
+private:
+    void printRows(engine::Statement& st);
+
+    engine::Connection& m_connection;
+    ShellOptions m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+}  // namespace nuvra::app

@@ -1,0 +1,18 @@
+# Turns the schema files into a C++ source holding their text, so the
+# programs carry the server side with them.
+file(GLOB sql_files "${SCHEMA_DIR}/[0-9]*.sql")
+list(SORT sql_files)
+set(out "// Generated from server/schema; do not edit.\n#include \"schema_text.h\"\n\nnamespace nuvra::server {\n\n")
+string(APPEND out "const std::vector<SchemaFile>& mainSchemaFiles()\n{\n    static const std::vector<SchemaFile> files = {\n")
+foreach(f IN LISTS sql_files)
+  file(READ "${f}" content)
+  get_filename_component(name "${f}" NAME)
+  string(APPEND out "        {\"${name}\", R\"nuvra_sql(${content})nuvra_sql\"},\n")
+endforeach()
+string(APPEND out "    };\n    return files;\n}\n\n")
+file(READ "${SCHEMA_DIR}/autonomous.sql" aux)
+string(APPEND out "const char* auxSchemaText()\n{\n    return R\"nuvra_sql(${aux})nuvra_sql\";\n}\n\n")
+file(READ "${SCHEMA_DIR}/sequences.txt" seq)
+string(APPEND out "const char* sequencesText()\n{\n    return R\"nuvra_sql(${seq})nuvra_sql\";\n}\n\n}  // namespace nuvra::server\n")
+file(WRITE "${OUTPUT}.tmp" "${out}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.tmp" "${OUTPUT}")

@@ -1,0 +1,32 @@
+// Assembles the creation options from the compiled-in schema text.
+#include "server_schema.h"
+
+#include "schema_text.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace nuvra::server {
+
+void addServerSchema(engine::CreateOptions& options)
+{
+    for (const SchemaFile& f : mainSchemaFiles()) {
+        options.mainSql.emplace_back(f.text);
+    }
+    options.auxSql.emplace_back(auxSchemaText());
+    std::istringstream lines(sequencesText());
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream words(line);
+        engine::SequenceSpec spec;
+        if (!(words >> spec.name >> spec.start)) {
+            throw std::runtime_error("bad sequence line: " + line);
+        }
+        options.sequences.push_back(spec);
+    }
+}
+
+}  // namespace nuvra::server
