@@ -1,0 +1,297 @@
+// The engine's server rules that need more than one connection, more than
+// one process, or files on disk: credentials, foreign files, sequences that
+// never repeat, the autonomous log connection, per-connection state, table
+// locks, block atomicity and the server's local clock.
+#include "support/test_installation.h"
+
+#include "engine/date_time.h"
+#include "engine/engine_error.h"
+#include "engine/installation.h"
+#include "engine/sqlite_util.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace nuvra::test {
+namespace {
+
+using engine::Params;
+using engine::Value;
+
+std::string errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs `body` in `count` child processes at once; true when all exited 0.
+bool inChildren(int count, const std::function<int(int)>& body)
+{
+    std::vector<pid_t> pids;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int rc = 1;
+            try {
+                rc = body(i);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "child %d: %s\n", i, e.what());
+            }
+            _exit(rc);
+        }
+        pids.push_back(pid);
+    }
+    bool ok = true;
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return ok;
+}
+
+TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike)
+{
+    TestInstallation db;
+    const std::string refused = "ORA-01017: invalid username/password; logon denied";
+    EXPECT_EQ(errorOf([&] { db.connect("scott", "TIGER"); }), refused);
+    EXPECT_EQ(errorOf([&] { db.connect("ninguem", "tiger"); }), refused);
+    auto c = db.connect("Nuvra", "outra");
+    EXPECT_EQ(c->query("SELECT USER FROM DUAL")[0][0].asText(), "NUVRA");
+}
+
+TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched)
+{
+    TestInstallation db;
+    const std::string dir = std::filesystem::path(db.path()).parent_path().string();
+
+    const std::string missing = dir + "/missing.db";
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(missing); }),
+              "database " + missing + " does not exist");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    const std::string text = dir + "/notes.db";
+    std::ofstream(text) << "not a database at all, just some text that is long enough to look like a header";
+    const std::string before = readFile(text);
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(text); }),
+              text + " is not a database of this system");
+    EXPECT_EQ(readFile(text), before);
+
+    const std::string other = dir + "/other.db";
+    {
+        auto raw = engine::openSqlite(other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        engine::execNative(raw.get(), "CREATE TABLE X (A); INSERT INTO X VALUES (1);");
+    }
+    const std::string otherBefore = readFile(other);
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(other); }),
+              other + " is not a database of this system");
+    EXPECT_EQ(readFile(other), otherBefore);
+
+    {
+        auto raw = engine::openSqlite(db.path(), SQLITE_OPEN_READWRITE);
+        engine::execNative(raw.get(), "PRAGMA user_version = 99");
+    }
+    EXPECT_EQ(errorOf([&] { db.connect(); }),
+              db.path() + " has schema version 99, newer than this program supports (1)");
+}
+
+TEST(Files, CreatingOverAnExistingInstallationNeedsReplace)
+{
+    TestInstallation db;
+    engine::CreateOptions options;
+    options.users = {{"a", "b"}};
+    EXPECT_EQ(errorOf([&] { engine::Installation::create(db.path(), options); }),
+              "database file " + db.path() + " already exists (use --replace to overwrite it)");
+    EXPECT_EQ(db.connect()->query("SELECT COUNT(*) FROM T.EMP")[0][0].asInteger(), 5);
+}
+
+TEST(Sequences, AValueIsNeverRolledBackNorGivenTwice)
+{
+    TestInstallation db;
+    auto a = db.connect();
+    auto b = db.connect();
+    const auto next = [](engine::Connection& c) {
+        return c.query("SELECT T.SQ_A.NEXTVAL FROM DUAL")[0][0].asInteger();
+    };
+    a->startTransaction();
+    EXPECT_EQ(next(*a), 1);
+    a->rollback();
+    EXPECT_EQ(next(*b), 2);
+    EXPECT_EQ(next(*a), 3);
+    EXPECT_EQ(a->query("SELECT T.SQ_A.CURRVAL FROM DUAL")[0][0].asInteger(), 3);
+    EXPECT_EQ(b->query("SELECT T.SQ_A.CURRVAL FROM DUAL")[0][0].asInteger(), 2);
+    EXPECT_EQ(errorOf([&] { b->query("SELECT T.SQ_B.CURRVAL FROM DUAL"); }),
+              "ORA-08002: sequence T.SQ_B.CURRVAL is not yet defined in this session");
+}
+
+TEST(Sequences, TwoProcessesAtOnceNeverGetTheSameValue)
+{
+    TestInstallation db;
+    const std::string out = db.path() + ".values";
+    constexpr int kPerProcess = 150;
+    ASSERT_TRUE(inChildren(2, [&](int i) {
+        auto c = db.connect("scott", "tiger", 30000);
+        std::ofstream f(out + std::to_string(i));
+        for (int k = 0; k < kPerProcess; ++k) {
+            c->startTransaction();
+            f << c->query("SELECT T.SQ_B.NEXTVAL FROM DUAL")[0][0].asInteger() << "\n";
+            if (k % 2) {
+                c->rollback();
+            } else {
+                c->commit();
+            }
+        }
+        return 0;
+    }));
+    std::set<long long> seen;
+    for (int i = 0; i < 2; ++i) {
+        std::ifstream f(out + std::to_string(i));
+        long long v;
+        while (f >> v) {
+            EXPECT_TRUE(seen.insert(v).second) << "value given twice: " << v;
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u * kPerProcess);
+    EXPECT_EQ(*seen.begin(), 200);
+    EXPECT_EQ(*seen.rbegin(), 200 + 10 * (2 * kPerProcess - 1));
+}
+
+TEST(AutonomousConnection, CommitsWhileTheSharedConnectionHoldsItsWriteTransaction)
+{
+    TestInstallation db;
+    auto shared = db.connect();
+    auto log = db.connect("scott", "tiger", 200);
+    shared->startTransaction();
+    shared->execute("INSERT INTO T.DEPT (ID, NOME) VALUES (50, 'Pendente')");
+    EXPECT_EQ(log->execute("INSERT INTO T.LOG VALUES (1, 'enviado')"), 1);
+    // The main file really is locked: the same connection cannot write there.
+    EXPECT_EQ(errorOf([&] { log->execute("INSERT INTO T.DEPT (ID) VALUES (51)"); }),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    shared->rollback();
+    EXPECT_EQ(shared->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 1);
+    EXPECT_EQ(shared->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 50")[0][0].asInteger(), 0);
+}
+
+TEST(SessionState, HandOverRowsAndPackageStateBelongToOneConnection)
+{
+    TestInstallation db;
+    auto a = db.connect();
+    auto b = db.connect();
+    a->execute("INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE) VALUES ('*BDE*LANGUAGE', 'PT')");
+    a->execute("BEGIN TESTE.PKG.SET_X(1); END;");
+    b->execute("BEGIN TESTE.PKG.SET_X(:x); END;", Params{{"x", 2}});
+    EXPECT_EQ(a->query("SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION")[0][0].asInteger(), 1);
+    EXPECT_EQ(b->query("SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION")[0][0].asInteger(), 0);
+    EXPECT_EQ(a->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 1);
+    EXPECT_EQ(b->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 2);
+}
+
+TEST(Locks, LockTableSerialisesNumberingAcrossProcesses)
+{
+    TestInstallation db;
+    constexpr int kRounds = 40;
+    ASSERT_TRUE(inChildren(2, [&](int) {
+        auto c = db.connect("scott", "tiger", 30000);
+        for (int k = 0; k < kRounds; ++k) {
+            c->startTransaction();
+            c->execute("Begin \nlock table t.contador in exclusive mode; \nEnd; ");
+            const auto n = c->query("SELECT VALOR FROM T.CONTADOR WHERE NOME = 'NOTA'")[0][0].asInteger();
+            usleep(200);
+            c->execute("UPDATE T.CONTADOR SET VALOR = :v WHERE NOME = 'NOTA'", Params{{"v", n + 1}});
+            c->commit();
+        }
+        return 0;
+    }));
+    EXPECT_EQ(db.connect()->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 2 * kRounds);
+}
+
+TEST(Blocks, AFailingBlockUndoesOnlyItsOwnWorkInsideTheCallersTransaction)
+{
+    TestInstallation db;
+    auto c = db.connect();
+    c->startTransaction();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (60)");
+    EXPECT_NE(errorOf([&] { c->execute("BEGIN UPDATE T.EMP SET SALARIO = 0; INSERT INTO T.DEPT (ID) VALUES (60); END;"); }),
+              "(no error)");
+    EXPECT_TRUE(c->inTransaction());
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 60")[0][0].asInteger(), 1);
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.EMP WHERE SALARIO = 0")[0][0].asInteger(), 0);
+    c->rollback();
+}
+
+TEST(Blocks, CommitInsideABlockCommitsTheCallersTransactionForGood)
+{
+    TestInstallation db;
+    auto c = db.connect();
+    auto other = db.connect();
+    c->startTransaction();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (70)");
+    c->execute("BEGIN UPDATE T.CONTADOR SET VALOR = 5; COMMIT; END;");
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 70")[0][0].asInteger(), 1);
+    EXPECT_EQ(other->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 5);
+}
+
+TEST(Parameters, BoundByNameWithDatesTextAndNull)
+{
+    TestInstallation db;
+    auto c = db.connect();
+    const double serial = engine::toSerial({2026, 12, 15, 8, 30, 0});
+    c->execute("UPDATE T.EMP SET ADMISSAO = :d, CODIGO = :c WHERE ID = :ID AND :id > 0",
+               Params{{"D", engine::DateValue{serial}}, {":c", ""}, {"id", 1}});
+    auto st = c->prepare("SELECT ADMISSAO, CODIGO FROM T.EMP WHERE ID = :1");
+    st->execute(Params{{"1", 1}});
+    ASSERT_TRUE(st->next());
+    EXPECT_TRUE(st->columns()[0].isDate);
+    EXPECT_EQ(st->value(0), Value(engine::DateValue{serial}));
+    EXPECT_TRUE(st->value(1).isNull());
+    EXPECT_EQ(errorOf([&] { c->execute("DELETE T.EMP WHERE ID = :ausente"); }),
+              "ORA-01008: not all variables bound (AUSENTE)");
+}
+
+TEST(Clock, SysdateIsTheServersLocalTime)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "America/Sao_Paulo", 1);
+    tzset();
+    TestInstallation db;
+    auto c = db.connect();
+    const double sysdate = c->query("SELECT SYSDATE FROM DUAL")[0][0].asDouble();
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    const double utcSerial = engine::toSerial({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                                              utc.tm_min, utc.tm_sec});
+    if (old) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    // Three hours behind UTC, give or take the seconds the query took.
+    EXPECT_NEAR((sysdate - utcSerial) * 24, -3.0, 0.01);
+}
+
+}  // namespace
+}  // namespace nuvra::test
