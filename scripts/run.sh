@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Builds the project and opens the SQL shell on the demo database,
-# creating the database on first use.
+# Builds the project and opens the SQL shell on the demo database, creating
+# the database (and its credentials file, readable by its owner only) on
+# first use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j2 --target nuvra-db
 db=${NUVRA_DB:-var/demo.db}
-mkdir -p "$(dirname "$db")"
+credentials="$db.credentials"
 bin=build/default/app/nuvra-db/nuvra-db
-[ -e "$db" ] || "$bin" create "$db" --demo
+mkdir -p "$(dirname "$db")"
+if [ ! -e "$db" ]; then
+  umask 077
+  {
+    echo "NUVRA_USER=NUVRA"
+    echo "NUVRA_PASSWORD=$(openssl rand -hex 12)"
+    echo "NUVRA_ROLE_PASSWORD=$(openssl rand -hex 12)"
+  } > "$credentials"
+  set -a; . "$credentials"; set +a
+  "$bin" create "$db"
+fi
+set -a; . "$credentials"; set +a
 exec "$bin" sql "$db" "$@"
