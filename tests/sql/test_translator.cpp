@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"", "empty statement, found end of statement (line 1, column 1)"}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
+TEST(Translator, HostileNestingIsRefusedNotOverflowed)
+{
+    const std::string deep = "SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')') + " FROM DUAL";
+    std::string minus = "SELECT ";
+    for (int i = 0; i < 5000; ++i) {
+        minus += "- ";
+    }
+    minus += "1 FROM DUAL";
+    for (const std::string& text : {deep, minus}) {
+        try {
+            translateStatement(text, nullptr);
+            FAIL() << "accepted";
+        } catch (const SqlError& e) {
+            EXPECT_NE(std::string(e.what()).find("statement nested too deeply"), std::string::npos);
+        }
+    }
+}
+
 TEST(Translator, SameParameterNameBindsOnePosition)
 {
     const Translation t = translateStatement(

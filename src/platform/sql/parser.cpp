@@ -12,6 +12,25 @@ namespace nuvra::sql {
 
 namespace {
 
+// Bounds the parser's recursion so that hostile nesting fails cleanly.
+class DepthGuard {
+public:
+    DepthGuard(int& depth, std::size_t offset, const std::string& text) : m_depth(depth)
+    {
+        if (++m_depth > 200) {
+            --m_depth;
+            throw SqlError("statement nested too deeply", offset, text);
+        }
+    }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+
 // Words that end an expression or a list and so can never be an alias.
 constexpr std::array<std::string_view, 52> kReserved = {
     "FROM",  "WHERE",  "GROUP",   "HAVING",    "ORDER",   "UNION",  "MINUS",    "INTERSECT",
@@ -241,6 +260,7 @@ StatementPtr Parser::parseOne(bool insideBlock)
 
 StatementPtr Parser::parseBlock()
 {
+    DepthGuard guard(m_depth, peek().offset, m_text);
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Block;
     st->offset = peek().offset;
@@ -465,6 +485,7 @@ bool Parser::startsSelect() const
 
 SelectPtr Parser::parseSelect()
 {
+    DepthGuard guard(m_depth, peek().offset, m_text);
     auto sel = std::make_unique<Select>();
     sel->offset = peek().offset;
     if (peek().isSymbol("(")) {
@@ -666,7 +687,12 @@ std::vector<OrderItem> Parser::parseOrderBy()
     return items;
 }
 
-ExprPtr Parser::parseExpr() { return parseOr(); }
+
+ExprPtr Parser::parseExpr()
+{
+    DepthGuard guard(m_depth, peek().offset, m_text);
+    return parseOr();
+}
 
 ExprPtr Parser::parseOr()
 {
@@ -699,6 +725,7 @@ ExprPtr Parser::parseAnd()
 ExprPtr Parser::parseNot()
 {
     if (peek().isWord("NOT")) {
+        DepthGuard guard(m_depth, peek().offset, m_text);
         auto e = std::make_unique<Expr>(ExprKind::Not, next().offset);
         e->args.push_back(parseNot());
         return e;
@@ -818,6 +845,7 @@ ExprPtr Parser::parseMultiplicative()
 ExprPtr Parser::parseUnary()
 {
     if (peek().isSymbol("-") || peek().isSymbol("+")) {
+        DepthGuard guard(m_depth, peek().offset, m_text);
         auto e = std::make_unique<Expr>(ExprKind::Unary, peek().offset);
         e->text = next().text;
         e->args.push_back(parseUnary());

@@ -62,6 +62,7 @@ private:
     const std::string& m_text;
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
+    int m_depth = 0;
 };
 
 // Parses one statement of the dialect.

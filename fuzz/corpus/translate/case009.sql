@@ -1,0 +1,1 @@
+INSERT INTO T.DEPT (ID, NOME) VALUES (10, 'Repetido')

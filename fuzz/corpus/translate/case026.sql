@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM T.EMP E, T.DEPT D WHERE D.ID (+) = E.DEPT_ID AND D.NOME (+) = 'Abate'

@@ -1,0 +1,1 @@
+BEGIN lock table t.nada in exclusive mode; END;

@@ -1,0 +1,1 @@
+select /*PRG# 1731*/ 1 um, 'x' "Minúsculo", dummy from dual

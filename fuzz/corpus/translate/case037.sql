@@ -1,0 +1,1 @@
+SELECT e.nome, E.Salario, nvl(e.codigo, '-') FROM T.EMP e WHERE e.id = 1

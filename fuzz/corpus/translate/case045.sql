@@ -1,0 +1,1 @@
+SELECT NVL('', 'vazio'), NVL(SUBSTR('abc', 5), 'nada'), 'a' || NULL || 'b', NULL || NULL FROM DUAL

@@ -1,0 +1,1 @@
+SELECT UPPER('ação çé'), LOWER('ÉRICA') FROM DUAL

@@ -1,0 +1,1 @@
+SELECT ID, DECODE(DEPT_ID, 10, 'Abate', 20, 'Desossa', NULL, 'Sem', 'Outro') FROM T.EMP ORDER BY ID

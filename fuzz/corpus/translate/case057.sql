@@ -1,0 +1,1 @@
+SELECT DECODE(NULL, NULL, 'igual', 'diferente'), DECODE(1, 2, 'x') FROM DUAL

@@ -1,0 +1,1 @@
+SELECT TRANSLATE('a-b.c', '-.', '  '), RPAD('ab', 5, '*'), SIGN(-3), TRIM('  x  '), SUBSTR('Chapecó', 6, 2) FROM DUAL
