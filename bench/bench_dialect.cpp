@@ -2,14 +2,13 @@
 // queries ((+) join, ROWNUM page) against the same queries written by hand
 // for the engine, on 200,000 rows. Each pair runs in the same process and
 // reports the ratio dialect / hand-written.
-#include "support/test_installation.h"
-
-#include "engine/sqlite_util.h"
-#include "sql/translator.h"
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+
+#include "engine/sqlite_util.h"
+#include "sql/translator.h"
+#include "support/test_installation.h"
 
 namespace {
 
@@ -17,14 +16,14 @@ using nuvra::test::TestInstallation;
 using Clock = std::chrono::steady_clock;
 
 const char* const kListStatement =
-    "SELECT /*PRG# 1731*/ M.*, L.DESCRICAO DESCRICAO_LAYOUT, DECODE(M.SITUACAO, 'D', 'Desbloqueado', "
+    "SELECT /*PRG# 1731*/ M.*, L.DESCRICAO DESCRICAO_LAYOUT, DECODE(M.SITUACAO, 'D', "
+    "'Desbloqueado', "
     "'Bloqueado') DESCRICAO_SITUACAO, G.DESCRICAO FROM B.MATERIAL M, B.GRUPO G, B.LAYOUT L "
     "WHERE G.ID(+) = M.GRUPO_ID AND L.ID(+) = M.LAYOUT_ID AND M.TIPO = :tipo ORDER BY M.NOME";
 
 class BigTables {
 public:
-    BigTables()
-    {
+    BigTables() {
         auto c = m_db.connect();
         nuvra::engine::execNative(c->handle(), R"(
             CREATE TABLE "B.GRUPO" (ID NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(40));
@@ -47,14 +46,12 @@ private:
     TestInstallation m_db;
 };
 
-const BigTables& tables()
-{
+const BigTables& tables() {
     static BigTables t;
     return t;
 }
 
-std::int64_t drain(nuvra::engine::Statement& st)
-{
+std::int64_t drain(nuvra::engine::Statement& st) {
     std::int64_t n = 0;
     while (st.next()) {
         ++n;
@@ -62,8 +59,7 @@ std::int64_t drain(nuvra::engine::Statement& st)
     return n;
 }
 
-std::int64_t drainNative(sqlite3* db, const std::string& sql, const char* tipo)
-{
+std::int64_t drainNative(sqlite3* db, const std::string& sql, const char* tipo) {
     static std::map<std::string, nuvra::engine::SqliteStmt> cache;
     auto& st = cache[sql];
     if (!st) {
@@ -78,8 +74,7 @@ std::int64_t drainNative(sqlite3* db, const std::string& sql, const char* tipo)
     return n;
 }
 
-void comparePair(benchmark::State& state, const std::string& dialect, const std::string& native)
-{
+void comparePair(benchmark::State& state, const std::string& dialect, const std::string& native) {
     auto c = tables().connect();
     auto st = c->prepare(dialect);
     double dialectSeconds = 0;
@@ -99,29 +94,31 @@ void comparePair(benchmark::State& state, const std::string& dialect, const std:
     state.counters["ratio"] = dialectSeconds / nativeSeconds;
 }
 
-void BM_OuterJoinListVsHandWritten(benchmark::State& state)
-{
+void BM_OuterJoinListVsHandWritten(benchmark::State& state) {
     comparePair(state, kListStatement,
                 "SELECT M.*, L.DESCRICAO AS DESCRICAO_LAYOUT, CASE WHEN M.SITUACAO = 'D' THEN "
-                "'Desbloqueado' ELSE 'Bloqueado' END AS DESCRICAO_SITUACAO, G.DESCRICAO FROM \"B.MATERIAL\" M "
-                "LEFT JOIN \"B.GRUPO\" G ON G.ID = M.GRUPO_ID LEFT JOIN \"B.LAYOUT\" L ON L.ID = M.LAYOUT_ID "
+                "'Desbloqueado' ELSE 'Bloqueado' END AS DESCRICAO_SITUACAO, G.DESCRICAO FROM "
+                "\"B.MATERIAL\" M "
+                "LEFT JOIN \"B.GRUPO\" G ON G.ID = M.GRUPO_ID LEFT JOIN \"B.LAYOUT\" L ON L.ID = "
+                "M.LAYOUT_ID "
                 "WHERE M.TIPO = ?1 ORDER BY M.NOME");
 }
 BENCHMARK(BM_OuterJoinListVsHandWritten)->Unit(benchmark::kMillisecond);
 
-void BM_RownumPageVsHandWritten(benchmark::State& state)
-{
-    comparePair(state,
-                std::string("SELECT TMP.* FROM (") + kListStatement + ") TMP WHERE ROWNUM <= (1 * 100)",
-                "SELECT M.*, L.DESCRICAO AS DESCRICAO_LAYOUT, CASE WHEN M.SITUACAO = 'D' THEN "
-                "'Desbloqueado' ELSE 'Bloqueado' END AS DESCRICAO_SITUACAO, G.DESCRICAO FROM \"B.MATERIAL\" M "
-                "LEFT JOIN \"B.GRUPO\" G ON G.ID = M.GRUPO_ID LEFT JOIN \"B.LAYOUT\" L ON L.ID = M.LAYOUT_ID "
-                "WHERE M.TIPO = ?1 ORDER BY M.NOME LIMIT 100");
+void BM_RownumPageVsHandWritten(benchmark::State& state) {
+    comparePair(
+        state,
+        std::string("SELECT TMP.* FROM (") + kListStatement + ") TMP WHERE ROWNUM <= (1 * 100)",
+        "SELECT M.*, L.DESCRICAO AS DESCRICAO_LAYOUT, CASE WHEN M.SITUACAO = 'D' THEN "
+        "'Desbloqueado' ELSE 'Bloqueado' END AS DESCRICAO_SITUACAO, G.DESCRICAO FROM "
+        "\"B.MATERIAL\" M "
+        "LEFT JOIN \"B.GRUPO\" G ON G.ID = M.GRUPO_ID LEFT JOIN \"B.LAYOUT\" L ON L.ID = "
+        "M.LAYOUT_ID "
+        "WHERE M.TIPO = ?1 ORDER BY M.NOME LIMIT 100");
 }
 BENCHMARK(BM_RownumPageVsHandWritten)->Unit(benchmark::kMillisecond);
 
-void BM_TranslateColdVsCached(benchmark::State& state)
-{
+void BM_TranslateColdVsCached(benchmark::State& state) {
     nuvra::sql::Translator translator;
     translator.translate(kListStatement);
     double cold = 0;

@@ -1,11 +1,11 @@
 // Feeds arbitrary text to the dialect front end: it must either translate or
 // refuse with SqlError, never crash, hang or throw anything else.
-#include "sql/sql_error.h"
-#include "sql/translator.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "sql/sql_error.h"
+#include "sql/translator.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ public:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     AnyRoutine catalog;
     try {

@@ -1,15 +1,14 @@
 // Assembles the creation options from the compiled-in schema text.
 #include "server_schema.h"
 
-#include "schema_text.h"
-
 #include <sstream>
 #include <stdexcept>
 
+#include "schema_text.h"
+
 namespace nuvra::server {
 
-void addServerSchema(engine::CreateOptions& options)
-{
+void addServerSchema(engine::CreateOptions& options) {
     for (const SchemaFile& f : mainSchemaFiles()) {
         options.mainSql.emplace_back(f.text);
     }

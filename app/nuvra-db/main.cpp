@@ -6,12 +6,6 @@
 //
 // Passwords may also come from NUVRA_PASSWORD / NUVRA_ROLE_PASSWORD, which
 // keeps them out of the process list; the user from NUVRA_USER.
-#include "shell.h"
-
-#include "engine/embedded_connection.h"
-#include "engine/installation.h"
-#include "server_schema.h"
-
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,6 +15,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/embedded_connection.h"
+#include "engine/installation.h"
+#include "server_schema.h"
+#include "shell.h"
 
 namespace {
 
@@ -41,14 +40,12 @@ struct Args {
     std::vector<std::string> statements;
 };
 
-std::optional<std::string> env(const char* name)
-{
+std::optional<std::string> env(const char* name) {
     const char* v = std::getenv(name);
     return v && *v ? std::optional<std::string>(v) : std::nullopt;
 }
 
-Args parse(int argc, char** argv)
-{
+Args parse(int argc, char** argv) {
     if (argc < 3) {
         throw std::invalid_argument("missing command or database path");
     }
@@ -87,8 +84,7 @@ Args parse(int argc, char** argv)
     return a;
 }
 
-std::string askPassword(const std::string& user)
-{
+std::string askPassword(const std::string& user) {
     if (!isatty(STDIN_FILENO)) {
         throw std::invalid_argument("no password given (--password or NUVRA_PASSWORD)");
     }
@@ -105,8 +101,7 @@ std::string askPassword(const std::string& user)
     return pw;
 }
 
-int create(const Args& a)
-{
+int create(const Args& a) {
     nuvra::engine::CreateOptions options;
     if (!a.password) {
         throw std::invalid_argument("no password for the new user (--password or NUVRA_PASSWORD)");
@@ -124,8 +119,7 @@ int create(const Args& a)
     return 0;
 }
 
-int sql(const Args& a)
-{
+int sql(const Args& a) {
     nuvra::engine::ConnectOptions options;
     options.path = a.path;
     options.user = a.user;
@@ -149,8 +143,7 @@ int sql(const Args& a)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         const Args a = parse(argc, argv);
         if (a.command == "create") {

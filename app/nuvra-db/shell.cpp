@@ -10,8 +10,7 @@ namespace nuvra::app {
 
 namespace {
 
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) {
         return {};
@@ -20,8 +19,7 @@ std::string trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-bool startsBlock(const std::string& statement)
-{
+bool startsBlock(const std::string& statement) {
     std::string head;
     for (char c : statement) {
         if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -33,8 +31,7 @@ bool startsBlock(const std::string& statement)
     return head == "BEGIN" || head == "DECLARE";
 }
 
-std::string csvField(const std::string& s)
-{
+std::string csvField(const std::string& s) {
     if (s.find_first_of(",\"\r\n") == std::string::npos) {
         return s;
     }
@@ -50,13 +47,11 @@ std::string csvField(const std::string& s)
 
 }  // namespace
 
-Shell::Shell(engine::Connection& connection, ShellOptions options, std::ostream& out, std::ostream& err)
-    : m_connection(connection), m_options(options), m_out(out), m_err(err)
-{
-}
+Shell::Shell(engine::Connection& connection, ShellOptions options, std::ostream& out,
+             std::ostream& err)
+    : m_connection(connection), m_options(options), m_out(out), m_err(err) {}
 
-std::vector<std::string> Shell::split(std::istream& in)
-{
+std::vector<std::string> Shell::split(std::istream& in) {
     std::vector<std::string> statements;
     std::string current;
     std::string line;
@@ -81,8 +76,7 @@ std::vector<std::string> Shell::split(std::istream& in)
     return statements;
 }
 
-bool Shell::run(const std::string& statement)
-{
+bool Shell::run(const std::string& statement) {
     try {
         if (m_options.translate) {
             m_out << m_connection.translate(statement) << "\n";
@@ -103,8 +97,7 @@ bool Shell::run(const std::string& statement)
     }
 }
 
-void Shell::printRows(engine::Statement& st)
-{
+void Shell::printRows(engine::Statement& st) {
     const auto& columns = st.columns();
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header;

@@ -2,11 +2,11 @@
 // one connection and prints what they return.
 #pragma once
 
-#include "engine/connection.h"
-
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/connection.h"
 
 namespace nuvra::app {
 
@@ -17,7 +17,8 @@ struct ShellOptions {
 
 class Shell {
 public:
-    Shell(engine::Connection& connection, ShellOptions options, std::ostream& out, std::ostream& err);
+    Shell(engine::Connection& connection, ShellOptions options, std::ostream& out,
+          std::ostream& err);
 
     // Runs one statement; false (and the error on err) when it failed.
     bool run(const std::string& statement);

@@ -2,15 +2,7 @@
 // one process, or files on disk: credentials, foreign files, sequences that
 // never repeat, the autonomous log connection, per-connection state, table
 // locks, block atomicity and the server's local clock.
-#include "support/test_installation.h"
-
-#include "engine/date_time.h"
-#include "engine/engine_error.h"
-#include "engine/installation.h"
-#include "engine/sqlite_util.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,14 +12,19 @@
 #include <set>
 #include <sstream>
 
+#include "engine/date_time.h"
+#include "engine/engine_error.h"
+#include "engine/installation.h"
+#include "engine/sqlite_util.h"
+#include "support/test_installation.h"
+
 namespace nuvra::test {
 namespace {
 
 using engine::Params;
 using engine::Value;
 
-std::string errorOf(const std::function<void()>& action)
-{
+std::string errorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
@@ -36,8 +33,7 @@ std::string errorOf(const std::function<void()>& action)
     return "(no error)";
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -45,8 +41,7 @@ std::string readFile(const std::string& path)
 }
 
 // Runs `body` in `count` child processes at once; true when all exited 0.
-bool inChildren(int count, const std::function<int(int)>& body)
-{
+bool inChildren(int count, const std::function<int(int)>& body) {
     std::vector<pid_t> pids;
     for (int i = 0; i < count; ++i) {
         const pid_t pid = fork();
@@ -70,8 +65,7 @@ bool inChildren(int count, const std::function<int(int)>& body)
     return ok;
 }
 
-TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike)
-{
+TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike) {
     TestInstallation db;
     const std::string refused = "ORA-01017: invalid username/password; logon denied";
     EXPECT_EQ(errorOf([&] { db.connect("scott", "TIGER"); }), refused);
@@ -80,8 +74,7 @@ TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike)
     EXPECT_EQ(c->query("SELECT USER FROM DUAL")[0][0].asText(), "NUVRA");
 }
 
-TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched)
-{
+TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched) {
     TestInstallation db;
     const std::string dir = std::filesystem::path(db.path()).parent_path().string();
 
@@ -91,7 +84,8 @@ TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched)
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     const std::string text = dir + "/notes.db";
-    std::ofstream(text) << "not a database at all, just some text that is long enough to look like a header";
+    std::ofstream(text)
+        << "not a database at all, just some text that is long enough to look like a header";
     const std::string before = readFile(text);
     EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(text); }),
               text + " is not a database of this system");
@@ -115,8 +109,7 @@ TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched)
               db.path() + " has schema version 99, newer than this program supports (1)");
 }
 
-TEST(Files, CreatingOverAnExistingInstallationNeedsReplace)
-{
+TEST(Files, CreatingOverAnExistingInstallationNeedsReplace) {
     TestInstallation db;
     engine::CreateOptions options;
     options.users = {{"a", "b"}};
@@ -125,8 +118,7 @@ TEST(Files, CreatingOverAnExistingInstallationNeedsReplace)
     EXPECT_EQ(db.connect()->query("SELECT COUNT(*) FROM T.EMP")[0][0].asInteger(), 5);
 }
 
-TEST(Sequences, AValueIsNeverRolledBackNorGivenTwice)
-{
+TEST(Sequences, AValueIsNeverRolledBackNorGivenTwice) {
     TestInstallation db;
     auto a = db.connect();
     auto b = db.connect();
@@ -144,8 +136,7 @@ TEST(Sequences, AValueIsNeverRolledBackNorGivenTwice)
               "ORA-08002: sequence T.SQ_B.CURRVAL is not yet defined in this session");
 }
 
-TEST(Sequences, TwoProcessesAtOnceNeverGetTheSameValue)
-{
+TEST(Sequences, TwoProcessesAtOnceNeverGetTheSameValue) {
     TestInstallation db;
     const std::string out = db.path() + ".values";
     constexpr int kPerProcess = 150;
@@ -176,8 +167,7 @@ TEST(Sequences, TwoProcessesAtOnceNeverGetTheSameValue)
     EXPECT_EQ(*seen.rbegin(), 200 + 10 * (2 * kPerProcess - 1));
 }
 
-TEST(AutonomousConnection, CommitsWhileTheSharedConnectionHoldsItsWriteTransaction)
-{
+TEST(AutonomousConnection, CommitsWhileTheSharedConnectionHoldsItsWriteTransaction) {
     TestInstallation db;
     auto shared = db.connect();
     auto log = db.connect("scott", "tiger", 200);
@@ -192,8 +182,7 @@ TEST(AutonomousConnection, CommitsWhileTheSharedConnectionHoldsItsWriteTransacti
     EXPECT_EQ(shared->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 50")[0][0].asInteger(), 0);
 }
 
-TEST(SessionState, HandOverRowsAndPackageStateBelongToOneConnection)
-{
+TEST(SessionState, HandOverRowsAndPackageStateBelongToOneConnection) {
     TestInstallation db;
     auto a = db.connect();
     auto b = db.connect();
@@ -206,8 +195,7 @@ TEST(SessionState, HandOverRowsAndPackageStateBelongToOneConnection)
     EXPECT_EQ(b->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 2);
 }
 
-TEST(Locks, LockTableSerialisesNumberingAcrossProcesses)
-{
+TEST(Locks, LockTableSerialisesNumberingAcrossProcesses) {
     TestInstallation db;
     constexpr int kRounds = 40;
     ASSERT_TRUE(inChildren(2, [&](int) {
@@ -215,9 +203,11 @@ TEST(Locks, LockTableSerialisesNumberingAcrossProcesses)
         for (int k = 0; k < kRounds; ++k) {
             c->startTransaction();
             c->execute("Begin \nlock table t.contador in exclusive mode; \nEnd; ");
-            const auto n = c->query("SELECT VALOR FROM T.CONTADOR WHERE NOME = 'NOTA'")[0][0].asInteger();
+            const auto n =
+                c->query("SELECT VALOR FROM T.CONTADOR WHERE NOME = 'NOTA'")[0][0].asInteger();
             usleep(200);
-            c->execute("UPDATE T.CONTADOR SET VALOR = :v WHERE NOME = 'NOTA'", Params{{"v", n + 1}});
+            c->execute("UPDATE T.CONTADOR SET VALOR = :v WHERE NOME = 'NOTA'",
+                       Params{{"v", n + 1}});
             c->commit();
         }
         return 0;
@@ -225,22 +215,24 @@ TEST(Locks, LockTableSerialisesNumberingAcrossProcesses)
     EXPECT_EQ(db.connect()->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 2 * kRounds);
 }
 
-TEST(Blocks, AFailingBlockUndoesOnlyItsOwnWorkInsideTheCallersTransaction)
-{
+TEST(Blocks, AFailingBlockUndoesOnlyItsOwnWorkInsideTheCallersTransaction) {
     TestInstallation db;
     auto c = db.connect();
     c->startTransaction();
     c->execute("INSERT INTO T.DEPT (ID) VALUES (60)");
-    EXPECT_NE(errorOf([&] { c->execute("BEGIN UPDATE T.EMP SET SALARIO = 0; INSERT INTO T.DEPT (ID) VALUES (60); END;"); }),
-              "(no error)");
+    EXPECT_NE(
+        errorOf([&] {
+            c->execute(
+                "BEGIN UPDATE T.EMP SET SALARIO = 0; INSERT INTO T.DEPT (ID) VALUES (60); END;");
+        }),
+        "(no error)");
     EXPECT_TRUE(c->inTransaction());
     EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 60")[0][0].asInteger(), 1);
     EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.EMP WHERE SALARIO = 0")[0][0].asInteger(), 0);
     c->rollback();
 }
 
-TEST(Blocks, CommitInsideABlockCommitsTheCallersTransactionForGood)
-{
+TEST(Blocks, CommitInsideABlockCommitsTheCallersTransactionForGood) {
     TestInstallation db;
     auto c = db.connect();
     auto other = db.connect();
@@ -252,8 +244,7 @@ TEST(Blocks, CommitInsideABlockCommitsTheCallersTransactionForGood)
     EXPECT_EQ(other->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 5);
 }
 
-TEST(Parameters, BoundByNameWithDatesTextAndNull)
-{
+TEST(Parameters, BoundByNameWithDatesTextAndNull) {
     TestInstallation db;
     auto c = db.connect();
     const double serial = engine::toSerial({2026, 12, 15, 8, 30, 0});
@@ -269,8 +260,7 @@ TEST(Parameters, BoundByNameWithDatesTextAndNull)
               "ORA-01008: not all variables bound (AUSENTE)");
 }
 
-TEST(Clock, SysdateIsTheServersLocalTime)
-{
+TEST(Clock, SysdateIsTheServersLocalTime) {
     const char* old = std::getenv("TZ");
     const std::string saved = old ? old : "";
     setenv("TZ", "America/Sao_Paulo", 1);
@@ -281,8 +271,8 @@ TEST(Clock, SysdateIsTheServersLocalTime)
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    const double utcSerial = engine::toSerial({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                                              utc.tm_min, utc.tm_sec});
+    const double utcSerial = engine::toSerial(
+        {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec});
     if (old) {
         setenv("TZ", saved.c_str(), 1);
     } else {

@@ -7,16 +7,15 @@
 //   error                   the exact error text after "----"
 //
 // A record ends at a blank line; "#" starts a comment line.
-#include "support/test_installation.h"
-
-#include "engine/engine_error.h"
-#include "sql/sql_error.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/engine_error.h"
+#include "sql/sql_error.h"
+#include "support/test_installation.h"
 
 namespace nuvra::test {
 namespace {
@@ -29,8 +28,7 @@ struct Record {
     std::vector<std::string> expected;
 };
 
-std::vector<Record> readCases(const std::filesystem::path& file)
-{
+std::vector<Record> readCases(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<Record> records;
     std::string line;
@@ -76,15 +74,13 @@ std::vector<Record> readCases(const std::filesystem::path& file)
     return records;
 }
 
-std::string render(const engine::Value& v)
-{
+std::string render(const engine::Value& v) {
     return v.isNull() ? "NULL" : v.asText();
 }
 
 class SqlCases : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SqlCases, Run)
-{
+TEST_P(SqlCases, Run) {
     const std::filesystem::path file = std::filesystem::path(NUVRA_SQL_CASES_DIR) / GetParam();
     const auto records = readCases(file);
     ASSERT_FALSE(records.empty()) << file;
@@ -123,8 +119,7 @@ TEST_P(SqlCases, Run)
     }
 }
 
-std::vector<std::string> caseFiles()
-{
+std::vector<std::string> caseFiles() {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(NUVRA_SQL_CASES_DIR)) {
         if (entry.path().extension() == ".test") {

@@ -1,12 +1,12 @@
 // Front-end tests that need no engine: what is refused and with which
 // message, and the shape of translations the engine cannot tell apart by
 // their rows (parameter numbering, cache, column naming, date hints).
-#include "sql/sql_error.h"
-#include "sql/translator.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "sql/sql_error.h"
+#include "sql/translator.h"
 
 namespace nuvra::sql {
 namespace {
@@ -25,8 +25,7 @@ struct ErrorCase {
 
 class RefusedStatement : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(RefusedStatement, NamesTheConstructAndItsPlace)
-{
+TEST_P(RefusedStatement, NamesTheConstructAndItsPlace) {
     FixedCatalog catalog;
     try {
         translateStatement(GetParam().statement, &catalog);
@@ -69,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"", "empty statement, found end of statement (line 1, column 1)"}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
-TEST(Translator, HostileNestingIsRefusedNotOverflowed)
-{
-    const std::string deep = "SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')') + " FROM DUAL";
+TEST(Translator, HostileNestingIsRefusedNotOverflowed) {
+    const std::string deep =
+        "SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')') + " FROM DUAL";
     std::string minus = "SELECT ";
     for (int i = 0; i < 5000; ++i) {
         minus += "- ";
@@ -87,8 +86,7 @@ TEST(Translator, HostileNestingIsRefusedNotOverflowed)
     }
 }
 
-TEST(Translator, SameParameterNameBindsOnePosition)
-{
+TEST(Translator, SameParameterNameBindsOnePosition) {
     const Translation t = translateStatement(
         "UPDATE NUVRA_MAT.MATERIAL SET NOME = :nome WHERE CODIGO_MATERIAL = :OLD_CODIGO "
         "AND NVL(NOME, 'x') <> :Nome",
@@ -98,8 +96,7 @@ TEST(Translator, SameParameterNameBindsOnePosition)
     EXPECT_EQ(t.sql.find("?3"), std::string::npos);
 }
 
-TEST(Translator, BlockStepsAreFlattenedWithTheirOwnParameters)
-{
+TEST(Translator, BlockStepsAreFlattenedWithTheirOwnParameters) {
     FixedCatalog catalog;
     const Translation t = translateStatement(
         "begin begin NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); end; "
@@ -116,8 +113,7 @@ TEST(Translator, BlockStepsAreFlattenedWithTheirOwnParameters)
     EXPECT_EQ(t.allParameters(), (std::vector<std::string>{"EMPRESA", "KEY"}));
 }
 
-TEST(Translator, ColumnsAreNamedAsTheServerNamesThem)
-{
+TEST(Translator, ColumnsAreNamedAsTheServerNamesThem) {
     FixedCatalog catalog;
     const Translation t = translateStatement(
         "select m.codigo_material, nome \"Nome\", nvl(m.peso, 0), "
@@ -134,8 +130,7 @@ TEST(Translator, ColumnsAreNamedAsTheServerNamesThem)
     }
 }
 
-TEST(Translator, CacheReturnsTheSameTranslationForTheSameText)
-{
+TEST(Translator, CacheReturnsTheSameTranslationForTheSameText) {
     Translator translator;
     auto a = translator.translate("SELECT 1 X FROM DUAL");
     auto b = translator.translate("SELECT 1 X FROM DUAL");
@@ -145,8 +140,7 @@ TEST(Translator, CacheReturnsTheSameTranslationForTheSameText)
     EXPECT_EQ(translator.cachedCount(), 2u);
 }
 
-TEST(Translator, RolePasswordIsNotShownInTheDescription)
-{
+TEST(Translator, RolePasswordIsNotShownInTheDescription) {
     const Translation t = translateStatement("SET ROLE NUVRA_USER IDENTIFIED BY segredo", nullptr);
     EXPECT_EQ(t.kind, StatementKind::SetRole);
     EXPECT_EQ(t.password.value_or(""), "SEGREDO");

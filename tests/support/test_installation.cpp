@@ -2,8 +2,9 @@
 // in the auxiliary file; two sequences; a package with state and a function.
 #include "test_installation.h"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace nuvra::test {
 
@@ -31,8 +32,7 @@ INSERT INTO "T.CONTADOR" VALUES ('NOTA', 0);
 
 }  // namespace
 
-TestInstallation::TestInstallation()
-{
+TestInstallation::TestInstallation() {
     char pattern[] = "/tmp/nuvra-test-XXXXXX";
     m_dir = mkdtemp(pattern);
     m_path = (m_dir / "test.db").string();
@@ -44,31 +44,32 @@ TestInstallation::TestInstallation()
     options.sequences = {{"T.SQ_A", 1, 1}, {"T.SQ_B", 200, 10}};
     engine::Installation::create(m_path, options);
 
-    m_routines.add({"TESTE.PKG.SET_X", 1, 1, [](engine::Session& s, const std::vector<engine::Value>& a) {
-                        s.setPackageValue("X", a[0]);
-                        return engine::Value();
-                    }});
-    m_routines.add({"TESTE.PKG.GET_X", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
-                        return s.packageValue("X");
-                    }});
+    m_routines.add(
+        {"TESTE.PKG.SET_X", 1, 1, [](engine::Session& s, const std::vector<engine::Value>& a) {
+             s.setPackageValue("X", a[0]);
+             return engine::Value();
+         }});
+    m_routines.add(
+        {"TESTE.PKG.GET_X", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
+             return s.packageValue("X");
+         }});
     m_routines.add({"TESTE.DOBRO", 1, 1, [](engine::Session&, const std::vector<engine::Value>& a) {
                         return a[0].isNull() ? engine::Value() : engine::Value(a[0].asDouble() * 2);
                     }});
-    m_routines.add({"TESTE.PKG.CONTA_EMP", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
-                        return s.runNative("SELECT COUNT(*) FROM \"T.EMP\"", {})[0][0];
-                    }});
+    m_routines.add(
+        {"TESTE.PKG.CONTA_EMP", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
+             return s.runNative("SELECT COUNT(*) FROM \"T.EMP\"", {})[0][0];
+         }});
 }
 
-TestInstallation::~TestInstallation()
-{
+TestInstallation::~TestInstallation() {
     std::error_code ignored;
     std::filesystem::remove_all(m_dir, ignored);
 }
 
 std::unique_ptr<engine::EmbeddedConnection> TestInstallation::connect(const std::string& user,
                                                                       const std::string& password,
-                                                                      int lockTimeoutMs) const
-{
+                                                                      int lockTimeoutMs) const {
     engine::ConnectOptions options;
     options.path = m_path;
     options.user = user;

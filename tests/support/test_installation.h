@@ -2,13 +2,13 @@
 // built from the small fixture schema, and the fixture's server routines.
 #pragma once
 
-#include "engine/embedded_connection.h"
-#include "engine/installation.h"
-#include "engine/routines.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/embedded_connection.h"
+#include "engine/installation.h"
+#include "engine/routines.h"
 
 namespace nuvra::test {
 

@@ -3,15 +3,14 @@
 
 namespace nuvra::engine {
 
-std::int64_t Connection::execute(const std::string& dialectSql, const Params& params)
-{
+std::int64_t Connection::execute(const std::string& dialectSql, const Params& params) {
     auto st = prepare(dialectSql);
     st->execute(params);
     return st->rowsAffected();
 }
 
-std::vector<std::vector<Value>> Connection::query(const std::string& dialectSql, const Params& params)
-{
+std::vector<std::vector<Value>> Connection::query(const std::string& dialectSql,
+                                                  const Params& params) {
     auto st = prepare(dialectSql);
     st->execute(params);
     std::vector<std::vector<Value>> rows;

@@ -3,13 +3,13 @@
 // later without the module noticing.
 #pragma once
 
-#include "params.h"
-#include "value.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "params.h"
+#include "value.h"
 
 namespace nuvra::engine {
 

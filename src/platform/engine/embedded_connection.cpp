@@ -8,12 +8,12 @@
 // lock the auxiliary file, which autonomous connections must keep writing.
 #include "embedded_connection.h"
 
+#include <cctype>
+
 #include "embedded_statement.h"
 #include "engine_error.h"
 #include "oracle_functions.h"
 #include "password_hash.h"
-
-#include <cctype>
 
 namespace nuvra::engine {
 
@@ -24,53 +24,52 @@ struct RoutineBinding {
     const Routine* routine;
 };
 
-Value fromSqlite(sqlite3_value* v)
-{
+Value fromSqlite(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v);
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const int n = sqlite3_value_bytes(v);
-        if (n == 0) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(v);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const int n = sqlite3_value_bytes(v);
+            if (n == 0) {
+                return Value();
+            }
+            return std::string(static_cast<const char*>(sqlite3_value_blob(v)),
+                               static_cast<std::size_t>(n));
+        }
+        default:
             return Value();
-        }
-        return std::string(static_cast<const char*>(sqlite3_value_blob(v)), static_cast<std::size_t>(n));
-    }
-    default:
-        return Value();
     }
 }
 
-void toSqlite(sqlite3_context* ctx, const Value& v)
-{
+void toSqlite(sqlite3_context* ctx, const Value& v) {
     switch (v.type()) {
-    case ValueType::Null:
-        sqlite3_result_null(ctx);
-        break;
-    case ValueType::Integer:
-        sqlite3_result_int64(ctx, v.asInteger());
-        break;
-    case ValueType::Real:
-    case ValueType::Date:
-        sqlite3_result_double(ctx, v.asDouble());
-        break;
-    case ValueType::Text: {
-        const std::string text = v.asText();
-        if (text.empty()) {
+        case ValueType::Null:
             sqlite3_result_null(ctx);
-        } else {
-            sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        case ValueType::Integer:
+            sqlite3_result_int64(ctx, v.asInteger());
+            break;
+        case ValueType::Real:
+        case ValueType::Date:
+            sqlite3_result_double(ctx, v.asDouble());
+            break;
+        case ValueType::Text: {
+            const std::string text = v.asText();
+            if (text.empty()) {
+                sqlite3_result_null(ctx);
+            } else {
+                sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_TRANSIENT);
+            }
+            break;
         }
-        break;
-    }
     }
 }
 
-std::string upper(std::string s)
-{
+std::string upper(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -87,8 +86,7 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
     : m_options(options),
       m_paths(InstallationPaths::of(options.path)),
       m_sequences(m_paths.sequences, options.lockTimeoutMs),
-      m_translator(this)
-{
+      m_translator(this) {
     Installation::checkFile(options.path);
     m_db = openSqlite(m_paths.main, SQLITE_OPEN_READWRITE);
     sqlite3* db = m_db.get();
@@ -99,23 +97,23 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
     registerOracleFunctions(db);
     registerSessionFunctions();
     execNative(db, kSessionTables);
-    for (const auto& row : queryNative(db, "SELECT SQL FROM main.NUVRA_ENGINE_SESSION_SQL ORDER BY SEQ", {})) {
+    for (const auto& row :
+         queryNative(db, "SELECT SQL FROM main.NUVRA_ENGINE_SESSION_SQL ORDER BY SEQ", {})) {
         execNative(db, row[0].asText());
     }
 }
 
-EmbeddedConnection::~EmbeddedConnection()
-{
+EmbeddedConnection::~EmbeddedConnection() {
     if (m_db && !sqlite3_get_autocommit(m_db.get())) {
         // What was not committed is lost, as when a session ends on the server.
         sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
-void EmbeddedConnection::authenticate(const std::string& user, const std::string& password)
-{
-    const auto rows = queryNative(m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_USER WHERE NAME = ?1",
-                                  {upper(user)});
+void EmbeddedConnection::authenticate(const std::string& user, const std::string& password) {
+    const auto rows =
+        queryNative(m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_USER WHERE NAME = ?1",
+                    {upper(user)});
     // One message for an unknown user and a wrong password, as the server does.
     if (rows.empty() || !verifyPassword(password, rows[0][0].asText())) {
         throw ConnectError("ORA-01017: invalid username/password; logon denied");
@@ -123,8 +121,7 @@ void EmbeddedConnection::authenticate(const std::string& user, const std::string
     m_user = upper(user);
 }
 
-void EmbeddedConnection::registerSessionFunctions()
-{
+void EmbeddedConnection::registerSessionFunctions() {
     sqlite3* db = m_db.get();
     auto check = [db](int rc) {
         if (rc != SQLITE_OK) {
@@ -142,20 +139,18 @@ void EmbeddedConnection::registerSessionFunctions()
     }
     for (const auto& [name, routine] : m_options.routines->all()) {
         auto* binding = new RoutineBinding{this, &routine};
-        check(sqlite3_create_function_v2(
-            db, sql::routineFunctionName(name).c_str(), -1, SQLITE_UTF8, binding, routineFunction,
-            nullptr, nullptr, [](void* p) { delete static_cast<RoutineBinding*>(p); }));
+        check(sqlite3_create_function_v2(db, sql::routineFunctionName(name).c_str(), -1,
+                                         SQLITE_UTF8, binding, routineFunction, nullptr, nullptr,
+                                         [](void* p) { delete static_cast<RoutineBinding*>(p); }));
     }
 }
 
-void EmbeddedConnection::userFunction(sqlite3_context* ctx, int, sqlite3_value**)
-{
+void EmbeddedConnection::userFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     auto* self = static_cast<EmbeddedConnection*>(sqlite3_user_data(ctx));
     sqlite3_result_text(ctx, self->m_user.c_str(), -1, SQLITE_TRANSIENT);
 }
 
-void EmbeddedConnection::nextvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
+void EmbeddedConnection::nextvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* self = static_cast<EmbeddedConnection*>(sqlite3_user_data(ctx));
     try {
         const char* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -165,8 +160,7 @@ void EmbeddedConnection::nextvalFunction(sqlite3_context* ctx, int, sqlite3_valu
     }
 }
 
-void EmbeddedConnection::currvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
+void EmbeddedConnection::currvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* self = static_cast<EmbeddedConnection*>(sqlite3_user_data(ctx));
     try {
         const char* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -176,13 +170,12 @@ void EmbeddedConnection::currvalFunction(sqlite3_context* ctx, int, sqlite3_valu
     }
 }
 
-void EmbeddedConnection::routineFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-{
+void EmbeddedConnection::routineFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* binding = static_cast<RoutineBinding*>(sqlite3_user_data(ctx));
     const Routine& r = *binding->routine;
     if (argc < r.minArgs || argc > r.maxArgs) {
-        const std::string msg = "ORA-06553: PLS-306: wrong number or types of arguments in call to '" +
-                                r.name + "'";
+        const std::string msg =
+            "ORA-06553: PLS-306: wrong number or types of arguments in call to '" + r.name + "'";
         sqlite3_result_error(ctx, msg.c_str(), -1);
         return;
     }
@@ -197,20 +190,17 @@ void EmbeddedConnection::routineFunction(sqlite3_context* ctx, int argc, sqlite3
     }
 }
 
-bool EmbeddedConnection::isRoutine(const std::string& name) const
-{
+bool EmbeddedConnection::isRoutine(const std::string& name) const {
     return m_options.routines && m_options.routines->find(name) != nullptr;
 }
 
-std::int64_t EmbeddedConnection::nextValue(const std::string& sequence)
-{
+std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {
     const std::int64_t value = m_sequences.next(sequence);
     m_lastSequenceValues[Params::normalize(sequence)] = value;
     return value;
 }
 
-std::int64_t EmbeddedConnection::currentValue(const std::string& sequence) const
-{
+std::int64_t EmbeddedConnection::currentValue(const std::string& sequence) const {
     auto it = m_lastSequenceValues.find(Params::normalize(sequence));
     if (it == m_lastSequenceValues.end()) {
         throw EngineError("ORA-08002: sequence " + Params::normalize(sequence) +
@@ -219,34 +209,32 @@ std::int64_t EmbeddedConnection::currentValue(const std::string& sequence) const
     return it->second;
 }
 
-std::unique_ptr<Statement> EmbeddedConnection::prepare(const std::string& dialectSql)
-{
+std::unique_ptr<Statement> EmbeddedConnection::prepare(const std::string& dialectSql) {
     return std::make_unique<EmbeddedStatement>(*this, m_translator.translate(dialectSql));
 }
 
-std::string EmbeddedConnection::translate(const std::string& dialectSql)
-{
+std::string EmbeddedConnection::translate(const std::string& dialectSql) {
     return m_translator.translate(dialectSql)->describe();
 }
 
-void EmbeddedConnection::lockFileOf(const std::string& table)
-{
+void EmbeddedConnection::lockFileOf(const std::string& table) {
     const std::string name = Params::normalize(table);
     for (const char* schema : {"main", "aux"}) {
-        const auto rows = queryNative(
-            m_db.get(),
-            std::string("SELECT 1 FROM ") + schema + ".sqlite_schema WHERE type = 'table' AND upper(name) = ?1",
-            {name});
+        const auto rows =
+            queryNative(m_db.get(),
+                        std::string("SELECT 1 FROM ") + schema +
+                            ".sqlite_schema WHERE type = 'table' AND upper(name) = ?1",
+                        {name});
         if (!rows.empty()) {
-            execNative(m_db.get(), std::string("UPDATE ") + schema + ".NUVRA_ENGINE_LOCK SET N = N WHERE 0");
+            execNative(m_db.get(),
+                       std::string("UPDATE ") + schema + ".NUVRA_ENGINE_LOCK SET N = N WHERE 0");
             return;
         }
     }
     throw EngineError("ORA-00942: table or view does not exist (" + name + ")");
 }
 
-void EmbeddedConnection::startTransaction()
-{
+void EmbeddedConnection::startTransaction() {
     if (m_explicitTransaction) {
         throw EngineError("a transaction is already active on this connection");
     }
@@ -260,46 +248,43 @@ void EmbeddedConnection::startTransaction()
     m_explicitTransaction = true;
 }
 
-void EmbeddedConnection::commit()
-{
+void EmbeddedConnection::commit() {
     if (!sqlite3_get_autocommit(m_db.get())) {
         execNative(m_db.get(), "COMMIT");
     }
     m_explicitTransaction = false;
 }
 
-void EmbeddedConnection::rollback()
-{
+void EmbeddedConnection::rollback() {
     if (!sqlite3_get_autocommit(m_db.get())) {
         execNative(m_db.get(), "ROLLBACK");
     }
     m_explicitTransaction = false;
 }
 
-bool EmbeddedConnection::inTransaction() const { return m_explicitTransaction; }
+bool EmbeddedConnection::inTransaction() const {
+    return m_explicitTransaction;
+}
 
-Value EmbeddedConnection::packageValue(const std::string& key) const
-{
+Value EmbeddedConnection::packageValue(const std::string& key) const {
     auto it = m_package.find(Params::normalize(key));
     return it == m_package.end() ? Value() : it->second;
 }
 
-void EmbeddedConnection::setPackageValue(const std::string& key, Value value)
-{
+void EmbeddedConnection::setPackageValue(const std::string& key, Value value) {
     m_package[Params::normalize(key)] = std::move(value);
 }
 
 std::vector<std::vector<Value>> EmbeddedConnection::runNative(const std::string& sql,
-                                                              const std::vector<Value>& args)
-{
+                                                              const std::vector<Value>& args) {
     return queryNative(m_db.get(), sql, args);
 }
 
-void EmbeddedConnection::setRole(const std::string& role, const std::optional<std::string>& password)
-{
+void EmbeddedConnection::setRole(const std::string& role,
+                                 const std::optional<std::string>& password) {
     const std::string name = upper(role);
-    const auto rows =
-        queryNative(m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_ROLE WHERE NAME = ?1", {name});
+    const auto rows = queryNative(
+        m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_ROLE WHERE NAME = ?1", {name});
     if (rows.empty()) {
         throw EngineError("ORA-01919: role '" + name + "' does not exist");
     }
@@ -311,6 +296,8 @@ void EmbeddedConnection::setRole(const std::string& role, const std::optional<st
     m_roles.insert(name);
 }
 
-bool EmbeddedConnection::roleEnabled(const std::string& role) const { return m_roles.count(upper(role)) > 0; }
+bool EmbeddedConnection::roleEnabled(const std::string& role) const {
+    return m_roles.count(upper(role)) > 0;
+}
 
 }  // namespace nuvra::engine

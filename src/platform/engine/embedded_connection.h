@@ -3,19 +3,18 @@
 // state, hand-over rows per connection, blocks, table locks).
 #pragma once
 
-#include "connection.h"
-#include "installation.h"
-#include "routines.h"
-#include "sequence_store.h"
-#include "sqlite_util.h"
-
-#include "sql/catalog.h"
-#include "sql/translator.h"
-
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+#include "connection.h"
+#include "installation.h"
+#include "routines.h"
+#include "sequence_store.h"
+#include "sql/catalog.h"
+#include "sql/translator.h"
+#include "sqlite_util.h"
 
 namespace nuvra::engine {
 

@@ -3,10 +3,10 @@
 // leaves no trace of its own work; COMMIT inside it commits for good).
 #include "embedded_statement.h"
 
+#include <cstring>
+
 #include "embedded_connection.h"
 #include "engine_error.h"
-
-#include <cstring>
 
 namespace nuvra::engine {
 
@@ -15,8 +15,7 @@ using sql::Translation;
 
 EmbeddedStatement::EmbeddedStatement(EmbeddedConnection& connection,
                                      std::shared_ptr<const Translation> translation)
-    : m_connection(connection), m_translation(std::move(translation))
-{
+    : m_connection(connection), m_translation(std::move(translation)) {
     m_parameterNames = m_translation->allParameters();
     prepareSteps();
     if (isQuery()) {
@@ -38,10 +37,11 @@ EmbeddedStatement::EmbeddedStatement(EmbeddedConnection& connection,
     }
 }
 
-bool EmbeddedStatement::isQuery() const { return m_translation->kind == StatementKind::Query; }
+bool EmbeddedStatement::isQuery() const {
+    return m_translation->kind == StatementKind::Query;
+}
 
-void EmbeddedStatement::prepareSteps()
-{
+void EmbeddedStatement::prepareSteps() {
     auto add = [this](const Translation& t) {
         Step step{&t, nullptr};
         if (!t.sql.empty()) {
@@ -58,8 +58,7 @@ void EmbeddedStatement::prepareSteps()
     }
 }
 
-void EmbeddedStatement::bind(Step& step, const Params& params)
-{
+void EmbeddedStatement::bind(Step& step, const Params& params) {
     sqlite3_stmt* st = step.statement.get();
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -73,24 +72,23 @@ void EmbeddedStatement::bind(Step& step, const Params& params)
     }
 }
 
-void EmbeddedStatement::runStep(Step& step, const Params& params)
-{
+void EmbeddedStatement::runStep(Step& step, const Params& params) {
     const Translation& t = *step.translation;
     switch (t.kind) {
-    case StatementKind::Lock:
-        m_connection.lockFileOf(t.table);
-        return;
-    case StatementKind::Commit:
-        m_connection.commit();
-        return;
-    case StatementKind::Rollback:
-        m_connection.rollback();
-        return;
-    case StatementKind::SetRole:
-        m_connection.setRole(t.role, t.password);
-        return;
-    default:
-        break;
+        case StatementKind::Lock:
+            m_connection.lockFileOf(t.table);
+            return;
+        case StatementKind::Commit:
+            m_connection.commit();
+            return;
+        case StatementKind::Rollback:
+            m_connection.rollback();
+            return;
+        case StatementKind::SetRole:
+            m_connection.setRole(t.role, t.password);
+            return;
+        default:
+            break;
     }
     bind(step, params);
     sqlite3* db = m_connection.handle();
@@ -107,8 +105,7 @@ void EmbeddedStatement::runStep(Step& step, const Params& params)
     sqlite3_reset(step.statement.get());
 }
 
-void EmbeddedStatement::execute(const Params& params)
-{
+void EmbeddedStatement::execute(const Params& params) {
     m_rowsAffected = 0;
     m_rowPending = false;
     m_done = true;
@@ -137,8 +134,7 @@ void EmbeddedStatement::execute(const Params& params)
     }
 }
 
-bool EmbeddedStatement::next()
-{
+bool EmbeddedStatement::next() {
     if (m_rowPending) {
         m_rowPending = false;
         return true;
@@ -157,16 +153,15 @@ bool EmbeddedStatement::next()
     return false;
 }
 
-Value EmbeddedStatement::value(std::size_t column) const
-{
+Value EmbeddedStatement::value(std::size_t column) const {
     if (column >= m_columns.size()) {
         throw EngineError("column index " + std::to_string(column) + " out of range");
     }
-    return columnValue(m_steps.front().statement.get(), static_cast<int>(column), m_dateColumns[column]);
+    return columnValue(m_steps.front().statement.get(), static_cast<int>(column),
+                       m_dateColumns[column]);
 }
 
-void EmbeddedStatement::runBlock(const Params& params)
-{
+void EmbeddedStatement::runBlock(const Params& params) {
     sqlite3* db = m_connection.handle();
     bool savepoint = false;
     bool ownTransaction = false;

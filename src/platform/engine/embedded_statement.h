@@ -3,13 +3,12 @@
 // inside one transaction (or a savepoint of the caller's).
 #pragma once
 
-#include "connection.h"
-#include "sqlite_util.h"
-
-#include "sql/translation.h"
-
 #include <memory>
 #include <vector>
+
+#include "connection.h"
+#include "sql/translation.h"
+#include "sqlite_util.h"
 
 namespace nuvra::engine {
 
@@ -17,7 +16,8 @@ class EmbeddedConnection;
 
 class EmbeddedStatement final : public Statement {
 public:
-    EmbeddedStatement(EmbeddedConnection& connection, std::shared_ptr<const sql::Translation> translation);
+    EmbeddedStatement(EmbeddedConnection& connection,
+                      std::shared_ptr<const sql::Translation> translation);
 
     bool isQuery() const override;
     const std::vector<std::string>& parameterNames() const override { return m_parameterNames; }

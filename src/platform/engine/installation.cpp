@@ -2,13 +2,13 @@
 // id says so; its schema version must not be newer than this program.
 #include "installation.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include "engine_error.h"
 #include "password_hash.h"
 #include "sequence_store.h"
 #include "sqlite_util.h"
-
-#include <cctype>
-#include <filesystem>
 
 namespace nuvra::engine {
 
@@ -25,8 +25,7 @@ CREATE TABLE "DUAL" (DUMMY VARCHAR2(1));
 INSERT INTO "DUAL" VALUES ('X');
 )";
 
-std::vector<std::string> filesOf(const InstallationPaths& p)
-{
+std::vector<std::string> filesOf(const InstallationPaths& p) {
     std::vector<std::string> out;
     for (const std::string& base : {p.main, p.aux, p.sequences}) {
         out.push_back(base);
@@ -37,16 +36,14 @@ std::vector<std::string> filesOf(const InstallationPaths& p)
     return out;
 }
 
-void stamp(sqlite3* db, int schemaVersion)
-{
+void stamp(sqlite3* db, int schemaVersion) {
     execNative(db, "PRAGMA application_id = " + std::to_string(Installation::kApplicationId) +
                        "; PRAGMA user_version = " + std::to_string(schemaVersion) +
                        "; PRAGMA journal_mode = WAL;");
 }
 
 // Role passwords compare without regard to case, as unquoted ones on the server.
-std::string upperAscii(std::string s)
-{
+std::string upperAscii(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -55,13 +52,11 @@ std::string upperAscii(std::string s)
 
 }  // namespace
 
-InstallationPaths InstallationPaths::of(const std::string& path)
-{
+InstallationPaths InstallationPaths::of(const std::string& path) {
     return {path, path + "-aux", path + "-seq"};
 }
 
-void Installation::create(const std::string& path, const CreateOptions& options)
-{
+void Installation::create(const std::string& path, const CreateOptions& options) {
     if (options.users.empty()) {
         throw EngineError("an installation needs at least one user");
     }
@@ -72,7 +67,8 @@ void Installation::create(const std::string& path, const CreateOptions& options)
     for (const std::string& f : filesOf(paths)) {
         if (fs::exists(f)) {
             if (!options.replace) {
-                throw EngineError("database file " + f + " already exists (use --replace to overwrite it)");
+                throw EngineError("database file " + f +
+                                  " already exists (use --replace to overwrite it)");
             }
         }
     }
@@ -93,11 +89,14 @@ void Installation::create(const std::string& path, const CreateOptions& options)
                             {u.name, hashPassword(u.password)});
             }
             for (const Account& r : options.roles) {
-                queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_ROLE VALUES (upper(?1), ?2)",
-                            {r.name, r.password.empty() ? Value() : Value(hashPassword(upperAscii(r.password)))});
+                queryNative(
+                    main.get(), "INSERT INTO NUVRA_ENGINE_ROLE VALUES (upper(?1), ?2)",
+                    {r.name,
+                     r.password.empty() ? Value() : Value(hashPassword(upperAscii(r.password)))});
             }
             for (const std::string& sql : options.sessionSql) {
-                queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_SESSION_SQL (SQL) VALUES (?1)", {sql});
+                queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_SESSION_SQL (SQL) VALUES (?1)",
+                            {sql});
             }
             for (const std::string& sql : options.mainSql) {
                 execNative(main.get(), sql);
@@ -123,8 +122,7 @@ void Installation::create(const std::string& path, const CreateOptions& options)
     }
 }
 
-int Installation::checkFile(const std::string& path)
-{
+int Installation::checkFile(const std::string& path) {
     const InstallationPaths paths = InstallationPaths::of(path);
     if (!fs::exists(paths.main)) {
         throw ConnectError("database " + path + " does not exist");
@@ -136,7 +134,8 @@ int Installation::checkFile(const std::string& path)
         if (rows.empty() || rows[0][0].asInteger() != kApplicationId) {
             throw ConnectError("");
         }
-        version = static_cast<int>(queryNative(db.get(), "PRAGMA user_version", {})[0][0].asInteger());
+        version =
+            static_cast<int>(queryNative(db.get(), "PRAGMA user_version", {})[0][0].asInteger());
     } catch (const EngineError&) {
         throw ConnectError(path + " is not a database of this system");
     }
@@ -153,8 +152,7 @@ int Installation::checkFile(const std::string& path)
     return version;
 }
 
-void Installation::addUser(const std::string& path, const Account& user)
-{
+void Installation::addUser(const std::string& path, const Account& user) {
     checkFile(path);
     SqliteDb db = openSqlite(path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(db.get(), 30000);

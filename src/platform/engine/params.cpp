@@ -5,15 +5,13 @@
 
 namespace nuvra::engine {
 
-Params::Params(std::initializer_list<std::pair<std::string, Value>> values)
-{
+Params::Params(std::initializer_list<std::pair<std::string, Value>> values) {
     for (const auto& [name, value] : values) {
         set(name, value);
     }
 }
 
-std::string Params::normalize(const std::string& name)
-{
+std::string Params::normalize(const std::string& name) {
     std::string out;
     for (char c : name) {
         if (c != ':') {
@@ -23,8 +21,7 @@ std::string Params::normalize(const std::string& name)
     return out;
 }
 
-void Params::set(const std::string& name, Value value)
-{
+void Params::set(const std::string& name, Value value) {
     const std::string key = normalize(name);
     for (auto& [k, v] : m_values) {
         if (k == key) {
@@ -35,8 +32,7 @@ void Params::set(const std::string& name, Value value)
     m_values.emplace_back(key, std::move(value));
 }
 
-const Value* Params::find(const std::string& name) const
-{
+const Value* Params::find(const std::string& name) const {
     const std::string key = normalize(name);
     for (const auto& [k, v] : m_values) {
         if (k == key) {

@@ -2,12 +2,12 @@
 // and without the colon, as the server matches them.
 #pragma once
 
-#include "value.h"
-
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "value.h"
 
 namespace nuvra::engine {
 

@@ -16,8 +16,7 @@ constexpr int kIterations = 100000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 
-std::string toHex(const unsigned char* data, std::size_t n)
-{
+std::string toHex(const unsigned char* data, std::size_t n) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (std::size_t i = 0; i < n; ++i) {
@@ -27,14 +26,15 @@ std::string toHex(const unsigned char* data, std::size_t n)
     return out;
 }
 
-bool fromHex(const std::string& hex, std::vector<unsigned char>& out)
-{
+bool fromHex(const std::string& hex, std::vector<unsigned char>& out) {
     if (hex.size() % 2) {
         return false;
     }
     auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
         return -1;
     };
     out.clear();
@@ -49,9 +49,8 @@ bool fromHex(const std::string& hex, std::vector<unsigned char>& out)
     return true;
 }
 
-std::vector<unsigned char> derive(const std::string& password, const std::vector<unsigned char>& salt,
-                                  int iterations)
-{
+std::vector<unsigned char> derive(const std::string& password,
+                                  const std::vector<unsigned char>& salt, int iterations) {
     std::vector<unsigned char> out(kHashBytes);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                           static_cast<int>(salt.size()), iterations, EVP_sha256(),
@@ -63,8 +62,7 @@ std::vector<unsigned char> derive(const std::string& password, const std::vector
 
 }  // namespace
 
-std::string hashPassword(const std::string& password)
-{
+std::string hashPassword(const std::string& password) {
     std::vector<unsigned char> salt(kSaltBytes);
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         throw std::runtime_error("no random bytes for the password salt");
@@ -74,8 +72,7 @@ std::string hashPassword(const std::string& password)
            "$" + toHex(hash.data(), hash.size());
 }
 
-bool verifyPassword(const std::string& password, const std::string& stored)
-{
+bool verifyPassword(const std::string& password, const std::string& stored) {
     const auto a = stored.find('$');
     const auto b = stored.find('$', a + 1);
     const auto c = stored.find('$', b + 1);

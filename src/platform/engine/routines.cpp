@@ -5,15 +5,13 @@
 
 namespace nuvra::engine {
 
-void Routines::add(Routine routine)
-{
+void Routines::add(Routine routine) {
     routine.name = Params::normalize(routine.name);
     std::string key = routine.name;
     m_routines[key] = std::move(routine);
 }
 
-const Routine* Routines::find(const std::string& name) const
-{
+const Routine* Routines::find(const std::string& name) const {
     auto it = m_routines.find(Params::normalize(name));
     return it == m_routines.end() ? nullptr : &it->second;
 }

@@ -3,12 +3,12 @@
 // names. A routine sees the calling connection through Session.
 #pragma once
 
-#include "value.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "value.h"
 
 namespace nuvra::engine {
 

@@ -7,12 +7,9 @@
 namespace nuvra::engine {
 
 SequenceStore::SequenceStore(std::string path, int busyTimeoutMs)
-    : m_path(std::move(path)), m_busyTimeoutMs(busyTimeoutMs)
-{
-}
+    : m_path(std::move(path)), m_busyTimeoutMs(busyTimeoutMs) {}
 
-sqlite3* SequenceStore::db()
-{
+sqlite3* SequenceStore::db() {
     if (!m_db) {
         m_db = openSqlite(m_path, SQLITE_OPEN_READWRITE);
         sqlite3_busy_timeout(m_db.get(), m_busyTimeoutMs);
@@ -20,12 +17,12 @@ sqlite3* SequenceStore::db()
     return m_db.get();
 }
 
-std::int64_t SequenceStore::next(const std::string& name)
-{
+std::int64_t SequenceStore::next(const std::string& name) {
     sqlite3* handle = db();
     if (!m_next) {
-        m_next = prepareNative(
-            handle, "UPDATE SEQ SET LAST_VALUE = LAST_VALUE + INCREMENT WHERE NAME = ?1 RETURNING LAST_VALUE");
+        m_next = prepareNative(handle,
+                               "UPDATE SEQ SET LAST_VALUE = LAST_VALUE + INCREMENT WHERE NAME = ?1 "
+                               "RETURNING LAST_VALUE");
     }
     sqlite3_stmt* st = m_next.get();
     sqlite3_reset(st);
@@ -47,19 +44,19 @@ std::int64_t SequenceStore::next(const std::string& name)
     return value;
 }
 
-void SequenceStore::create(const SequenceSpec& spec)
-{
+void SequenceStore::create(const SequenceSpec& spec) {
     queryNative(db(), "INSERT INTO SEQ (NAME, LAST_VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
                 {Params::normalize(spec.name), spec.start - spec.increment, spec.increment});
 }
 
-void SequenceStore::createFile(const std::string& path, const std::vector<SequenceSpec>& sequences)
-{
+void SequenceStore::createFile(const std::string& path,
+                               const std::vector<SequenceSpec>& sequences) {
     SqliteDb db = openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    execNative(db.get(), "PRAGMA application_id = " + std::to_string(Installation::kApplicationId) +
-                             "; PRAGMA journal_mode = WAL; BEGIN; "
-                             "CREATE TABLE SEQ (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
-                             "INCREMENT INTEGER NOT NULL);");
+    execNative(db.get(),
+               "PRAGMA application_id = " + std::to_string(Installation::kApplicationId) +
+                   "; PRAGMA journal_mode = WAL; BEGIN; "
+                   "CREATE TABLE SEQ (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
+                   "INCREMENT INTEGER NOT NULL);");
     for (const SequenceSpec& s : sequences) {
         if (s.increment == 0) {
             throw EngineError("sequence " + s.name + " has increment 0");

@@ -3,12 +3,12 @@
 // whatever the caller's transaction does afterwards, across processes too.
 #pragma once
 
-#include "installation.h"
-#include "sqlite_util.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "installation.h"
+#include "sqlite_util.h"
 
 namespace nuvra::engine {
 

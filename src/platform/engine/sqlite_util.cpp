@@ -6,8 +6,7 @@
 
 namespace nuvra::engine {
 
-SqliteDb openSqlite(const std::string& path, int flags)
-{
+SqliteDb openSqlite(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     SqliteDb db(raw);
@@ -22,13 +21,11 @@ SqliteDb openSqlite(const std::string& path, int flags)
     return db;
 }
 
-void throwLast(sqlite3* db, bool deleting)
-{
+void throwLast(sqlite3* db, bool deleting) {
     throw EngineError(serverMessage(sqlite3_extended_errcode(db), sqlite3_errmsg(db), deleting));
 }
 
-void execNative(sqlite3* db, const std::string& sql)
-{
+void execNative(sqlite3* db, const std::string& sql) {
     char* err = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         const std::string text = err ? err : sqlite3_errmsg(db);
@@ -37,70 +34,68 @@ void execNative(sqlite3* db, const std::string& sql)
     }
 }
 
-SqliteStmt prepareNative(sqlite3* db, const std::string& sql)
-{
+SqliteStmt prepareNative(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) !=
+        SQLITE_OK) {
         throwLast(db);
     }
     return SqliteStmt(raw);
 }
 
-void bindValue(sqlite3_stmt* st, int index, const Value& value)
-{
+void bindValue(sqlite3_stmt* st, int index, const Value& value) {
     switch (value.type()) {
-    case ValueType::Null:
-        sqlite3_bind_null(st, index);
-        break;
-    case ValueType::Integer:
-        sqlite3_bind_int64(st, index, value.asInteger());
-        break;
-    case ValueType::Real:
-    case ValueType::Date:
-        sqlite3_bind_double(st, index, value.asDouble());
-        break;
-    case ValueType::Text: {
-        const std::string text = value.asText();
-        if (text.empty()) {
-            sqlite3_bind_null(st, index);  // the server keeps no empty text
-        } else {
-            sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        case ValueType::Null:
+            sqlite3_bind_null(st, index);
+            break;
+        case ValueType::Integer:
+            sqlite3_bind_int64(st, index, value.asInteger());
+            break;
+        case ValueType::Real:
+        case ValueType::Date:
+            sqlite3_bind_double(st, index, value.asDouble());
+            break;
+        case ValueType::Text: {
+            const std::string text = value.asText();
+            if (text.empty()) {
+                sqlite3_bind_null(st, index);  // the server keeps no empty text
+            } else {
+                sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT);
+            }
+            break;
         }
-        break;
-    }
     }
 }
 
-Value columnValue(sqlite3_stmt* st, int index, bool isDate)
-{
+Value columnValue(sqlite3_stmt* st, int index, bool isDate) {
     switch (sqlite3_column_type(st, index)) {
-    case SQLITE_INTEGER:
-        if (isDate) {
-            return DateValue{static_cast<double>(sqlite3_column_int64(st, index))};
+        case SQLITE_INTEGER:
+            if (isDate) {
+                return DateValue{static_cast<double>(sqlite3_column_int64(st, index))};
+            }
+            return static_cast<std::int64_t>(sqlite3_column_int64(st, index));
+        case SQLITE_FLOAT:
+            if (isDate) {
+                return DateValue{sqlite3_column_double(st, index)};
+            }
+            return sqlite3_column_double(st, index);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, index));
+            const int n = sqlite3_column_bytes(st, index);
+            if (n == 0) {
+                return Value();
+            }
+            return std::string(p, static_cast<std::size_t>(n));
         }
-        return static_cast<std::int64_t>(sqlite3_column_int64(st, index));
-    case SQLITE_FLOAT:
-        if (isDate) {
-            return DateValue{sqlite3_column_double(st, index)};
-        }
-        return sqlite3_column_double(st, index);
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, index));
-        const int n = sqlite3_column_bytes(st, index);
-        if (n == 0) {
+        default:
             return Value();
-        }
-        return std::string(p, static_cast<std::size_t>(n));
-    }
-    default:
-        return Value();
     }
 }
 
 std::vector<std::vector<Value>> queryNative(sqlite3* db, const std::string& sql,
-                                            const std::vector<Value>& args)
-{
+                                            const std::vector<Value>& args) {
     SqliteStmt st = prepareNative(db, sql);
     for (std::size_t i = 0; i < args.size(); ++i) {
         bindValue(st.get(), static_cast<int>(i + 1), args[i]);

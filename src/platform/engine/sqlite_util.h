@@ -1,13 +1,13 @@
 // Small RAII helpers over the SQLite C API used inside the embedded engine.
 #pragma once
 
-#include "value.h"
-
 #include <sqlite3.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "value.h"
 
 namespace nuvra::engine {
 

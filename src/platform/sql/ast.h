@@ -30,26 +30,26 @@ enum class ExprKind {
     String,
     Null,
     Parameter,
-    Column,       // name: [qualifier.]column; outerJoin when written with (+)
-    Star,         // name: qualifier or empty
-    Function,     // name, args, distinct, starArg, over
-    ServerCall,   // a server routine: name (schema.package.routine), args
-    NextVal,      // name: the sequence; text "NEXTVAL" or "CURRVAL"
+    Column,      // name: [qualifier.]column; outerJoin when written with (+)
+    Star,        // name: qualifier or empty
+    Function,    // name, args, distinct, starArg, over
+    ServerCall,  // a server routine: name (schema.package.routine), args
+    NextVal,     // name: the sequence; text "NEXTVAL" or "CURRVAL"
     Sysdate,
     User,
     Rownum,
-    Unary,        // op, args[0]
-    Binary,       // op, args[0], args[1]; op among arithmetic, ||, comparisons, AND, OR
-    Not,          // args[0]
-    IsNull,       // args[0], negated
-    Like,         // args[0] LIKE args[1] [ESCAPE args[2]], negated
-    Between,      // args[0] BETWEEN args[1] AND args[2], negated
-    InList,       // args[0] IN (args[1..]), negated
-    InSelect,     // args[0] IN (select), negated
-    Exists,       // select
-    Subquery,     // (select)
-    Tuple,        // (args...)
-    Case,         // operand (optional) in args[0] when hasOperand; whens; elseExpr
+    Unary,     // op, args[0]
+    Binary,    // op, args[0], args[1]; op among arithmetic, ||, comparisons, AND, OR
+    Not,       // args[0]
+    IsNull,    // args[0], negated
+    Like,      // args[0] LIKE args[1] [ESCAPE args[2]], negated
+    Between,   // args[0] BETWEEN args[1] AND args[2], negated
+    InList,    // args[0] IN (args[1..]), negated
+    InSelect,  // args[0] IN (select), negated
+    Exists,    // select
+    Subquery,  // (select)
+    Tuple,     // (args...)
+    Case,      // operand (optional) in args[0] when hasOperand; whens; elseExpr
 };
 
 struct OrderItem {
@@ -84,7 +84,7 @@ struct Expr {
 
 struct SelectItem {
     ExprPtr expr;
-    std::string alias;      // empty when none was written
+    std::string alias;  // empty when none was written
     bool aliasQuoted = false;
     std::string sourceText;  // the item as written, for the server's column naming
 };
@@ -120,9 +120,9 @@ struct SelectCore {
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
-    ExprPtr limit;  // from a ROWNUM condition of this block
+    ExprPtr limit;              // from a ROWNUM condition of this block
     std::string limitedSource;  // emitted FROM of a block whose source the limit applies to
-    SetOp op = SetOp::None;  // how this core joins the previous one
+    SetOp op = SetOp::None;     // how this core joins the previous one
 };
 
 struct Select {
@@ -137,24 +137,36 @@ struct Assignment {
     ExprPtr value;
 };
 
-enum class StatementKind { Query, Insert, Update, Delete, Block, Call, Lock, SetRole, Commit, Rollback, Null };
+enum class StatementKind {
+    Query,
+    Insert,
+    Update,
+    Delete,
+    Block,
+    Call,
+    Lock,
+    SetRole,
+    Commit,
+    Rollback,
+    Null
+};
 
 struct Statement {
     StatementKind kind = StatementKind::Null;
     std::size_t offset = 0;
-    SelectPtr select;               // Query; Insert ... SELECT
-    Name table;                     // Insert, Update, Delete, Lock
+    SelectPtr select;  // Query; Insert ... SELECT
+    Name table;        // Insert, Update, Delete, Lock
     std::string alias;
-    std::vector<std::string> columns;       // Insert
-    std::vector<std::vector<ExprPtr>> values;  // Insert ... VALUES
-    std::vector<Assignment> assignments;    // Update
-    ExprPtr where;                          // Update, Delete
-    Name routine;                           // Call
-    std::vector<ExprPtr> args;              // Call
-    std::string lockMode;                   // Lock
-    bool nowait = false;                    // Lock
-    std::string role;                       // SetRole
-    std::optional<std::string> password;    // SetRole
+    std::vector<std::string> columns;              // Insert
+    std::vector<std::vector<ExprPtr>> values;      // Insert ... VALUES
+    std::vector<Assignment> assignments;           // Update
+    ExprPtr where;                                 // Update, Delete
+    Name routine;                                  // Call
+    std::vector<ExprPtr> args;                     // Call
+    std::string lockMode;                          // Lock
+    bool nowait = false;                           // Lock
+    std::string role;                              // SetRole
+    std::optional<std::string> password;           // SetRole
     std::vector<std::unique_ptr<Statement>> body;  // Block
 };
 

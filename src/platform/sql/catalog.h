@@ -14,6 +14,8 @@ public:
 };
 
 // The engine's function name under which a server routine is registered.
-inline std::string routineFunctionName(const std::string& dottedName) { return dottedName; }
+inline std::string routineFunctionName(const std::string& dottedName) {
+    return dottedName;
+}
 
 }  // namespace nuvra::sql

@@ -3,8 +3,7 @@
 
 namespace nuvra::sql {
 
-void splitConjuncts(ExprPtr expr, std::vector<ExprPtr>& out)
-{
+void splitConjuncts(ExprPtr expr, std::vector<ExprPtr>& out) {
     if (!expr) {
         return;
     }
@@ -21,8 +20,7 @@ void splitConjuncts(ExprPtr expr, std::vector<ExprPtr>& out)
     out.push_back(std::move(expr));
 }
 
-ExprPtr joinConjuncts(std::vector<ExprPtr> parts)
-{
+ExprPtr joinConjuncts(std::vector<ExprPtr> parts) {
     ExprPtr result;
     for (ExprPtr& part : parts) {
         if (!result) {
@@ -38,8 +36,7 @@ ExprPtr joinConjuncts(std::vector<ExprPtr> parts)
     return result;
 }
 
-std::string exposedName(const TableRef& ref)
-{
+std::string exposedName(const TableRef& ref) {
     if (!ref.alias.empty()) {
         return ref.alias;
     }

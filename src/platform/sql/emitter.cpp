@@ -5,52 +5,48 @@
 // in ascending order, real division, DECODE matching NULL with NULL.
 #include "emitter.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "function_map.h"
 #include "rewrites.h"
 #include "sql_error.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace nuvra::sql {
 
 namespace {
 
-std::string limitClause(const std::string& bound)
-{
+std::string limitClause(const std::string& bound) {
     // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
     return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
 }
 
-std::string upperAscii(std::string s)
-{
+std::string upperAscii(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return s;
 }
 
-const char* setOpText(SetOp op)
-{
+const char* setOpText(SetOp op) {
     switch (op) {
-    case SetOp::Union:
-        return " UNION ";
-    case SetOp::UnionAll:
-        return " UNION ALL ";
-    case SetOp::Minus:
-        return " EXCEPT ";
-    case SetOp::Intersect:
-        return " INTERSECT ";
-    case SetOp::None:
-        break;
+        case SetOp::Union:
+            return " UNION ";
+        case SetOp::UnionAll:
+            return " UNION ALL ";
+        case SetOp::Minus:
+            return " EXCEPT ";
+        case SetOp::Intersect:
+            return " INTERSECT ";
+        case SetOp::None:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-std::string quoteIdentifier(const std::string& name)
-{
+std::string quoteIdentifier(const std::string& name) {
     std::string out = "\"";
     for (char c : name) {
         out += c;
@@ -61,10 +57,10 @@ std::string quoteIdentifier(const std::string& name)
     return out + "\"";
 }
 
-Emitter::Emitter(const std::string& text, const Catalog* catalog) : m_text(text), m_catalog(catalog) {}
+Emitter::Emitter(const std::string& text, const Catalog* catalog)
+    : m_text(text), m_catalog(catalog) {}
 
-Translation Emitter::translate(Statement& statement)
-{
+Translation Emitter::translate(Statement& statement) {
     if (statement.kind != StatementKind::Block) {
         return translateSimple(statement);
     }
@@ -76,112 +72,109 @@ Translation Emitter::translate(Statement& statement)
     return t;
 }
 
-void Emitter::translateInto(Statement& statement, std::vector<Translation>& steps)
-{
+void Emitter::translateInto(Statement& statement, std::vector<Translation>& steps) {
     switch (statement.kind) {
-    case StatementKind::Block:
-        for (auto& inner : statement.body) {
-            translateInto(*inner, steps);
-        }
-        return;
-    case StatementKind::Null:
-        return;
-    case StatementKind::Query:
-        throw SqlError("unsupported construct SELECT inside a block (SELECT INTO)", statement.offset,
-                       m_text);
-    case StatementKind::SetRole:
-        throw SqlError("SET ROLE is not allowed inside a block", statement.offset, m_text);
-    default:
-        steps.push_back(translateSimple(statement));
+        case StatementKind::Block:
+            for (auto& inner : statement.body) {
+                translateInto(*inner, steps);
+            }
+            return;
+        case StatementKind::Null:
+            return;
+        case StatementKind::Query:
+            throw SqlError("unsupported construct SELECT inside a block (SELECT INTO)",
+                           statement.offset, m_text);
+        case StatementKind::SetRole:
+            throw SqlError("SET ROLE is not allowed inside a block", statement.offset, m_text);
+        default:
+            steps.push_back(translateSimple(statement));
     }
 }
 
-Translation Emitter::translateSimple(Statement& st)
-{
+Translation Emitter::translateSimple(Statement& st) {
     m_params.clear();
     Translation t;
     t.kind = st.kind;
     switch (st.kind) {
-    case StatementKind::Query:
-        t.sql = select(*st.select, &t.columns);
-        break;
-    case StatementKind::Insert: {
-        t.sql = "INSERT INTO " + tableName(st.table, st.offset);
-        if (!st.columns.empty()) {
-            t.sql += " (";
-            for (std::size_t i = 0; i < st.columns.size(); ++i) {
-                t.sql += (i ? ", " : "") + quoteIdentifier(st.columns[i]);
-            }
-            t.sql += ")";
-        }
-        if (st.select) {
-            t.sql += " " + select(*st.select, nullptr);
-        } else {
-            t.sql += " VALUES (" + list(st.values.front()) + ")";
-        }
-        break;
-    }
-    case StatementKind::Update: {
-        t.sql = "UPDATE " + tableName(st.table, st.offset) + " AS " +
-                quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias) + " SET ";
-        for (std::size_t i = 0; i < st.assignments.size(); ++i) {
-            Assignment& a = st.assignments[i];
-            t.sql += i ? ", " : "";
-            if (a.columns.size() == 1) {
-                t.sql += quoteIdentifier(a.columns[0]);
-            } else {
-                t.sql += "(";
-                for (std::size_t k = 0; k < a.columns.size(); ++k) {
-                    t.sql += (k ? ", " : "") + quoteIdentifier(a.columns[k]);
+        case StatementKind::Query:
+            t.sql = select(*st.select, &t.columns);
+            break;
+        case StatementKind::Insert: {
+            t.sql = "INSERT INTO " + tableName(st.table, st.offset);
+            if (!st.columns.empty()) {
+                t.sql += " (";
+                for (std::size_t i = 0; i < st.columns.size(); ++i) {
+                    t.sql += (i ? ", " : "") + quoteIdentifier(st.columns[i]);
                 }
                 t.sql += ")";
             }
-            t.sql += " = " + expr(*a.value);
+            if (st.select) {
+                t.sql += " " + select(*st.select, nullptr);
+            } else {
+                t.sql += " VALUES (" + list(st.values.front()) + ")";
+            }
+            break;
         }
-        if (st.where) {
-            t.sql += " WHERE " + expr(*st.where);
+        case StatementKind::Update: {
+            t.sql = "UPDATE " + tableName(st.table, st.offset) + " AS " +
+                    quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias) + " SET ";
+            for (std::size_t i = 0; i < st.assignments.size(); ++i) {
+                Assignment& a = st.assignments[i];
+                t.sql += i ? ", " : "";
+                if (a.columns.size() == 1) {
+                    t.sql += quoteIdentifier(a.columns[0]);
+                } else {
+                    t.sql += "(";
+                    for (std::size_t k = 0; k < a.columns.size(); ++k) {
+                        t.sql += (k ? ", " : "") + quoteIdentifier(a.columns[k]);
+                    }
+                    t.sql += ")";
+                }
+                t.sql += " = " + expr(*a.value);
+            }
+            if (st.where) {
+                t.sql += " WHERE " + expr(*st.where);
+            }
+            break;
         }
-        break;
-    }
-    case StatementKind::Delete:
-        t.sql = "DELETE FROM " + tableName(st.table, st.offset) + " AS " +
-                quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias);
-        if (st.where) {
-            t.sql += " WHERE " + expr(*st.where);
+        case StatementKind::Delete:
+            t.sql = "DELETE FROM " + tableName(st.table, st.offset) + " AS " +
+                    quoteIdentifier(st.alias.empty() ? st.table.parts.back() : st.alias);
+            if (st.where) {
+                t.sql += " WHERE " + expr(*st.where);
+            }
+            break;
+        case StatementKind::Call: {
+            if (!isRoutine(st.routine)) {
+                throw SqlError("unknown server routine " + st.routine.joined(), st.offset, m_text);
+            }
+            t.sql = "SELECT " + quoteIdentifier(routineFunctionName(st.routine.joined())) + "(" +
+                    list(st.args) + ")";
+            break;
         }
-        break;
-    case StatementKind::Call: {
-        if (!isRoutine(st.routine)) {
-            throw SqlError("unknown server routine " + st.routine.joined(), st.offset, m_text);
-        }
-        t.sql = "SELECT " + quoteIdentifier(routineFunctionName(st.routine.joined())) + "(" +
-                list(st.args) + ")";
-        break;
-    }
-    case StatementKind::Lock:
-        if (st.table.parts.size() > 2) {
-            throw SqlError("invalid table name " + st.table.joined(), st.offset, m_text);
-        }
-        t.table = st.table.joined();
-        t.lockMode = st.lockMode;
-        t.nowait = st.nowait;
-        break;
-    case StatementKind::SetRole:
-        t.role = st.role;
-        t.password = st.password;
-        break;
-    case StatementKind::Commit:
-    case StatementKind::Rollback:
-    case StatementKind::Null:
-    case StatementKind::Block:
-        break;
+        case StatementKind::Lock:
+            if (st.table.parts.size() > 2) {
+                throw SqlError("invalid table name " + st.table.joined(), st.offset, m_text);
+            }
+            t.table = st.table.joined();
+            t.lockMode = st.lockMode;
+            t.nowait = st.nowait;
+            break;
+        case StatementKind::SetRole:
+            t.role = st.role;
+            t.password = st.password;
+            break;
+        case StatementKind::Commit:
+        case StatementKind::Rollback:
+        case StatementKind::Null:
+        case StatementKind::Block:
+            break;
     }
     t.parameters = m_params;
     return t;
 }
 
-std::string Emitter::param(const std::string& name)
-{
+std::string Emitter::param(const std::string& name) {
     auto it = std::find(m_params.begin(), m_params.end(), name);
     if (it == m_params.end()) {
         m_params.push_back(name);
@@ -190,16 +183,14 @@ std::string Emitter::param(const std::string& name)
     return "?" + std::to_string(it - m_params.begin() + 1);
 }
 
-std::string Emitter::tableName(const Name& name, std::size_t at)
-{
+std::string Emitter::tableName(const Name& name, std::size_t at) {
     if (name.parts.size() > 2) {
         throw SqlError("invalid table name " + name.joined(), at, m_text);
     }
     return quoteIdentifier(name.joined());
 }
 
-std::string Emitter::tableRef(TableRef& ref)
-{
+std::string Emitter::tableRef(TableRef& ref) {
     std::string out;
     if (ref.select) {
         out = "(" + select(*ref.select, nullptr) + ")";
@@ -211,21 +202,21 @@ std::string Emitter::tableRef(TableRef& ref)
     }
     for (TableRef::Join& j : ref.joins) {
         switch (j.kind) {
-        case JoinKind::Inner:
-            out += " JOIN ";
-            break;
-        case JoinKind::Left:
-            out += " LEFT JOIN ";
-            break;
-        case JoinKind::Right:
-            out += " RIGHT JOIN ";
-            break;
-        case JoinKind::Full:
-            out += " FULL JOIN ";
-            break;
-        case JoinKind::Cross:
-            out += " CROSS JOIN ";
-            break;
+            case JoinKind::Inner:
+                out += " JOIN ";
+                break;
+            case JoinKind::Left:
+                out += " LEFT JOIN ";
+                break;
+            case JoinKind::Right:
+                out += " RIGHT JOIN ";
+                break;
+            case JoinKind::Full:
+                out += " FULL JOIN ";
+                break;
+            case JoinKind::Cross:
+                out += " CROSS JOIN ";
+                break;
         }
         out += tableRef(*j.table);
         if (j.on) {
@@ -241,8 +232,7 @@ std::string Emitter::tableRef(TableRef& ref)
     return out;
 }
 
-std::string Emitter::itemName(const SelectItem& item) const
-{
+std::string Emitter::itemName(const SelectItem& item) const {
     if (!item.alias.empty()) {
         return item.alias;
     }
@@ -267,8 +257,7 @@ std::string Emitter::itemName(const SelectItem& item) const
 }
 
 std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
-                          const std::vector<std::string>& extraItems)
-{
+                          const std::vector<std::string>& extraItems) {
     rewriteOuterJoins(c, m_text);
     std::string out = c.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -313,8 +302,7 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
     return out;
 }
 
-std::string Emitter::orderBy(std::vector<OrderItem>& items)
-{
+std::string Emitter::orderBy(std::vector<OrderItem>& items) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
         OrderItem& item = items[i];
@@ -328,8 +316,7 @@ std::string Emitter::orderBy(std::vector<OrderItem>& items)
     return out;
 }
 
-std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns)
-{
+std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns) {
     for (SelectCore& c : s.cores) {
         rewriteRowLimit(c, m_text);
     }
@@ -368,8 +355,7 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns)
 
 // ROWNUM filters the rows a block reads, before grouping: with aggregates or
 // DISTINCT the limit goes on the block's one source, which keeps its name.
-void Emitter::limitSource(SelectCore& c)
-{
+void Emitter::limitSource(SelectCore& c) {
     if (c.from.size() != 1 || !c.from.front()->joins.empty()) {
         throw SqlError("unsupported construct ROWNUM with aggregates over several tables", c.offset,
                        m_text);
@@ -389,14 +375,14 @@ void Emitter::limitSource(SelectCore& c)
 // Oracle numbers rows before it sorts them: the limit applies to the rows as
 // produced, then the survivors are sorted. Order keys that are not select
 // items travel as hidden columns of the limited block.
-std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
-{
+std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns) {
     SelectCore& c = s.cores.front();
     std::vector<std::string> names;
     for (SelectItem& item : c.items) {
         if (item.expr->kind == ExprKind::Star) {
-            throw SqlError("unsupported construct ROWNUM with ORDER BY and * in the same query block",
-                           item.expr->offset, m_text);
+            throw SqlError(
+                "unsupported construct ROWNUM with ORDER BY and * in the same query block",
+                item.expr->offset, m_text);
         }
         names.push_back(itemName(item));
     }
@@ -430,8 +416,7 @@ std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
     return outer + " FROM (" + inner + ") ORDER BY " + outerOrder;
 }
 
-std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from)
-{
+std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < items.size(); ++i) {
         out += (i > from ? ", " : "") + expr(*items[i]);
@@ -439,13 +424,11 @@ std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from)
     return out;
 }
 
-bool Emitter::isRoutine(const Name& name) const
-{
+bool Emitter::isRoutine(const Name& name) const {
     return m_catalog && name.parts.size() >= 2 && m_catalog->isRoutine(upperAscii(name.joined()));
 }
 
-std::string Emitter::column(Expr& e)
-{
+std::string Emitter::column(Expr& e) {
     if (isRoutine(e.name)) {
         return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "()";
     }
@@ -463,8 +446,7 @@ std::string Emitter::column(Expr& e)
     return quoteIdentifier(parts[parts.size() - 2]) + "." + quoteIdentifier(parts.back());
 }
 
-std::string Emitter::function(Expr& e)
-{
+std::string Emitter::function(Expr& e) {
     if (e.name.parts.size() > 1) {
         if (!isRoutine(e.name)) {
             throw SqlError("unknown server routine " + e.name.joined(), e.offset, m_text);
@@ -530,105 +512,104 @@ std::string Emitter::function(Expr& e)
     return out;
 }
 
-std::string Emitter::expr(Expr& e)
-{
+std::string Emitter::expr(Expr& e) {
     switch (e.kind) {
-    case ExprKind::Number:
-        return e.text;
-    case ExprKind::String: {
-        std::string out = "'";
-        for (char c : e.text) {
-            out += c;
-            if (c == '\'') {
-                out += '\'';
+        case ExprKind::Number:
+            return e.text;
+        case ExprKind::String: {
+            std::string out = "'";
+            for (char c : e.text) {
+                out += c;
+                if (c == '\'') {
+                    out += '\'';
+                }
             }
+            return out + "'";
         }
-        return out + "'";
-    }
-    case ExprKind::Null:
-        return "NULL";
-    case ExprKind::Parameter:
-        return param(e.text);
-    case ExprKind::Column:
-        return column(e);
-    case ExprKind::Star:
-        return e.name.empty() ? "*" : quoteIdentifier(e.name.parts.back()) + ".*";
-    case ExprKind::Function:
-    case ExprKind::ServerCall:
-        return function(e);
-    case ExprKind::NextVal:
-        if (e.name.parts.size() > 2) {
-            throw SqlError("invalid sequence name " + e.name.joined(), e.offset, m_text);
+        case ExprKind::Null:
+            return "NULL";
+        case ExprKind::Parameter:
+            return param(e.text);
+        case ExprKind::Column:
+            return column(e);
+        case ExprKind::Star:
+            return e.name.empty() ? "*" : quoteIdentifier(e.name.parts.back()) + ".*";
+        case ExprKind::Function:
+        case ExprKind::ServerCall:
+            return function(e);
+        case ExprKind::NextVal:
+            if (e.name.parts.size() > 2) {
+                throw SqlError("invalid sequence name " + e.name.joined(), e.offset, m_text);
+            }
+            return std::string(e.text == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('") +
+                   e.name.joined() + "')";
+        case ExprKind::Sysdate:
+            return "ORA_SYSDATE()";
+        case ExprKind::User:
+            return "ORA_USER()";
+        case ExprKind::Rownum:
+            // Numbered as produced, before the block's ORDER BY, as the server does.
+            return "ROW_NUMBER() OVER ()";
+        case ExprKind::Unary:
+            return "(" + e.text + expr(*e.args[0]) + ")";
+        case ExprKind::Binary: {
+            const std::string l = expr(*e.args[0]);
+            const std::string r = expr(*e.args[1]);
+            if (e.text == "||") {
+                return "ORA_CONCAT(" + l + ", " + r + ")";
+            }
+            if (e.text == "/") {
+                return "ORA_DIV(" + l + ", " + r + ")";
+            }
+            return "(" + l + " " + e.text + " " + r + ")";
         }
-        return std::string(e.text == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('") +
-               e.name.joined() + "')";
-    case ExprKind::Sysdate:
-        return "ORA_SYSDATE()";
-    case ExprKind::User:
-        return "ORA_USER()";
-    case ExprKind::Rownum:
-        // Numbered as produced, before the block's ORDER BY, as the server does.
-        return "ROW_NUMBER() OVER ()";
-    case ExprKind::Unary:
-        return "(" + e.text + expr(*e.args[0]) + ")";
-    case ExprKind::Binary: {
-        const std::string l = expr(*e.args[0]);
-        const std::string r = expr(*e.args[1]);
-        if (e.text == "||") {
-            return "ORA_CONCAT(" + l + ", " + r + ")";
+        case ExprKind::Not:
+            return "(NOT " + expr(*e.args[0]) + ")";
+        case ExprKind::IsNull:
+            return "(" + expr(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+        case ExprKind::Like: {
+            std::string out =
+                "(" + expr(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
+            if (e.args.size() > 2) {
+                out += " ESCAPE " + expr(*e.args[2]);
+            }
+            return out + ")";
         }
-        if (e.text == "/") {
-            return "ORA_DIV(" + l + ", " + r + ")";
+        case ExprKind::Between:
+            return "(" + expr(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
+                   expr(*e.args[1]) + " AND " + expr(*e.args[2]) + ")";
+        case ExprKind::InList:
+            return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + list(e.args, 1) +
+                   "))";
+        case ExprKind::InSelect:
+            return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") +
+                   select(*e.select, nullptr) + "))";
+        case ExprKind::Exists:
+            return "EXISTS (" + select(*e.select, nullptr) + ")";
+        case ExprKind::Subquery:
+            return "(" + select(*e.select, nullptr) + ")";
+        case ExprKind::Tuple:
+            return "(" + list(e.args) + ")";
+        case ExprKind::Case: {
+            std::string out = "CASE";
+            if (e.hasOperand) {
+                out += " " + expr(*e.args[0]);
+            }
+            for (auto& [when, then] : e.whens) {
+                out += " WHEN " + expr(*when) + " THEN " + expr(*then);
+            }
+            if (e.elseExpr) {
+                out += " ELSE " + expr(*e.elseExpr);
+            }
+            return out + " END";
         }
-        return "(" + l + " " + e.text + " " + r + ")";
-    }
-    case ExprKind::Not:
-        return "(NOT " + expr(*e.args[0]) + ")";
-    case ExprKind::IsNull:
-        return "(" + expr(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
-    case ExprKind::Like: {
-        std::string out = "(" + expr(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") +
-                          expr(*e.args[1]);
-        if (e.args.size() > 2) {
-            out += " ESCAPE " + expr(*e.args[2]);
-        }
-        return out + ")";
-    }
-    case ExprKind::Between:
-        return "(" + expr(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
-               expr(*e.args[1]) + " AND " + expr(*e.args[2]) + ")";
-    case ExprKind::InList:
-        return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + list(e.args, 1) + "))";
-    case ExprKind::InSelect:
-        return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") +
-               select(*e.select, nullptr) + "))";
-    case ExprKind::Exists:
-        return "EXISTS (" + select(*e.select, nullptr) + ")";
-    case ExprKind::Subquery:
-        return "(" + select(*e.select, nullptr) + ")";
-    case ExprKind::Tuple:
-        return "(" + list(e.args) + ")";
-    case ExprKind::Case: {
-        std::string out = "CASE";
-        if (e.hasOperand) {
-            out += " " + expr(*e.args[0]);
-        }
-        for (auto& [when, then] : e.whens) {
-            out += " WHEN " + expr(*when) + " THEN " + expr(*then);
-        }
-        if (e.elseExpr) {
-            out += " ELSE " + expr(*e.elseExpr);
-        }
-        return out + " END";
-    }
     }
     throw SqlError("unsupported expression", e.offset, m_text);
 }
 
 namespace {
 
-bool isAggregateCall(const Expr& e)
-{
+bool isAggregateCall(const Expr& e) {
     if (e.kind == ExprKind::Function && !e.over && e.name.parts.size() == 1) {
         const std::string& n = e.name.parts[0];
         if (n == "COUNT" || n == "SUM" || n == "AVG" || n == "MAX" || n == "MIN") {
@@ -650,8 +631,7 @@ bool isAggregateCall(const Expr& e)
 
 }  // namespace
 
-bool Emitter::aggregates(const SelectCore& c) const
-{
+bool Emitter::aggregates(const SelectCore& c) const {
     if (c.distinct || !c.groupBy.empty() || c.having) {
         return true;
     }
@@ -659,63 +639,62 @@ bool Emitter::aggregates(const SelectCore& c) const
                        [](const SelectItem& i) { return isAggregateCall(*i.expr); });
 }
 
-bool Emitter::isDate(const Expr& e) const
-{
+bool Emitter::isDate(const Expr& e) const {
     switch (e.kind) {
-    case ExprKind::Sysdate:
-        return true;
-    case ExprKind::Tuple:
-        return e.args.size() == 1 && isDate(*e.args[0]);
-    case ExprKind::Binary:
-        if (e.text == "+") {
-            return isDate(*e.args[0]) != isDate(*e.args[1]);
-        }
-        if (e.text == "-") {
-            return isDate(*e.args[0]) && !isDate(*e.args[1]);
-        }
-        return false;
-    case ExprKind::Case: {
-        bool any = e.elseExpr && isDate(*e.elseExpr);
-        for (const auto& [w, t] : e.whens) {
-            any = any || isDate(*t);
-        }
-        return any;
-    }
-    case ExprKind::Function: {
-        if (e.name.parts.size() != 1) {
-            return false;
-        }
-        const std::string& name = e.name.parts[0];
-        if (name == "DECODE") {
-            for (std::size_t i = 2; i < e.args.size(); i += 2) {
-                if (isDate(*e.args[i])) {
-                    return true;
-                }
-            }
-            return e.args.size() % 2 == 0 && isDate(*e.args.back());
-        }
-        const FunctionInfo* info = findFunction(name);
-        if (!info) {
-            return false;
-        }
-        switch (info->dateResult) {
-        case DateResult::Never:
-            return false;
-        case DateResult::Always:
+        case ExprKind::Sysdate:
             return true;
-        case DateResult::FromFirstArg:
-            return !e.args.empty() &&
-                   (isDate(*e.args[0]) ||
-                    ((name == "TRUNC" || name == "ROUND") && e.args.size() == 2 &&
-                     e.args[1]->kind == ExprKind::String));
-        case DateResult::FromResults:
-            return std::any_of(e.args.begin(), e.args.end(),
-                               [this](const ExprPtr& a) { return isDate(*a); });
+        case ExprKind::Tuple:
+            return e.args.size() == 1 && isDate(*e.args[0]);
+        case ExprKind::Binary:
+            if (e.text == "+") {
+                return isDate(*e.args[0]) != isDate(*e.args[1]);
+            }
+            if (e.text == "-") {
+                return isDate(*e.args[0]) && !isDate(*e.args[1]);
+            }
+            return false;
+        case ExprKind::Case: {
+            bool any = e.elseExpr && isDate(*e.elseExpr);
+            for (const auto& [w, t] : e.whens) {
+                any = any || isDate(*t);
+            }
+            return any;
         }
-        return false;
-    }
-    default:
-        return false;
+        case ExprKind::Function: {
+            if (e.name.parts.size() != 1) {
+                return false;
+            }
+            const std::string& name = e.name.parts[0];
+            if (name == "DECODE") {
+                for (std::size_t i = 2; i < e.args.size(); i += 2) {
+                    if (isDate(*e.args[i])) {
+                        return true;
+                    }
+                }
+                return e.args.size() % 2 == 0 && isDate(*e.args.back());
+            }
+            const FunctionInfo* info = findFunction(name);
+            if (!info) {
+                return false;
+            }
+            switch (info->dateResult) {
+                case DateResult::Never:
+                    return false;
+                case DateResult::Always:
+                    return true;
+                case DateResult::FromFirstArg:
+                    return !e.args.empty() &&
+                           (isDate(*e.args[0]) ||
+                            ((name == "TRUNC" || name == "ROUND") && e.args.size() == 2 &&
+                             e.args[1]->kind == ExprKind::String));
+                case DateResult::FromResults:
+                    return std::any_of(e.args.begin(), e.args.end(),
+                                       [this](const ExprPtr& a) { return isDate(*a); });
+            }
+            return false;
+        }
+        default:
+            return false;
     }
 }
 

@@ -1,12 +1,12 @@
 // Writes a parsed statement out in the embedded engine's SQL.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ast.h"
 #include "catalog.h"
 #include "translation.h"
-
-#include <string>
-#include <vector>
 
 namespace nuvra::sql {
 

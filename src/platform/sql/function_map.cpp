@@ -65,8 +65,7 @@ constexpr std::array<FunctionInfo, 49> kFunctions = {{
 
 }  // namespace
 
-const FunctionInfo* findFunction(const std::string& upperName)
-{
+const FunctionInfo* findFunction(const std::string& upperName) {
     for (const FunctionInfo& f : kFunctions) {
         if (upperName == f.name) {
             return &f;

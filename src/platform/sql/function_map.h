@@ -8,10 +8,10 @@ namespace nuvra::sql {
 enum class DateResult { Never, Always, FromFirstArg, FromResults };
 
 struct FunctionInfo {
-    const char* name;      // as written in the dialect
+    const char* name;  // as written in the dialect
     const char* engineName;
     int minArgs;
-    int maxArgs;           // -1: any number
+    int maxArgs;  // -1: any number
     DateResult dateResult;
 };
 

@@ -1,22 +1,22 @@
 // Tokenizer of the dialect: identifiers, quoted names, numbers, text
 // literals, bind parameters, comments (/* */ and --) and operators.
+#include <cctype>
+
 #include "sql_error.h"
 #include "token.h"
-
-#include <cctype>
 
 namespace nuvra::sql {
 
 namespace {
 
-bool isIdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool isIdentPart(unsigned char c)
-{
+bool isIdentStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isIdentPart(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
 
-std::string upper(std::string s)
-{
+std::string upper(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -25,8 +25,7 @@ std::string upper(std::string s)
 
 }  // namespace
 
-std::vector<Token> tokenize(const std::string& text)
-{
+std::vector<Token> tokenize(const std::string& text) {
     std::vector<Token> out;
     const std::size_t n = text.size();
     std::size_t i = 0;

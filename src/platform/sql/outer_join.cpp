@@ -3,11 +3,11 @@
 // left in WHERE it would silently become an inner join. Each such condition
 // moves into the ON clause of a LEFT JOIN of the marked table, and the FROM
 // list is reordered only as far as the joins' dependencies require.
-#include "rewrites.h"
-#include "sql_error.h"
-
 #include <algorithm>
 #include <set>
+
+#include "rewrites.h"
+#include "sql_error.h"
 
 namespace nuvra::sql {
 
@@ -21,8 +21,7 @@ struct MarkScan {
     std::size_t firstMark = 0;
 };
 
-void scan(Expr& e, MarkScan& s, bool underOr)
-{
+void scan(Expr& e, MarkScan& s, bool underOr) {
     if (e.kind == ExprKind::Column) {
         const std::string qualifier =
             e.name.parts.size() >= 2 ? e.name.parts[e.name.parts.size() - 2] : std::string();
@@ -54,8 +53,7 @@ void scan(Expr& e, MarkScan& s, bool underOr)
     // Sub-queries keep their own (+) for their own block.
 }
 
-void clearMarks(Expr& e)
-{
+void clearMarks(Expr& e) {
     e.outerJoin = false;
     for (auto& a : e.args) {
         clearMarks(*a);
@@ -69,8 +67,7 @@ void clearMarks(Expr& e)
     }
 }
 
-void appendOn(TableRef& ref, ExprPtr cond)
-{
+void appendOn(TableRef& ref, ExprPtr cond) {
     std::vector<ExprPtr> parts;
     if (ref.outerOn) {
         parts.push_back(std::move(ref.outerOn));
@@ -81,8 +78,7 @@ void appendOn(TableRef& ref, ExprPtr cond)
 
 }  // namespace
 
-void rewriteOuterJoins(SelectCore& core, const std::string& text)
-{
+void rewriteOuterJoins(SelectCore& core, const std::string& text) {
     if (!core.where) {
         return;
     }
@@ -100,7 +96,8 @@ void rewriteOuterJoins(SelectCore& core, const std::string& text)
             continue;
         }
         if (s.unqualifiedMark) {
-            throw SqlError("unsupported construct (+) on a column without its table", s.firstMark, text);
+            throw SqlError("unsupported construct (+) on a column without its table", s.firstMark,
+                           text);
         }
         if (s.markUnderOr) {
             throw SqlError("outer join (+) not allowed in OR or IN", s.firstMark, text);
@@ -149,9 +146,9 @@ void rewriteOuterJoins(SelectCore& core, const std::string& text)
             for (const std::string& d : deps[i]) {
                 // Names that are not FROM items here are outer references of
                 // a correlated sub-query: they are always available.
-                const bool local = std::any_of(core.from.begin(), core.from.end(), [&](const auto& r) {
-                    return r && exposedName(*r) == d;
-                });
+                const bool local =
+                    std::any_of(core.from.begin(), core.from.end(),
+                                [&](const auto& r) { return r && exposedName(*r) == d; });
                 if (local && !placedNames.count(d)) {
                     ready = false;
                 }
@@ -171,7 +168,8 @@ void rewriteOuterJoins(SelectCore& core, const std::string& text)
             break;
         }
         if (!progress) {
-            throw SqlError("outer joins (+) that depend on each other in a circle", core.offset, text);
+            throw SqlError("outer joins (+) that depend on each other in a circle", core.offset,
+                           text);
         }
         // Move the chosen item (the last one marked done) into place.
         for (std::size_t i = 0; i < core.from.size(); ++i) {
@@ -183,9 +181,10 @@ void rewriteOuterJoins(SelectCore& core, const std::string& text)
     if (reordered) {
         for (const SelectItem& item : core.items) {
             if (item.expr->kind == ExprKind::Star && item.expr->name.empty()) {
-                throw SqlError("unsupported construct SELECT * with (+) joins that reorder the tables; "
-                               "name the columns or qualify the star",
-                               item.expr->offset, text);
+                throw SqlError(
+                    "unsupported construct SELECT * with (+) joins that reorder the tables; "
+                    "name the columns or qualify the star",
+                    item.expr->offset, text);
             }
         }
     }

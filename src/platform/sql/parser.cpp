@@ -3,10 +3,10 @@
 // name and position rather than being passed through on a guess.
 #include "parser.h"
 
-#include "sql_error.h"
-
 #include <array>
 #include <string_view>
+
+#include "sql_error.h"
 
 namespace nuvra::sql {
 
@@ -15,8 +15,7 @@ namespace {
 // Bounds the parser's recursion so that hostile nesting fails cleanly.
 class DepthGuard {
 public:
-    DepthGuard(int& depth, std::size_t offset, const std::string& text) : m_depth(depth)
-    {
+    DepthGuard(int& depth, std::size_t offset, const std::string& text) : m_depth(depth) {
         if (++m_depth > 200) {
             --m_depth;
             throw SqlError("statement nested too deeply", offset, text);
@@ -30,19 +29,17 @@ private:
     int& m_depth;
 };
 
-
 // Words that end an expression or a list and so can never be an alias.
 constexpr std::array<std::string_view, 52> kReserved = {
-    "FROM",  "WHERE",  "GROUP",   "HAVING",    "ORDER",   "UNION",  "MINUS",    "INTERSECT",
-    "CONNECT", "START", "FOR",    "INTO",      "ON",      "JOIN",   "LEFT",     "RIGHT",
-    "INNER", "FULL",   "CROSS",   "OUTER",     "USING",   "AND",    "OR",       "NOT",
-    "IS",    "IN",     "LIKE",    "BETWEEN",   "AS",      "SELECT", "SET",      "VALUES",
-    "WHEN",  "THEN",   "ELSE",    "END",       "CASE",    "ASC",    "DESC",     "NULLS",
-    "BY",    "ESCAPE", "EXISTS",  "DISTINCT",  "ALL",     "NULL",   "PRIOR",    "WITH",
-    "EXCEPT", "NATURAL", "RETURNING", "MODEL"};
+    "FROM",    "WHERE",   "GROUP",     "HAVING",   "ORDER", "UNION",  "MINUS", "INTERSECT",
+    "CONNECT", "START",   "FOR",       "INTO",     "ON",    "JOIN",   "LEFT",  "RIGHT",
+    "INNER",   "FULL",    "CROSS",     "OUTER",    "USING", "AND",    "OR",    "NOT",
+    "IS",      "IN",      "LIKE",      "BETWEEN",  "AS",    "SELECT", "SET",   "VALUES",
+    "WHEN",    "THEN",    "ELSE",      "END",      "CASE",  "ASC",    "DESC",  "NULLS",
+    "BY",      "ESCAPE",  "EXISTS",    "DISTINCT", "ALL",   "NULL",   "PRIOR", "WITH",
+    "EXCEPT",  "NATURAL", "RETURNING", "MODEL"};
 
-bool isReserved(const Token& t)
-{
+bool isReserved(const Token& t) {
     if (t.kind != TokenKind::Identifier) {
         return false;
     }
@@ -75,8 +72,7 @@ constexpr std::array<Unsupported, 12> kUnsupported = {{
     {"PRIOR", "", "PRIOR"},
 }};
 
-bool isComparison(const Token& t)
-{
+bool isComparison(const Token& t) {
     if (t.kind != TokenKind::Symbol) {
         return false;
     }
@@ -86,8 +82,7 @@ bool isComparison(const Token& t)
 
 }  // namespace
 
-std::string Name::joined() const
-{
+std::string Name::joined() const {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i) {
@@ -100,14 +95,12 @@ std::string Name::joined() const
 
 Parser::Parser(const std::string& text) : m_text(text), m_tokens(tokenize(text)) {}
 
-const Token& Parser::peek(std::size_t ahead) const
-{
+const Token& Parser::peek(std::size_t ahead) const {
     const std::size_t i = m_pos + ahead;
     return i < m_tokens.size() ? m_tokens[i] : m_tokens.back();
 }
 
-const Token& Parser::next()
-{
+const Token& Parser::next() {
     const Token& t = peek();
     if (m_pos < m_tokens.size() - 1) {
         ++m_pos;
@@ -115,8 +108,7 @@ const Token& Parser::next()
     return t;
 }
 
-bool Parser::acceptWord(const char* word)
-{
+bool Parser::acceptWord(const char* word) {
     if (peek().isWord(word)) {
         next();
         return true;
@@ -124,8 +116,7 @@ bool Parser::acceptWord(const char* word)
     return false;
 }
 
-bool Parser::acceptSymbol(const char* symbol)
-{
+bool Parser::acceptSymbol(const char* symbol) {
     if (peek().isSymbol(symbol)) {
         next();
         return true;
@@ -133,56 +124,51 @@ bool Parser::acceptSymbol(const char* symbol)
     return false;
 }
 
-void Parser::expectWord(const char* word)
-{
+void Parser::expectWord(const char* word) {
     if (!acceptWord(word)) {
         fail(std::string("expected ") + word, peek());
     }
 }
 
-void Parser::expectSymbol(const char* symbol)
-{
+void Parser::expectSymbol(const char* symbol) {
     if (!acceptSymbol(symbol)) {
         fail(std::string("expected '") + symbol + "'", peek());
     }
 }
 
-void Parser::fail(const std::string& what, const Token& at) const
-{
-    std::string found = at.kind == TokenKind::End ? std::string("end of statement")
-                                                  : "'" + std::string(m_text, at.offset, at.length) + "'";
+void Parser::fail(const std::string& what, const Token& at) const {
+    std::string found = at.kind == TokenKind::End
+                            ? std::string("end of statement")
+                            : "'" + std::string(m_text, at.offset, at.length) + "'";
     throw SqlError(what + ", found " + found, at.offset, m_text);
 }
 
-void Parser::rejectUnsupported(const Token& at) const
-{
+void Parser::rejectUnsupported(const Token& at) const {
     if (at.kind != TokenKind::Identifier) {
         return;
     }
     for (const Unsupported& u : kUnsupported) {
         if (at.text == u.first) {
             const Token& after = m_tokens[std::min(m_pos + 1, m_tokens.size() - 1)];
-            if (u.second.empty() || (&at == &peek() && after.isWord(std::string(u.second).c_str()))) {
+            if (u.second.empty() ||
+                (&at == &peek() && after.isWord(std::string(u.second).c_str()))) {
                 throw SqlError("unsupported construct " + std::string(u.name), at.offset, m_text);
             }
         }
     }
 }
 
-void Parser::unexpected(const Token& at) const
-{
+void Parser::unexpected(const Token& at) const {
     rejectUnsupported(at);
     fail("syntax error", at);
 }
 
-StatementPtr parse(const std::string& text)
-{
+StatementPtr parse(const std::string& text) {
     Parser p(text);
     return p.parseStatement();
 }
 
-StatementPtr Parser::parseStatement()
-{
+StatementPtr Parser::parseStatement() {
     if (peek().is(TokenKind::End)) {
         fail("empty statement", peek());
     }
@@ -203,8 +189,7 @@ StatementPtr Parser::parseStatement()
     return st;
 }
 
-StatementPtr Parser::parseOne(bool insideBlock)
-{
+StatementPtr Parser::parseOne(bool insideBlock) {
     const Token& t = peek();
     rejectUnsupported(t);
     if (t.isWord("SELECT") || t.isSymbol("(")) {
@@ -258,8 +243,7 @@ StatementPtr Parser::parseOne(bool insideBlock)
     unexpected(t);
 }
 
-StatementPtr Parser::parseBlock()
-{
+StatementPtr Parser::parseBlock() {
     DepthGuard guard(m_depth, peek().offset, m_text);
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Block;
@@ -282,8 +266,7 @@ StatementPtr Parser::parseBlock()
     return st;
 }
 
-StatementPtr Parser::parseCall()
-{
+StatementPtr Parser::parseCall() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Call;
     st->offset = peek().offset;
@@ -302,8 +285,7 @@ StatementPtr Parser::parseCall()
     return st;
 }
 
-Name Parser::parseName()
-{
+Name Parser::parseName() {
     Name name;
     for (;;) {
         const Token& t = peek();
@@ -323,12 +305,12 @@ Name Parser::parseName()
     return name;
 }
 
-std::string Parser::parseAlias(bool& quoted)
-{
+std::string Parser::parseAlias(bool& quoted) {
     quoted = false;
     const bool explicitAs = acceptWord("AS");
     const Token& t = peek();
-    if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReserved(t))) {
+    if (t.kind == TokenKind::QuotedIdentifier ||
+        (t.kind == TokenKind::Identifier && !isReserved(t))) {
         quoted = t.kind == TokenKind::QuotedIdentifier;
         rejectUnsupported(t);
         next();
@@ -340,8 +322,7 @@ std::string Parser::parseAlias(bool& quoted)
     return {};
 }
 
-StatementPtr Parser::parseInsert()
-{
+StatementPtr Parser::parseInsert() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Insert;
     st->offset = peek().offset;
@@ -375,8 +356,7 @@ StatementPtr Parser::parseInsert()
     return st;
 }
 
-StatementPtr Parser::parseUpdate()
-{
+StatementPtr Parser::parseUpdate() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Update;
     st->offset = peek().offset;
@@ -406,8 +386,7 @@ StatementPtr Parser::parseUpdate()
     return st;
 }
 
-StatementPtr Parser::parseDelete()
-{
+StatementPtr Parser::parseDelete() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Delete;
     st->offset = peek().offset;
@@ -423,8 +402,7 @@ StatementPtr Parser::parseDelete()
     return st;
 }
 
-StatementPtr Parser::parseLock()
-{
+StatementPtr Parser::parseLock() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::Lock;
     st->offset = peek().offset;
@@ -449,8 +427,7 @@ StatementPtr Parser::parseLock()
     return st;
 }
 
-StatementPtr Parser::parseSetRole()
-{
+StatementPtr Parser::parseSetRole() {
     auto st = std::make_unique<Statement>();
     st->kind = StatementKind::SetRole;
     st->offset = peek().offset;
@@ -474,8 +451,7 @@ StatementPtr Parser::parseSetRole()
     return st;
 }
 
-bool Parser::startsSelect() const
-{
+bool Parser::startsSelect() const {
     std::size_t k = 0;
     while (peek(k).isSymbol("(")) {
         ++k;
@@ -483,8 +459,7 @@ bool Parser::startsSelect() const
     return peek(k).isWord("SELECT");
 }
 
-SelectPtr Parser::parseSelect()
-{
+SelectPtr Parser::parseSelect() {
     DepthGuard guard(m_depth, peek().offset, m_text);
     auto sel = std::make_unique<Select>();
     sel->offset = peek().offset;
@@ -546,8 +521,7 @@ SelectPtr Parser::parseSelect()
     return sel;
 }
 
-void Parser::parseCore(SelectCore& core)
-{
+void Parser::parseCore(SelectCore& core) {
     core.offset = peek().offset;
     expectWord("SELECT");
     if (acceptWord("DISTINCT") || acceptWord("UNIQUE")) {
@@ -587,8 +561,7 @@ void Parser::parseCore(SelectCore& core)
     }
 }
 
-std::unique_ptr<TableRef> Parser::parseTablePrimary()
-{
+std::unique_ptr<TableRef> Parser::parseTablePrimary() {
     auto ref = std::make_unique<TableRef>();
     ref->offset = peek().offset;
     if (acceptSymbol("(")) {
@@ -604,7 +577,8 @@ std::unique_ptr<TableRef> Parser::parseTablePrimary()
         }
     }
     const Token& t = peek();
-    if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReserved(t))) {
+    if (t.kind == TokenKind::QuotedIdentifier ||
+        (t.kind == TokenKind::Identifier && !isReserved(t))) {
         rejectUnsupported(t);
         ref->alias = t.text;
         ref->aliasQuoted = t.kind == TokenKind::QuotedIdentifier;
@@ -613,8 +587,7 @@ std::unique_ptr<TableRef> Parser::parseTablePrimary()
     return ref;
 }
 
-std::unique_ptr<TableRef> Parser::parseTableRef()
-{
+std::unique_ptr<TableRef> Parser::parseTableRef() {
     std::unique_ptr<TableRef> ref = parseTablePrimary();
     for (;;) {
         JoinKind kind;
@@ -660,8 +633,7 @@ std::unique_ptr<TableRef> Parser::parseTableRef()
     return ref;
 }
 
-std::vector<OrderItem> Parser::parseOrderBy()
-{
+std::vector<OrderItem> Parser::parseOrderBy() {
     expectWord("ORDER");
     acceptWord("SIBLINGS");
     expectWord("BY");
@@ -687,15 +659,12 @@ std::vector<OrderItem> Parser::parseOrderBy()
     return items;
 }
 
-
-ExprPtr Parser::parseExpr()
-{
+ExprPtr Parser::parseExpr() {
     DepthGuard guard(m_depth, peek().offset, m_text);
     return parseOr();
 }
 
-ExprPtr Parser::parseOr()
-{
+ExprPtr Parser::parseOr() {
     ExprPtr left = parseAnd();
     while (peek().isWord("OR")) {
         auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
@@ -708,8 +677,7 @@ ExprPtr Parser::parseOr()
     return left;
 }
 
-ExprPtr Parser::parseAnd()
-{
+ExprPtr Parser::parseAnd() {
     ExprPtr left = parseNot();
     while (peek().isWord("AND")) {
         auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
@@ -722,8 +690,7 @@ ExprPtr Parser::parseAnd()
     return left;
 }
 
-ExprPtr Parser::parseNot()
-{
+ExprPtr Parser::parseNot() {
     if (peek().isWord("NOT")) {
         DepthGuard guard(m_depth, peek().offset, m_text);
         auto e = std::make_unique<Expr>(ExprKind::Not, next().offset);
@@ -733,8 +700,7 @@ ExprPtr Parser::parseNot()
     return parseComparison();
 }
 
-ExprPtr Parser::parseComparison()
-{
+ExprPtr Parser::parseComparison() {
     if (peek().isWord("EXISTS")) {
         auto e = std::make_unique<Expr>(ExprKind::Exists, next().offset);
         expectSymbol("(");
@@ -816,8 +782,7 @@ ExprPtr Parser::parseComparison()
     return left;
 }
 
-ExprPtr Parser::parseAdditive()
-{
+ExprPtr Parser::parseAdditive() {
     ExprPtr left = parseMultiplicative();
     while (peek().isSymbol("+") || peek().isSymbol("-") || peek().isSymbol("||")) {
         auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
@@ -829,8 +794,7 @@ ExprPtr Parser::parseAdditive()
     return left;
 }
 
-ExprPtr Parser::parseMultiplicative()
-{
+ExprPtr Parser::parseMultiplicative() {
     ExprPtr left = parseUnary();
     while (peek().isSymbol("*") || peek().isSymbol("/")) {
         auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
@@ -842,8 +806,7 @@ ExprPtr Parser::parseMultiplicative()
     return left;
 }
 
-ExprPtr Parser::parseUnary()
-{
+ExprPtr Parser::parseUnary() {
     if (peek().isSymbol("-") || peek().isSymbol("+")) {
         DepthGuard guard(m_depth, peek().offset, m_text);
         auto e = std::make_unique<Expr>(ExprKind::Unary, peek().offset);
@@ -854,76 +817,75 @@ ExprPtr Parser::parseUnary()
     return parsePrimary();
 }
 
-ExprPtr Parser::parsePrimary()
-{
+ExprPtr Parser::parsePrimary() {
     const Token& t = peek();
     switch (t.kind) {
-    case TokenKind::Number: {
-        auto e = std::make_unique<Expr>(ExprKind::Number, t.offset);
-        e->text = next().text;
-        return e;
-    }
-    case TokenKind::String: {
-        // The server stores no empty text: '' is NULL.
-        auto e = std::make_unique<Expr>(t.text.empty() ? ExprKind::Null : ExprKind::String, t.offset);
-        e->text = next().text;
-        return e;
-    }
-    case TokenKind::Parameter: {
-        auto e = std::make_unique<Expr>(ExprKind::Parameter, t.offset);
-        e->text = next().text;
-        return e;
-    }
-    case TokenKind::Symbol:
-        if (t.isSymbol("(")) {
-            const std::size_t at = next().offset;
-            if (startsSelect()) {
-                auto e = std::make_unique<Expr>(ExprKind::Subquery, at);
-                e->select = parseSelect();
+        case TokenKind::Number: {
+            auto e = std::make_unique<Expr>(ExprKind::Number, t.offset);
+            e->text = next().text;
+            return e;
+        }
+        case TokenKind::String: {
+            // The server stores no empty text: '' is NULL.
+            auto e = std::make_unique<Expr>(t.text.empty() ? ExprKind::Null : ExprKind::String,
+                                            t.offset);
+            e->text = next().text;
+            return e;
+        }
+        case TokenKind::Parameter: {
+            auto e = std::make_unique<Expr>(ExprKind::Parameter, t.offset);
+            e->text = next().text;
+            return e;
+        }
+        case TokenKind::Symbol:
+            if (t.isSymbol("(")) {
+                const std::size_t at = next().offset;
+                if (startsSelect()) {
+                    auto e = std::make_unique<Expr>(ExprKind::Subquery, at);
+                    e->select = parseSelect();
+                    expectSymbol(")");
+                    return e;
+                }
+                ExprPtr first = parseExpr();
+                if (acceptSymbol(",")) {
+                    auto e = std::make_unique<Expr>(ExprKind::Tuple, at);
+                    e->args.push_back(std::move(first));
+                    do {
+                        e->args.push_back(parseExpr());
+                    } while (acceptSymbol(","));
+                    expectSymbol(")");
+                    return e;
+                }
                 expectSymbol(")");
-                return e;
-            }
-            ExprPtr first = parseExpr();
-            if (acceptSymbol(",")) {
                 auto e = std::make_unique<Expr>(ExprKind::Tuple, at);
                 e->args.push_back(std::move(first));
-                do {
-                    e->args.push_back(parseExpr());
-                } while (acceptSymbol(","));
-                expectSymbol(")");
                 return e;
             }
-            expectSymbol(")");
-            auto e = std::make_unique<Expr>(ExprKind::Tuple, at);
-            e->args.push_back(std::move(first));
-            return e;
-        }
-        if (t.isSymbol("*")) {
-            auto e = std::make_unique<Expr>(ExprKind::Star, next().offset);
-            return e;
-        }
-        unexpected(t);
-    case TokenKind::Identifier:
-        if (t.isWord("NULL")) {
-            return std::make_unique<Expr>(ExprKind::Null, next().offset);
-        }
-        if (t.isWord("CASE")) {
-            return parseCase();
-        }
-        if (isReserved(t)) {
+            if (t.isSymbol("*")) {
+                auto e = std::make_unique<Expr>(ExprKind::Star, next().offset);
+                return e;
+            }
             unexpected(t);
-        }
-        return parseNamed();
-    case TokenKind::QuotedIdentifier:
-        return parseNamed();
-    case TokenKind::End:
-        break;
+        case TokenKind::Identifier:
+            if (t.isWord("NULL")) {
+                return std::make_unique<Expr>(ExprKind::Null, next().offset);
+            }
+            if (t.isWord("CASE")) {
+                return parseCase();
+            }
+            if (isReserved(t)) {
+                unexpected(t);
+            }
+            return parseNamed();
+        case TokenKind::QuotedIdentifier:
+            return parseNamed();
+        case TokenKind::End:
+            break;
     }
     unexpected(t);
 }
 
-ExprPtr Parser::parseNamed()
-{
+ExprPtr Parser::parseNamed() {
     const std::size_t at = peek().offset;
     rejectUnsupported(peek());
     Name name;
@@ -992,8 +954,8 @@ ExprPtr Parser::parseNamed()
     if (single && name.parts[0] == "ROWNUM") {
         return std::make_unique<Expr>(ExprKind::Rownum, at);
     }
-    if (single && (name.parts[0] == "LEVEL" || name.parts[0] == "ROWID" ||
-                   name.parts[0] == "SYSTIMESTAMP")) {
+    if (single &&
+        (name.parts[0] == "LEVEL" || name.parts[0] == "ROWID" || name.parts[0] == "SYSTIMESTAMP")) {
         throw SqlError("unsupported construct " + name.parts[0], at, m_text);
     }
     auto e = std::make_unique<Expr>(ExprKind::Column, at);
@@ -1007,8 +969,7 @@ ExprPtr Parser::parseNamed()
     return e;
 }
 
-ExprPtr Parser::parseCase()
-{
+ExprPtr Parser::parseCase() {
     auto e = std::make_unique<Expr>(ExprKind::Case, next().offset);
     if (!peek().isWord("WHEN")) {
         e->hasOperand = true;
@@ -1030,8 +991,7 @@ ExprPtr Parser::parseCase()
     return e;
 }
 
-std::unique_ptr<WindowSpec> Parser::parseOver()
-{
+std::unique_ptr<WindowSpec> Parser::parseOver() {
     auto w = std::make_unique<WindowSpec>();
     expectSymbol("(");
     if (acceptWord("PARTITION")) {

@@ -2,10 +2,10 @@
 // and the few session statements the module sends.
 #pragma once
 
+#include <string>
+
 #include "ast.h"
 #include "token.h"
-
-#include <string>
 
 namespace nuvra::sql {
 

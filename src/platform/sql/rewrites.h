@@ -3,9 +3,9 @@
 // row limits.
 #pragma once
 
-#include "ast.h"
-
 #include <string>
+
+#include "ast.h"
 
 namespace nuvra::sql {
 

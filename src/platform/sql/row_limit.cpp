@@ -9,8 +9,7 @@ namespace nuvra::sql {
 
 namespace {
 
-bool containsRownum(const Expr& e)
-{
+bool containsRownum(const Expr& e) {
     if (e.kind == ExprKind::Rownum) {
         return true;
     }
@@ -27,15 +26,13 @@ bool containsRownum(const Expr& e)
     return e.elseExpr && containsRownum(*e.elseExpr);
 }
 
-ExprPtr number(const char* value, std::size_t at)
-{
+ExprPtr number(const char* value, std::size_t at) {
     auto e = std::make_unique<Expr>(ExprKind::Number, at);
     e->text = value;
     return e;
 }
 
-ExprPtr minusOne(ExprPtr bound)
-{
+ExprPtr minusOne(ExprPtr bound) {
     auto e = std::make_unique<Expr>(ExprKind::Binary, bound->offset);
     e->text = "-";
     const std::size_t at = bound->offset;
@@ -46,8 +43,7 @@ ExprPtr minusOne(ExprPtr bound)
 
 }  // namespace
 
-void rewriteRowLimit(SelectCore& core, const std::string& text)
-{
+void rewriteRowLimit(SelectCore& core, const std::string& text) {
     if (!core.where) {
         return;
     }
@@ -69,16 +65,20 @@ void rewriteRowLimit(SelectCore& core, const std::string& text)
         } else if (c->args[1]->kind == ExprKind::Rownum && !containsRownum(*c->args[0])) {
             bound = &c->args[0];
             // Read "n >= ROWNUM" as "ROWNUM <= n".
-            if (op == ">=") op = "<=";
-            else if (op == ">") op = "<";
-            else if (op == "<=") op = ">=";
-            else if (op == "<") op = ">";
+            if (op == ">=")
+                op = "<=";
+            else if (op == ">")
+                op = "<";
+            else if (op == "<=")
+                op = ">=";
+            else if (op == "<")
+                op = ">";
         } else {
             throw SqlError("unsupported construct ROWNUM in this condition", c->offset, text);
         }
         if (core.limit) {
-            throw SqlError("unsupported construct several ROWNUM conditions in one block", c->offset,
-                           text);
+            throw SqlError("unsupported construct several ROWNUM conditions in one block",
+                           c->offset, text);
         }
         if (op == "<=") {
             core.limit = std::move(*bound);

@@ -10,8 +10,7 @@ struct Place {
     int column = 1;
 };
 
-Place placeOf(std::size_t offset, std::string_view text)
-{
+Place placeOf(std::size_t offset, std::string_view text) {
     Place p;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
@@ -29,8 +28,7 @@ Place placeOf(std::size_t offset, std::string_view text)
 SqlError::SqlError(const std::string& message, std::size_t offset, std::string_view text)
     : std::runtime_error(message + " (line " + std::to_string(placeOf(offset, text).line) +
                          ", column " + std::to_string(placeOf(offset, text).column) + ")"),
-      m_offset(offset)
-{
+      m_offset(offset) {
     const Place p = placeOf(offset, text);
     m_line = p.line;
     m_column = p.column;

@@ -3,11 +3,11 @@
 // result columns. Blocks become a list of steps run in order.
 #pragma once
 
-#include "ast.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ast.h"
 
 namespace nuvra::sql {
 

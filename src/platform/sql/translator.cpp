@@ -1,27 +1,23 @@
 // The front end's dispatch: parse, rewrite and emit, with a cache in front.
 #include "translator.h"
 
+#include <algorithm>
+
 #include "emitter.h"
 #include "parser.h"
 
-#include <algorithm>
-
 namespace nuvra::sql {
 
-Translation translateStatement(const std::string& statement, const Catalog* catalog)
-{
+Translation translateStatement(const std::string& statement, const Catalog* catalog) {
     StatementPtr tree = parse(statement);
     Emitter emitter(statement, catalog);
     return emitter.translate(*tree);
 }
 
 Translator::Translator(const Catalog* catalog, std::size_t cacheLimit)
-    : m_catalog(catalog), m_cacheLimit(cacheLimit)
-{
-}
+    : m_catalog(catalog), m_cacheLimit(cacheLimit) {}
 
-std::shared_ptr<const Translation> Translator::translate(const std::string& statement)
-{
+std::shared_ptr<const Translation> Translator::translate(const std::string& statement) {
     {
         std::lock_guard lock(m_mutex);
         auto it = m_cache.find(statement);
@@ -40,14 +36,12 @@ std::shared_ptr<const Translation> Translator::translate(const std::string& stat
     return result;
 }
 
-std::size_t Translator::cachedCount() const
-{
+std::size_t Translator::cachedCount() const {
     std::lock_guard lock(m_mutex);
     return m_cache.size();
 }
 
-std::vector<std::string> Translation::allParameters() const
-{
+std::vector<std::string> Translation::allParameters() const {
     std::vector<std::string> out = parameters;
     for (const Translation& step : steps) {
         for (const std::string& p : step.allParameters()) {
@@ -59,26 +53,25 @@ std::vector<std::string> Translation::allParameters() const
     return out;
 }
 
-std::string Translation::describe() const
-{
+std::string Translation::describe() const {
     switch (kind) {
-    case StatementKind::Block: {
-        std::string out = "BLOCK\n";
-        for (const Translation& step : steps) {
-            out += "  " + step.describe() + "\n";
+        case StatementKind::Block: {
+            std::string out = "BLOCK\n";
+            for (const Translation& step : steps) {
+                out += "  " + step.describe() + "\n";
+            }
+            return out + "END BLOCK";
         }
-        return out + "END BLOCK";
-    }
-    case StatementKind::Lock:
-        return "LOCK " + table + " IN " + lockMode + " MODE" + (nowait ? " NOWAIT" : "");
-    case StatementKind::SetRole:
-        return "SET ROLE " + role + (password ? " IDENTIFIED BY ********" : "");
-    case StatementKind::Commit:
-        return "COMMIT";
-    case StatementKind::Rollback:
-        return "ROLLBACK";
-    default:
-        return sql;
+        case StatementKind::Lock:
+            return "LOCK " + table + " IN " + lockMode + " MODE" + (nowait ? " NOWAIT" : "");
+        case StatementKind::SetRole:
+            return "SET ROLE " + role + (password ? " IDENTIFIED BY ********" : "");
+        case StatementKind::Commit:
+            return "COMMIT";
+        case StatementKind::Rollback:
+            return "ROLLBACK";
+        default:
+            return sql;
     }
 }
 

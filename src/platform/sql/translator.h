@@ -3,14 +3,14 @@
 // same statements over and over with new parameter values.
 #pragma once
 
-#include "catalog.h"
-#include "translation.h"
-
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+
+#include "catalog.h"
+#include "translation.h"
 
 namespace nuvra::sql {
 
