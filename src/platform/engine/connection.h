@@ -16,6 +16,7 @@ namespace nuvra::engine {
 struct ColumnMeta {
     std::string name;
     bool isDate = false;
+    std::string declaredType;  // the column's type as declared ("VARCHAR2(40)"); empty for expressions
 };
 
 // One statement of the dialect, prepared once and run many times.

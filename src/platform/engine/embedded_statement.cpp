@@ -26,6 +26,7 @@ EmbeddedStatement::EmbeddedStatement(EmbeddedConnection& connection,
             meta.name = sqlite3_column_name(st, i);
             const char* decl = sqlite3_column_decltype(st, i);
             meta.isDate = decl && strncasecmp(decl, "DATE", 4) == 0;
+            meta.declaredType = decl ? decl : "";
             for (const sql::ColumnInfo& hint : m_translation->columns) {
                 if (hint.name == meta.name && hint.isDate) {
                     meta.isDate = true;

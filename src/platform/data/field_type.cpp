@@ -1,0 +1,32 @@
+// Field types from declared column types.
+#include "field_type.h"
+
+#include <cctype>
+
+namespace nuvra::data {
+
+FieldType fieldTypeFromDeclaration(const std::string& declaredType) {
+    std::string t;
+    for (char c : declaredType) {
+        t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (t.empty()) {
+        return FieldType::Unknown;
+    }
+    if (t.rfind("DATE", 0) == 0 || t.rfind("TIMESTAMP", 0) == 0) {
+        return FieldType::DateTime;
+    }
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos) {
+        return FieldType::String;
+    }
+    if (t.find("BLOB") != std::string::npos || t.find("RAW") != std::string::npos) {
+        return FieldType::Blob;
+    }
+    if (t.rfind("INTEGER", 0) == 0) {
+        return FieldType::Integer;
+    }
+    return FieldType::Float;
+}
+
+}  // namespace nuvra::data
