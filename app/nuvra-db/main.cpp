@@ -2,22 +2,29 @@
 // statements of the module's dialect on them.
 //
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
+//                        [--demo [--materials N] [--seed S] [--demo-password D]]
 //   nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...
 //
-// Passwords may also come from NUVRA_PASSWORD / NUVRA_ROLE_PASSWORD, which
-// keeps them out of the process list; the user from NUVRA_USER.
+// Passwords may also come from NUVRA_PASSWORD / NUVRA_ROLE_PASSWORD /
+// NUVRA_DEMO_PASSWORD, which keeps them out of the process list; the user
+// from NUVRA_USER. The demo's users get logins only with a demo password.
+#include <strings.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "demo_data.h"
 #include "engine/embedded_connection.h"
 #include "engine/installation.h"
+#include "server_routines.h"
 #include "server_schema.h"
 #include "shell.h"
 
@@ -26,6 +33,7 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]\n"
+    "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n";
 
 struct Args {
@@ -35,6 +43,10 @@ struct Args {
     std::optional<std::string> password;
     std::optional<std::string> rolePassword;
     bool replace = false;
+    bool demo = false;
+    std::optional<std::string> materials;
+    std::optional<std::string> seed;
+    std::optional<std::string> demoPassword;
     bool csv = false;
     bool translate = false;
     std::vector<std::string> statements;
@@ -55,6 +67,7 @@ Args parse(int argc, char** argv) {
     a.user = env("NUVRA_USER").value_or("NUVRA");
     a.password = env("NUVRA_PASSWORD");
     a.rolePassword = env("NUVRA_ROLE_PASSWORD");
+    a.demoPassword = env("NUVRA_DEMO_PASSWORD");
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -71,6 +84,14 @@ Args parse(int argc, char** argv) {
             a.rolePassword = value();
         } else if (arg == "--replace" && a.command == "create") {
             a.replace = true;
+        } else if (arg == "--demo" && a.command == "create") {
+            a.demo = true;
+        } else if (arg == "--materials" && a.command == "create") {
+            a.materials = value();
+        } else if (arg == "--seed" && a.command == "create") {
+            a.seed = value();
+        } else if (arg == "--demo-password" && a.command == "create") {
+            a.demoPassword = value();
         } else if (arg == "--csv" && a.command == "sql") {
             a.csv = true;
         } else if (arg == "--translate" && a.command == "sql") {
@@ -101,8 +122,75 @@ std::string askPassword(const std::string& user) {
     return pw;
 }
 
+// A whole number written as digits only (a sign is allowed for the message).
+std::int64_t wholeNumber(const std::string& option, const std::string& text) {
+    std::int64_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || ec != std::errc() || p != end) {
+        throw std::invalid_argument(option + " needs a whole number, not \"" + text + "\"");
+    }
+    return n;
+}
+
+nuvra::server::DemoOptions demoOptions(const Args& a) {
+    if (!a.demo && (a.materials || a.seed)) {
+        throw std::invalid_argument("--materials and --seed go with --demo");
+    }
+    nuvra::server::DemoOptions demo;
+    if (a.materials) {
+        demo.materials = wholeNumber("--materials", *a.materials);
+    }
+    if (a.seed) {
+        const std::int64_t seed = wholeNumber("--seed", *a.seed);
+        if (seed < 0) {
+            throw std::invalid_argument("--seed must not be negative");
+        }
+        demo.seed = static_cast<std::uint64_t>(seed);
+    }
+    demo.owner = a.user;
+    nuvra::server::checkDemoOptions(demo);
+    return demo;
+}
+
+// Stage and percentage on one line of the terminal, rewritten in place.
+void showProgress(const std::string& stage, double fraction) {
+    static std::string last;
+    const int percent = static_cast<int>(fraction * 100);
+    if (isatty(STDERR_FILENO)) {
+        std::cerr << "\r  demo: " << stage << " " << percent << "%\033[K" << std::flush;
+    } else if (stage != last) {
+        std::cerr << "  demo: " << stage << "\n";
+    }
+    last = stage;
+}
+
+void fillDemo(const std::string& path, const nuvra::server::DemoOptions& demo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path + ": " + message);
+    }
+    try {
+        nuvra::server::fillDemoData(db, demo);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    if (isatty(STDERR_FILENO)) {
+        std::cerr << "\n";
+    }
+}
+
 int create(const Args& a) {
     nuvra::engine::CreateOptions options;
+    std::optional<nuvra::server::DemoOptions> demo;
+    if (a.demo || a.materials || a.seed) {
+        demo = demoOptions(a);
+        demo->progress = showProgress;
+    }
     if (!a.password) {
         throw std::invalid_argument("no password for the new user (--password or NUVRA_PASSWORD)");
     }
@@ -114,7 +202,33 @@ int create(const Args& a) {
     options.roles.push_back({"NUVRA_USER", *a.rolePassword});
     options.replace = a.replace;
     nuvra::server::addServerSchema(options);
+    if (demo) {
+        // The demo's users log in only when given a password of their own.
+        if (a.demoPassword) {
+            for (const std::string& name : nuvra::server::demoUserNames()) {
+                if (strcasecmp(name.c_str(), a.user.c_str()) != 0) {
+                    options.users.push_back({name, *a.demoPassword});
+                }
+            }
+        }
+        nuvra::server::reserveDemoKeys(options, *demo);
+    }
     nuvra::engine::Installation::create(a.path, options);
+    if (demo) {
+        try {
+            fillDemo(a.path, *demo);
+        } catch (...) {
+            // A half-filled demo is of no use: leave no files behind.
+            const auto paths = nuvra::engine::InstallationPaths::of(a.path);
+            for (const std::string& f : {paths.main, paths.aux, paths.sequences}) {
+                for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+                    std::error_code ignored;
+                    std::filesystem::remove(f + suffix, ignored);
+                }
+            }
+            throw;
+        }
+    }
     std::cout << "created " << a.path << "\n";
     return 0;
 }
@@ -123,6 +237,10 @@ int sql(const Args& a) {
     nuvra::engine::ConnectOptions options;
     options.path = a.path;
     options.user = a.user;
+    // The server side's functions and packages, as on any connection.
+    nuvra::engine::Routines routines;
+    nuvra::server::addServerRoutines(routines);
+    options.routines = &routines;
     if (!a.translate) {
         nuvra::engine::Installation::checkFile(a.path);
     }

@@ -14,8 +14,12 @@ namespace {
 class FixedCatalog : public Catalog {
 public:
     bool isRoutine(const std::string& name) const override { return m_names.count(name) > 0; }
+    bool routineReturnsDate(const std::string& name) const override
+    {
+        return name == "NUVRA_MAT.DATA_ULTIMA_ENTRADA";
+    }
     std::set<std::string> m_names{"NUVRA.PKG_NUVRA.GET_EMPRESA", "NUVRA.PKG_NUVRA.SET_EMPRESA",
-                                  "NUVRA.PERMISSAO_EMPRESA"};
+                                  "NUVRA.PERMISSAO_EMPRESA", "NUVRA_MAT.DATA_ULTIMA_ENTRADA"};
 };
 
 struct ErrorCase {
@@ -118,13 +122,14 @@ TEST(Translator, ColumnsAreNamedAsTheServerNamesThem) {
     const Translation t = translateStatement(
         "select m.codigo_material, nome \"Nome\", nvl(m.peso, 0), "
         "NUVRA.PKG_NUVRA.Get_Empresa EMPRESA, sysdate + 1 amanha, trunc(m.data) dia, "
-        "trunc(m.data, 'MM') mes, to_date('01/02/2026', 'dd/mm/yyyy') d from nuvra_mat.material m",
+        "trunc(m.data, 'MM') mes, to_date('01/02/2026', 'dd/mm/yyyy') d, "
+        "nuvra_mat.data_ultima_entrada(m.codigo_material) ult from nuvra_mat.material m",
         &catalog);
-    ASSERT_EQ(t.columns.size(), 8u);
-    const char* names[] = {"CODIGO_MATERIAL", "Nome", "NVL(M.PESO,0)", "EMPRESA",
-                           "AMANHA",          "DIA",  "MES",           "D"};
-    const bool dates[] = {false, false, false, false, true, false, true, true};
-    for (std::size_t i = 0; i < 8; ++i) {
+    ASSERT_EQ(t.columns.size(), 9u);
+    const char* names[] = {"CODIGO_MATERIAL", "Nome", "NVL(M.PESO,0)", "EMPRESA", "AMANHA",
+                           "DIA",             "MES",  "D",             "ULT"};
+    const bool dates[] = {false, false, false, false, true, false, true, true, true};
+    for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(t.columns[i].name, names[i]);
         EXPECT_EQ(t.columns[i].isDate, dates[i]) << names[i];
     }

@@ -53,6 +53,11 @@ TestInstallation::TestInstallation() {
         {"TESTE.PKG.GET_X", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
              return s.packageValue("X");
          }});
+    m_routines.add({"TESTE.AMANHA", 0, 0,
+                    [](engine::Session& s, const std::vector<engine::Value>&) {
+                        return s.runNative("SELECT floor(ORA_SYSDATE()) + 1", {})[0][0];
+                    },
+                    true});
     m_routines.add({"TESTE.DOBRO", 1, 1, [](engine::Session&, const std::vector<engine::Value>& a) {
                         return a[0].isNull() ? engine::Value() : engine::Value(a[0].asDouble() * 2);
                     }});

@@ -194,6 +194,12 @@ bool EmbeddedConnection::isRoutine(const std::string& name) const {
     return m_options.routines && m_options.routines->find(name) != nullptr;
 }
 
+bool EmbeddedConnection::routineReturnsDate(const std::string& name) const
+{
+    const Routine* r = m_options.routines ? m_options.routines->find(name) : nullptr;
+    return r && r->returnsDate;
+}
+
 std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {
     const std::int64_t value = m_sequences.next(sequence);
     m_lastSequenceValues[Params::normalize(sequence)] = value;

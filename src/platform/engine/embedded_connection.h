@@ -54,6 +54,7 @@ private:
     friend class EmbeddedStatement;
 
     bool isRoutine(const std::string& name) const override;
+    bool routineReturnsDate(const std::string& name) const override;
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
     void lockFileOf(const std::string& table);

@@ -32,6 +32,7 @@ struct Routine {
     int minArgs = 0;
     int maxArgs = 0;
     RoutineBody body;
+    bool returnsDate = false;  // the result is a day serial to be read as a date
 };
 
 class Routines {

@@ -11,6 +11,8 @@ public:
     virtual ~Catalog() = default;
     // `name` is upper case, parts joined by '.', e.g. "NUVRA.PKG_NUVRA.GET_EMPRESA".
     virtual bool isRoutine(const std::string& name) const = 0;
+    // Whether the routine's result is a date, so its column comes back as one.
+    virtual bool routineReturnsDate(const std::string& /*name*/) const { return false; }
 };
 
 // The engine's function name under which a server routine is registered.

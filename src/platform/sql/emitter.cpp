@@ -660,9 +660,12 @@ bool Emitter::isDate(const Expr& e) const {
             }
             return any;
         }
+        case ExprKind::Column:
+            return isRoutine(e.name) && m_catalog->routineReturnsDate(upperAscii(e.name.joined()));
         case ExprKind::Function: {
             if (e.name.parts.size() != 1) {
-                return false;
+                return isRoutine(e.name) &&
+                       m_catalog->routineReturnsDate(upperAscii(e.name.joined()));
             }
             const std::string& name = e.name.parts[0];
             if (name == "DECODE") {
