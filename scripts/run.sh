@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project and opens the SQL shell on the demo database, creating
-# the database (and its credentials file, readable by its owner only) on
-# first use.
+# the database with the demo plant (and its credentials file, readable by its
+# owner only, with the password of the demo's users) on first use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,9 +17,10 @@ if [ ! -e "$db" ]; then
     echo "NUVRA_USER=NUVRA"
     echo "NUVRA_PASSWORD=$(openssl rand -hex 12)"
     echo "NUVRA_ROLE_PASSWORD=$(openssl rand -hex 12)"
+    echo "NUVRA_DEMO_PASSWORD=$(openssl rand -hex 12)"
   } > "$credentials"
   set -a; . "$credentials"; set +a
-  "$bin" create "$db"
+  "$bin" create "$db" --demo
 fi
 set -a; . "$credentials"; set +a
 exec "$bin" sql "$db" "$@"
