@@ -1,0 +1,101 @@
+// Loading the installation settings. The file is plain "key = value" lines
+// with '#' comments; unknown keys are refused so a typo does not pass
+// unnoticed.
+#include "installation_settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace nuvra::host {
+
+namespace {
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::chrono::milliseconds milliseconds(const std::string& key, const std::string& text)
+{
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v <= 0) {
+        throw std::runtime_error("Configuração " + key + " inválida: '" + text +
+                                 "' (milissegundos, maior que zero)");
+    }
+    return std::chrono::milliseconds(v);
+}
+
+void apply(InstallationSettings& s, const std::string& key, const std::string& value)
+{
+    if (key == "role_password") {
+        s.rolePassword = value;
+    } else if (key == "http_connect_timeout_ms") {
+        s.httpConnectTimeout = milliseconds(key, value);
+    } else if (key == "http_timeout_ms") {
+        s.httpTotalTimeout = milliseconds(key, value);
+    } else if (key == "ca_file") {
+        s.caFile = value;
+    } else {
+        throw std::runtime_error("Configuração desconhecida: " + key);
+    }
+}
+
+}  // namespace
+
+const std::string& InstallationSettings::requireRolePassword() const
+{
+    if (rolePassword.empty()) {
+        throw std::runtime_error(
+            "A senha do papel NUVRA_USER não está configurada (NUVRA_ROLE_PASSWORD ou role_password "
+            "no arquivo de configuração da instalação)");
+    }
+    return rolePassword;
+}
+
+InstallationSettings loadInstallationSettings()
+{
+    const char* path = std::getenv("NUVRA_SETTINGS");
+    return loadInstallationSettings(path && *path ? path : "/etc/nuvra/suprimentos.conf");
+}
+
+InstallationSettings loadInstallationSettings(const std::string& path)
+{
+    InstallationSettings s;
+    std::ifstream in(path);
+    std::string line;
+    int number = 0;
+    while (in && std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') {
+            continue;
+        }
+        const auto eq = t.find('=');
+        if (eq == std::string::npos) {
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": falta '=' na linha");
+        }
+        apply(s, trim(t.substr(0, eq)), trim(t.substr(eq + 1)));
+    }
+    const struct {
+        const char* env;
+        const char* key;
+    } overrides[] = {{"NUVRA_ROLE_PASSWORD", "role_password"},
+                     {"NUVRA_HTTP_CONNECT_TIMEOUT_MS", "http_connect_timeout_ms"},
+                     {"NUVRA_HTTP_TIMEOUT_MS", "http_timeout_ms"},
+                     {"NUVRA_CA_FILE", "ca_file"}};
+    for (const auto& o : overrides) {
+        const char* v = std::getenv(o.env);
+        if (v && *v) {
+            apply(s, o.key, v);
+        }
+    }
+    return s;
+}
+
+}  // namespace nuvra::host

@@ -1,0 +1,27 @@
+// Settings of one installation that live outside the database: the password
+// of the module's database role, and the integration exchange's time-outs
+// and trusted certificates. They come from a key=value file ($NUVRA_SETTINGS,
+// else /etc/nuvra/suprimentos.conf) and the environment, which wins.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace nuvra::host {
+
+struct InstallationSettings {
+    std::string rolePassword;  // NUVRA_ROLE_PASSWORD / role_password
+    std::chrono::milliseconds httpConnectTimeout{10000};  // NUVRA_HTTP_CONNECT_TIMEOUT_MS
+    std::chrono::milliseconds httpTotalTimeout{60000};    // NUVRA_HTTP_TIMEOUT_MS
+    std::string caFile;  // NUVRA_CA_FILE / ca_file: replaces the system's roots when set
+
+    // The role password, or an error saying where to set it.
+    const std::string& requireRolePassword() const;
+};
+
+InstallationSettings loadInstallationSettings();
+
+// Reads the file at `path` (missing is fine) and then the environment.
+InstallationSettings loadInstallationSettings(const std::string& path);
+
+}  // namespace nuvra::host
