@@ -11,8 +11,7 @@ namespace nuvra::host {
 
 namespace {
 
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) {
         return {};
@@ -20,8 +19,7 @@ std::string trim(const std::string& s)
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-std::chrono::milliseconds milliseconds(const std::string& key, const std::string& text)
-{
+std::chrono::milliseconds milliseconds(const std::string& key, const std::string& text) {
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || v <= 0) {
@@ -31,8 +29,7 @@ std::chrono::milliseconds milliseconds(const std::string& key, const std::string
     return std::chrono::milliseconds(v);
 }
 
-void apply(InstallationSettings& s, const std::string& key, const std::string& value)
-{
+void apply(InstallationSettings& s, const std::string& key, const std::string& value) {
     if (key == "role_password") {
         s.rolePassword = value;
     } else if (key == "http_connect_timeout_ms") {
@@ -48,24 +45,22 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
 
 }  // namespace
 
-const std::string& InstallationSettings::requireRolePassword() const
-{
+const std::string& InstallationSettings::requireRolePassword() const {
     if (rolePassword.empty()) {
         throw std::runtime_error(
-            "A senha do papel NUVRA_USER não está configurada (NUVRA_ROLE_PASSWORD ou role_password "
+            "A senha do papel NUVRA_USER não está configurada (NUVRA_ROLE_PASSWORD ou "
+            "role_password "
             "no arquivo de configuração da instalação)");
     }
     return rolePassword;
 }
 
-InstallationSettings loadInstallationSettings()
-{
+InstallationSettings loadInstallationSettings() {
     const char* path = std::getenv("NUVRA_SETTINGS");
     return loadInstallationSettings(path && *path ? path : "/etc/nuvra/suprimentos.conf");
 }
 
-InstallationSettings loadInstallationSettings(const std::string& path)
-{
+InstallationSettings loadInstallationSettings(const std::string& path) {
     InstallationSettings s;
     std::ifstream in(path);
     std::string line;

@@ -10,7 +10,7 @@
 namespace nuvra::host {
 
 struct InstallationSettings {
-    std::string rolePassword;  // NUVRA_ROLE_PASSWORD / role_password
+    std::string rolePassword;                             // NUVRA_ROLE_PASSWORD / role_password
     std::chrono::milliseconds httpConnectTimeout{10000};  // NUVRA_HTTP_CONNECT_TIMEOUT_MS
     std::chrono::milliseconds httpTotalTimeout{60000};    // NUVRA_HTTP_TIMEOUT_MS
     std::string caFile;  // NUVRA_CA_FILE / ca_file: replaces the system's roots when set

@@ -1,24 +1,24 @@
 // Installation settings: the file, the environment over it, and bad values.
-#include "host/installation_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "host/installation_settings.h"
+
 namespace nuvra::host {
 namespace {
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (const char* v : {"NUVRA_ROLE_PASSWORD", "NUVRA_HTTP_CONNECT_TIMEOUT_MS", "NUVRA_HTTP_TIMEOUT_MS",
-                              "NUVRA_CA_FILE"}) {
+    void SetUp() override {
+        for (const char* v : {"NUVRA_ROLE_PASSWORD", "NUVRA_HTTP_CONNECT_TIMEOUT_MS",
+                              "NUVRA_HTTP_TIMEOUT_MS", "NUVRA_CA_FILE"}) {
             unsetenv(v);
         }
-        m_path = std::filesystem::temp_directory_path() / ("nuvra-settings-" + std::to_string(getpid()));
+        m_path =
+            std::filesystem::temp_directory_path() / ("nuvra-settings-" + std::to_string(getpid()));
     }
     void TearDown() override { std::filesystem::remove(m_path); }
     void write(const std::string& text) { std::ofstream(m_path) << text; }
@@ -26,9 +26,10 @@ protected:
     std::filesystem::path m_path;
 };
 
-TEST_F(Settings, FileValuesAndEnvironmentOverrides)
-{
-    write("# instalação da planta\nrole_password = ABC123\nhttp_timeout_ms=1500\n\nca_file = /etc/ca.pem\n");
+TEST_F(Settings, FileValuesAndEnvironmentOverrides) {
+    write(
+        "# instalação da planta\nrole_password = ABC123\nhttp_timeout_ms=1500\n\nca_file = "
+        "/etc/ca.pem\n");
     InstallationSettings s = loadInstallationSettings(m_path.string());
     EXPECT_EQ(s.requireRolePassword(), "ABC123");
     EXPECT_EQ(s.httpTotalTimeout.count(), 1500);
@@ -39,8 +40,7 @@ TEST_F(Settings, FileValuesAndEnvironmentOverrides)
     unsetenv("NUVRA_ROLE_PASSWORD");
 }
 
-TEST_F(Settings, MissingFileGivesDefaultsAndAMissingPasswordIsExplained)
-{
+TEST_F(Settings, MissingFileGivesDefaultsAndAMissingPasswordIsExplained) {
     const InstallationSettings s = loadInstallationSettings(m_path.string());
     EXPECT_EQ(s.httpTotalTimeout.count(), 60000);
     try {
@@ -51,10 +51,9 @@ TEST_F(Settings, MissingFileGivesDefaultsAndAMissingPasswordIsExplained)
     }
 }
 
-TEST_F(Settings, BadLinesAndValuesAreRefused)
-{
-    for (const char* text : {"rolepassword = x\n", "http_timeout_ms = 0\n", "http_timeout_ms = 10s\n",
-                             "sem igual\n"}) {
+TEST_F(Settings, BadLinesAndValuesAreRefused) {
+    for (const char* text : {"rolepassword = x\n", "http_timeout_ms = 0\n",
+                             "http_timeout_ms = 10s\n", "sem igual\n"}) {
         write(text);
         EXPECT_THROW(loadInstallationSettings(m_path.string()), std::runtime_error) << text;
     }

@@ -1,0 +1,82 @@
+/* The contract between the suite's host program and the materials plug-in
+ * (libnuvra_suprimentos.so): the exports, the database handle the host lends
+ * and how an export's outcome reaches the host.
+ *
+ * Every export runs on the host's user-interface thread and returns nothing.
+ * No C++ exception ever leaves an export: after each call the host reads
+ * nuvra_last_status(); on NUVRA_STATUS_ERROR, nuvra_last_error() holds the
+ * message (UTF-8). NUVRA_STATUS_ABORTED is the silent abort: a rule already
+ * told the user, the host shows nothing.
+ *
+ * Calling order: load the library; write the hand-over rows through the
+ * host's own connection and call DBSync with it; call Ex_F_Suprimentos and
+ * the print exports as often as needed (DBSync again to adopt another
+ * handle); call LibExit once, then unload.
+ */
+#ifndef NUVRA_HOST_CONTRACT_H
+#define NUVRA_HOST_CONTRACT_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define NUVRA_HOST_CONTRACT_VERSION 1
+
+/* Marks a valid handle ("NVDB"). */
+#define NUVRA_DB_HANDLE_MAGIC 0x4E564442u
+
+typedef enum NuvraEngineKind {
+    NUVRA_ENGINE_EMBEDDED = 1 /* connection: the embedded engine's connection object */
+} NuvraEngineKind;
+
+/* The host's open database connection, lent to the plug-in. The plug-in
+ * never closes it. */
+typedef struct NuvraDatabaseHandle {
+    uint32_t magic;   /* NUVRA_DB_HANDLE_MAGIC */
+    uint32_t engine;  /* NuvraEngineKind */
+    void* connection; /* the engine's native connection */
+} NuvraDatabaseHandle;
+
+typedef enum NuvraStatus {
+    NUVRA_STATUS_OK = 0,
+    NUVRA_STATUS_ERROR = 1,
+    NUVRA_STATUS_ABORTED = 2
+} NuvraStatus;
+
+/* Outcome of the last export called on this thread. */
+NuvraStatus nuvra_last_status(void);
+/* Message of the last failure; empty after success. Valid until the next export call. */
+const char* nuvra_last_error(void);
+
+/* Adopts the host's connection and reads the hand-over rows. The first and
+ * third arguments are ignored. */
+void DBSync(uintptr_t ignored1, const NuvraDatabaseHandle* handle, uintptr_t ignored2);
+
+/* Opens the materials register; modal != 0: modal, after the clock check. */
+void Ex_F_Suprimentos(uintptr_t ignored, int modal);
+
+/* Releases the shared objects; no export may be called afterwards. */
+void LibExit(void);
+
+/* Diagnostics for the host's information window: the connection parameters
+ * taken from the hand-over (one "NAME=VALUE" per line, the password masked)
+ * and the active language (1 Portuguese, 2 Spanish, 3 English). */
+const char* nuvra_connection_parameters(void);
+int nuvra_active_language(void);
+
+/* Function types, for hosts that look the exports up with dlsym. */
+typedef void (*NuvraDBSyncFn)(uintptr_t, const NuvraDatabaseHandle*, uintptr_t);
+typedef void (*NuvraExFSuprimentosFn)(uintptr_t, int);
+typedef void (*NuvraLibExitFn)(void);
+typedef NuvraStatus (*NuvraLastStatusFn)(void);
+typedef const char* (*NuvraLastErrorFn)(void);
+typedef const char* (*NuvraConnectionParametersFn)(void);
+typedef int (*NuvraActiveLanguageFn)(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* NUVRA_HOST_CONTRACT_H */

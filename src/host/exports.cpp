@@ -1,0 +1,126 @@
+// The plug-in's exports: the C boundary of the host contract. Every export
+// catches everything and leaves its outcome for the host to read; no C++
+// exception crosses the boundary.
+#include <string>
+
+#include "db/silent_abort.h"
+#include "engine/embedded_connection.h"
+#include "host/library_application.h"
+#include "nuvra/host_contract.h"
+#include "server_routines.h"
+
+#define NUVRA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+thread_local NuvraStatus t_status = NUVRA_STATUS_OK;
+thread_local std::string t_error;
+std::string g_startUpError;
+
+template <typename Body>
+void guarded(Body&& body) {
+    t_status = NUVRA_STATUS_OK;
+    t_error.clear();
+    try {
+        if (!g_startUpError.empty()) {
+            throw std::runtime_error("O módulo de suprimentos não pôde ser iniciado: " +
+                                     g_startUpError);
+        }
+        body();
+    } catch (const nuvra::SilentAbort&) {
+        t_status = NUVRA_STATUS_ABORTED;
+    } catch (const std::exception& e) {
+        t_status = NUVRA_STATUS_ERROR;
+        t_error = e.what();
+    } catch (...) {
+        t_status = NUVRA_STATUS_ERROR;
+        t_error = "Erro desconhecido no módulo de suprimentos";
+    }
+}
+
+// The module's own connections (integration, ...) open the installation
+// named by the connection parameters, with the server's routines.
+std::unique_ptr<nuvra::engine::Connection> openOwnConnection(const nuvra::data::Database& db) {
+    static const nuvra::engine::Routines routines = [] {
+        nuvra::engine::Routines r;
+        nuvra::server::addServerRoutines(r);
+        return r;
+    }();
+    nuvra::engine::ConnectOptions options;
+    options.path = db.ParamValue("SERVER NAME");
+    options.user = db.ParamValue("USER NAME");
+    options.password = db.ParamValue("PASSWORD");
+    options.routines = &routines;
+    return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
+}
+
+__attribute__((constructor)) void libraryStartUp() {
+    try {
+        nuvra::data::Database::SetConnector(openOwnConnection);
+        nuvra::host::LibraryApplication::startUp();
+    } catch (const std::exception& e) {
+        g_startUpError = e.what();
+    }
+}
+
+}  // namespace
+
+NUVRA_EXPORT NuvraStatus nuvra_last_status(void) {
+    return t_status;
+}
+
+NUVRA_EXPORT const char* nuvra_last_error(void) {
+    return t_error.c_str();
+}
+
+NUVRA_EXPORT void DBSync(uintptr_t, const NuvraDatabaseHandle* handle, uintptr_t) {
+    guarded([&] {
+        if (!handle || handle->magic != NUVRA_DB_HANDLE_MAGIC || !handle->connection) {
+            throw std::runtime_error("DBSync: o handle de banco de dados recebido é inválido");
+        }
+        if (handle->engine != NUVRA_ENGINE_EMBEDDED) {
+            throw std::runtime_error("DBSync: motor de banco de dados desconhecido (" +
+                                     std::to_string(handle->engine) + ")");
+        }
+        auto* connection = static_cast<nuvra::engine::Connection*>(handle->connection);
+        nuvra::host::LibraryApplication::instance().DBSync(connection);
+    });
+}
+
+NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int /*modal*/) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        // The register's windows are not part of this build yet: say so
+        // rather than open something that is not the register.
+        throw std::runtime_error(
+            "O Cadastro de Suprimentos não está instalado nesta versão do módulo");
+    });
+}
+
+NUVRA_EXPORT void LibExit(void) {
+    guarded([] { nuvra::host::LibraryApplication::finish(); });
+}
+
+NUVRA_EXPORT const char* nuvra_connection_parameters(void) {
+    static thread_local std::string text;
+    text.clear();
+    guarded([] {
+        nuvra::host::LibraryApplication& app = nuvra::host::LibraryApplication::instance();
+        for (const std::string& line : app.dataModule().Database1.Params()) {
+            const auto eq = line.find('=');
+            const bool secret = eq != std::string::npos && line.compare(0, eq, "PASSWORD") == 0;
+            text += (secret ? line.substr(0, eq + 1) + "********" : line) + "\n";
+        }
+    });
+    return text.c_str();
+}
+
+NUVRA_EXPORT int nuvra_active_language(void) {
+    int language = 0;
+    guarded([&] {
+        language = nuvra::host::LibraryApplication::instance()
+                       .dataModule()
+                       .siLangDispatcher_Main.ActiveLanguage();
+    });
+    return language;
+}
