@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
-# Builds the project and opens the SQL shell on the demo database, creating
-# the database with the demo plant (and its credentials file, readable by its
-# owner only, with the password of the demo's users) on first use.
+# Builds the project and starts the host program with the materials plug-in
+# on the demo database ("scripts/run.sh sql" opens the SQL shell instead).
+# On first use the database is created with the demo plant, with its
+# credentials file beside it, readable by its owner only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j2 --target nuvra-db
+cmake --build --preset default -j2 --target nuvra-db nuvra-host nuvra_suprimentos
 db=${NUVRA_DB:-var/demo.db}
 credentials="$db.credentials"
-bin=build/default/app/nuvra-db/nuvra-db
+bin=build/default/app
 mkdir -p "$(dirname "$db")"
 if [ ! -e "$db" ]; then
   umask 077
   {
     echo "NUVRA_USER=NUVRA"
     echo "NUVRA_PASSWORD=$(openssl rand -hex 12)"
-    echo "NUVRA_ROLE_PASSWORD=$(openssl rand -hex 12)"
+    echo "NUVRA_ROLE_PASSWORD=$(openssl rand -hex 12 | tr a-f A-F)"
     echo "NUVRA_DEMO_PASSWORD=$(openssl rand -hex 12)"
   } > "$credentials"
   set -a; . "$credentials"; set +a
-  "$bin" create "$db" --demo
+  "$bin/nuvra-db/nuvra-db" create "$db" --demo
 fi
 set -a; . "$credentials"; set +a
-exec "$bin" sql "$db" "$@"
+if [ "${1:-}" = sql ]; then
+  shift
+  exec "$bin/nuvra-db/nuvra-db" sql "$db" "$@"
+fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display to show the host's windows; use 'scripts/run.sh sql' for the SQL shell" >&2
+  exit 1
+fi
+exec "$bin/nuvra-host/nuvra-host" --db "$db" --user "$NUVRA_USER" "$@"

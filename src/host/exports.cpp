@@ -13,8 +13,10 @@
 
 namespace {
 
-thread_local NuvraStatus t_status = NUVRA_STATUS_OK;
-thread_local std::string t_error;
+// Exports run on the host's user-interface thread only. Thread-local storage
+// would keep the library from unloading until that thread ends.
+NuvraStatus t_status = NUVRA_STATUS_OK;
+std::string t_error;
 std::string g_startUpError;
 
 template <typename Body>
@@ -102,7 +104,7 @@ NUVRA_EXPORT void LibExit(void) {
 }
 
 NUVRA_EXPORT const char* nuvra_connection_parameters(void) {
-    static thread_local std::string text;
+    static std::string text;
     text.clear();
     guarded([] {
         nuvra::host::LibraryApplication& app = nuvra::host::LibraryApplication::instance();

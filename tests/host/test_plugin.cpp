@@ -127,5 +127,21 @@ TEST(PluginLifecycle, TheHostsCallingOrder) {
     EXPECT_EQ(host->query("SELECT COUNT(*) FROM DUAL")[0][0].asInteger(), 1);
 }
 
+TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain)
+{
+    ServerInstallation installation;
+    auto host = installation.connect();
+    NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    for (int round = 0; round < 2; ++round) {
+        Plugin plugin;
+        handOver(*host, "2");
+        plugin.dbSync(0, &handle, 0);
+        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << "round " << round << ": " << plugin.error();
+        EXPECT_EQ(plugin.language(), 2);
+        plugin.libExit();
+        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::test

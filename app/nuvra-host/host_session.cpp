@@ -1,0 +1,85 @@
+// The host's session: the hand-over rows go through the host's own
+// connection (the plug-in sees only that connection's rows), then DBSync.
+#include "host_session.h"
+
+#include "server_routines.h"
+
+#include <stdexcept>
+
+namespace nuvra::hostapp {
+
+HostSession::HostSession(HostOptions options) : m_options(std::move(options))
+{
+    server::addServerRoutines(m_routines);
+    engine::ConnectOptions connect;
+    connect.path = m_options.database;
+    connect.user = m_options.user;
+    connect.password = m_options.password;
+    connect.routines = &m_routines;
+    m_connection = std::make_unique<engine::EmbeddedConnection>(connect);
+    m_connection->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
+                          engine::Params{{"empresa", m_options.defaultCompany}});
+    m_plugin = std::make_unique<PluginLibrary>(m_options.pluginPath.empty() ? PluginLibrary::defaultPath()
+                                                                            : m_options.pluginPath);
+}
+
+HostSession::~HostSession()
+{
+    if (m_plugin) {
+        finish();
+    }
+}
+
+void HostSession::writeHandOver()
+{
+    const std::pair<const char*, std::string> rows[] = {
+        {"SERVER NAME", m_options.database},
+        {"USER NAME", m_options.user},
+        {"PASSWORD", m_options.password},
+        {"DEFAULT COMPANY", std::to_string(static_cast<long long>(m_options.defaultCompany))},
+        {"LANGUAGE", std::to_string(m_options.language)},
+    };
+    int order = 1;
+    for (const auto& [name, value] : rows) {
+        m_connection->execute(
+            "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :n)",
+            engine::Params{{"name", std::string("*BDE*") + name}, {"value", value}, {"n", order++}});
+    }
+}
+
+ExportResult HostSession::sync()
+{
+    if (!m_plugin) {
+        throw std::logic_error("o módulo já foi descarregado");
+    }
+    writeHandOver();
+    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED,
+                                     static_cast<engine::Connection*>(m_connection.get())};
+    return m_plugin->DBSync(handle);
+}
+
+ExportResult HostSession::setLanguage(int language)
+{
+    m_options.language = language;
+    return sync();
+}
+
+ExportResult HostSession::openRegister(bool modal)
+{
+    if (!m_plugin) {
+        throw std::logic_error("o módulo já foi descarregado");
+    }
+    return m_plugin->Ex_F_Suprimentos(modal);
+}
+
+ExportResult HostSession::finish()
+{
+    if (!m_plugin) {
+        return {};
+    }
+    const ExportResult result = m_plugin->LibExit();
+    m_plugin.reset();
+    return result;
+}
+
+}  // namespace nuvra::hostapp

@@ -1,0 +1,52 @@
+// The host's side of a session with the plug-in, without any window: its
+// own database connection, the hand-over rows, loading the plug-in, DBSync,
+// language switches and LibExit. The main window and the headless commands
+// are both built on it.
+#pragma once
+
+#include "plugin_library.h"
+
+#include "engine/embedded_connection.h"
+#include "engine/routines.h"
+
+#include <memory>
+#include <string>
+
+namespace nuvra::hostapp {
+
+struct HostOptions {
+    std::string database;  // installation path
+    std::string user;
+    std::string password;
+    int language = 1;
+    double defaultCompany = 1;
+    std::string pluginPath;  // empty: PluginLibrary::defaultPath()
+};
+
+class HostSession {
+public:
+    explicit HostSession(HostOptions options);
+    ~HostSession();
+
+    // Writes the hand-over rows and calls DBSync; the result says whether the
+    // plug-in took the connection.
+    ExportResult sync();
+    ExportResult setLanguage(int language);
+    ExportResult openRegister(bool modal);
+    // Calls LibExit and unloads the plug-in; nothing may be called afterwards.
+    ExportResult finish();
+
+    engine::EmbeddedConnection& connection() { return *m_connection; }
+    PluginLibrary& plugin() { return *m_plugin; }
+    const HostOptions& options() const { return m_options; }
+
+private:
+    void writeHandOver();
+
+    HostOptions m_options;
+    engine::Routines m_routines;
+    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<PluginLibrary> m_plugin;
+};
+
+}  // namespace nuvra::hostapp

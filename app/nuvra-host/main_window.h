@@ -1,0 +1,50 @@
+// The host's main window: opens the materials register (modal, with the
+// clock check, or not), switches the language (hand-over again and DBSync),
+// shows the connection, and quits through LibExit.
+#pragma once
+
+#include "host_session.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+
+namespace nuvra::hostapp {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(std::unique_ptr<HostSession> session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // How the window tells the user something; tests capture it.
+    std::function<void(const QString& title, const QString& text)> showMessage;
+
+    QAction* registerModalAction() const { return m_registerModal; }
+    QAction* registerAction() const { return m_register; }
+    QAction* languageAction(int language) const;
+    HostSession* session() const { return m_session.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void report(const ExportResult& result);
+    void openRegister(bool modal);
+    void chooseLanguage(int language);
+    void showConnection();
+    void refreshStatus();
+
+    std::unique_ptr<HostSession> m_session;
+    QAction* m_registerModal = nullptr;
+    QAction* m_register = nullptr;
+    QAction* m_languages[3] = {nullptr, nullptr, nullptr};
+    QLabel* m_status = nullptr;
+};
+
+}  // namespace nuvra::hostapp

@@ -1,0 +1,90 @@
+// Loading and calling the plug-in.
+#include "plugin_library.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace nuvra::hostapp {
+
+PluginLibrary::PluginLibrary(const std::string& path)
+{
+    m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_library) {
+        throw std::runtime_error("Não foi possível carregar o módulo " + path + ": " + dlerror());
+    }
+    try {
+        m_dbSync = symbol<NuvraDBSyncFn>("DBSync");
+        m_exFSuprimentos = symbol<NuvraExFSuprimentosFn>("Ex_F_Suprimentos");
+        m_libExit = symbol<NuvraLibExitFn>("LibExit");
+        m_lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
+        m_lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
+        m_parameters = symbol<NuvraConnectionParametersFn>("nuvra_connection_parameters");
+        m_language = symbol<NuvraActiveLanguageFn>("nuvra_active_language");
+    } catch (...) {
+        dlclose(m_library);
+        throw;
+    }
+}
+
+PluginLibrary::~PluginLibrary()
+{
+    if (m_library) {
+        dlclose(m_library);
+    }
+}
+
+template <typename F>
+F PluginLibrary::symbol(const char* name)
+{
+    void* p = dlsym(m_library, name);
+    if (!p) {
+        throw std::runtime_error(std::string("O módulo não exporta ") + name);
+    }
+    return reinterpret_cast<F>(p);
+}
+
+ExportResult PluginLibrary::outcome() const { return {m_lastStatus(), m_lastError()}; }
+
+ExportResult PluginLibrary::DBSync(const NuvraDatabaseHandle& handle)
+{
+    m_dbSync(0, &handle, 0);
+    return outcome();
+}
+
+ExportResult PluginLibrary::Ex_F_Suprimentos(bool modal)
+{
+    m_exFSuprimentos(0, modal ? 1 : 0);
+    return outcome();
+}
+
+ExportResult PluginLibrary::LibExit()
+{
+    m_libExit();
+    return outcome();
+}
+
+std::string PluginLibrary::connectionParameters() { return m_parameters(); }
+
+int PluginLibrary::activeLanguage() { return m_language(); }
+
+std::string PluginLibrary::defaultPath()
+{
+    if (const char* p = std::getenv("NUVRA_PLUGIN"); p && *p) {
+        return p;
+    }
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path folder = ec ? std::filesystem::path(".") : exe.parent_path();
+    for (const auto& candidate : {folder / "libnuvra_suprimentos.so",
+                                  folder / "../../src/host/libnuvra_suprimentos.so"}) {
+        if (std::filesystem::exists(candidate)) {
+            return candidate.lexically_normal().string();
+        }
+    }
+    return (folder / "libnuvra_suprimentos.so").string();
+}
+
+}  // namespace nuvra::hostapp

@@ -1,0 +1,82 @@
+// The host program's main window with the real plug-in on a real
+// installation, offscreen: start-up hands over and syncs, the language menu
+// syncs again, the register entry reports what the plug-in says, closing
+// calls LibExit.
+#include "main_window.h"
+#include "support/server_installation.h"
+
+#include <QAction>
+#include <QtTest>
+
+using nuvra::hostapp::HostOptions;
+using nuvra::hostapp::HostSession;
+using nuvra::hostapp::MainWindow;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_installation = std::make_unique<nuvra::test::ServerInstallation>(); }
+    void cleanupTestCase() { m_installation.reset(); }
+
+    void syncsOnStartAndOnLanguageChange()
+    {
+        auto session = std::make_unique<HostSession>(options(3));
+        QVERIFY(session->sync().ok());
+        QCOMPARE(session->plugin().activeLanguage(), 3);
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        QVERIFY(window.languageAction(3)->isChecked());
+
+        window.languageAction(2)->trigger();
+        QCOMPARE(window.session()->plugin().activeLanguage(), 2);
+        QVERIFY(window.languageAction(2)->isChecked());
+        // The hand-over rows were taken again, not left behind.
+        QCOMPARE(window.session()->connection().query("SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION")[0][0].asInteger(),
+                 std::int64_t(0));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void registerEntryReportsThePluginsAnswer()
+    {
+        auto session = std::make_unique<HostSession>(options(1));
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        window.registerModalAction()->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("não está instalado")));
+    }
+
+    void closingCallsLibExitOnce()
+    {
+        auto session = std::make_unique<HostSession>(options(1));
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        window.show();
+        QVERIFY(window.close());
+        QVERIFY(messages.isEmpty());  // LibExit succeeded
+        QVERIFY(window.session()->finish().ok());  // and is not called twice
+    }
+
+private:
+    HostOptions options(int language) const
+    {
+        HostOptions o;
+        o.database = m_installation->path();
+        o.user = nuvra::test::ServerInstallation::kUser;
+        o.password = nuvra::test::ServerInstallation::kPassword;
+        o.language = language;
+        o.pluginPath = NUVRA_PLUGIN_PATH;
+        return o;
+    }
+
+    std::unique_ptr<nuvra::test::ServerInstallation> m_installation;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
