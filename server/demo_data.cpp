@@ -1,6 +1,7 @@
 // Runs the stages of the demo fill in one transaction on the raw handle of a
-// new installation, with the two server functions its triggers call, and
-// moves the installation's sequences above the demo's keys.
+// new installation (its auxiliary file attached for the tables that live
+// there), with the two server functions its triggers call, and moves the
+// installation's sequences above the demo's keys.
 #include "demo_data.h"
 
 #include <stdexcept>
@@ -54,6 +55,59 @@ std::string upper(std::string s) {
     }
     return s;
 }
+
+// The installation's auxiliary file attached as AUX for the fill: the
+// integration resources live there (the publication's own connection writes
+// them), and the demo registers them in the same transaction as the rest.
+// A handle that already has AUX attached keeps it as it was.
+class AuxAttachment {
+public:
+    explicit AuxAttachment(sqlite3* db) : m_db(db) {
+        if (attached()) {
+            return;
+        }
+        const char* main = sqlite3_db_filename(db, "main");
+        if (main == nullptr || *main == '\0') {
+            throw std::runtime_error("demo data: the main file of the handle has no name");
+        }
+        const std::string aux = engine::InstallationPaths::of(main).aux;
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS AUX", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, aux.c_str(), static_cast<int>(aux.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            throw std::runtime_error("demo data: cannot attach " + aux + ": " + sqlite3_errmsg(db));
+        }
+        m_detach = true;
+    }
+    ~AuxAttachment() {
+        if (m_detach) {
+            sqlite3_exec(m_db, "DETACH DATABASE AUX", nullptr, nullptr, nullptr);
+        }
+    }
+    AuxAttachment(const AuxAttachment&) = delete;
+    AuxAttachment& operator=(const AuxAttachment&) = delete;
+
+private:
+    bool attached() const {
+        sqlite3_stmt* st = nullptr;
+        bool found = false;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                found = found || (name != nullptr && upper(name) == "AUX");
+            }
+        }
+        sqlite3_finalize(st);
+        return found;
+    }
+
+    sqlite3* m_db;
+    bool m_detach = false;
+};
 
 // Settings changed for the fill and put back whatever happens.
 class FillSettings {
@@ -130,6 +184,8 @@ void fillDemoData(sqlite3* db, const DemoOptions& options) {
     demo::StageContext ctx{db, options, plant, progress};
 
     FillSettings settings(db);
+    // Attached before the transaction begins: SQLite attaches outside one only.
+    AuxAttachment aux(db);
     exec(db, "BEGIN IMMEDIATE");
     try {
         struct Stage {

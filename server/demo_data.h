@@ -44,7 +44,9 @@ std::vector<std::string> demoUserNames();
 void reserveDemoKeys(engine::CreateOptions& options, const DemoOptions& demo);
 
 // Fills the freshly created main file of an installation (a raw handle on it,
-// schema in place, no rows) in one transaction.
+// schema in place, no rows) in one transaction. The tables of the auxiliary
+// file beside it ("<path>-aux") are filled too: the file is attached as AUX
+// for the fill and detached after it, unless the handle already had it.
 void fillDemoData(sqlite3* db, const DemoOptions& options);
 
 }  // namespace nuvra::server

@@ -344,6 +344,9 @@ void writeIntegration(StageContext& ctx) {
     Statement api(ctx.db, insertSql("NUVRA_MAT.INTEGRACAO_API",
                                     {"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"}));
     api.run(1, "TalvenorWebhooks", kNull, "integracao", kNull);
+    // The resources live in the auxiliary file, attached as AUX for the fill;
+    // the unqualified name finds them there since the main file has no such
+    // table.
     Statement resource(ctx.db,
                        insertSql("NUVRA_MAT.INTEGRACAO_RECURSO",
                                  {"ID_INTEGRACAO_RECURSO", "ID_INTEGRACAO_API", "NOME_RECURSO",

@@ -1,11 +1,29 @@
--- The integration exchange log. It is written by the publication's own
--- connection, which commits every row at once, independently of the shared
--- connection's open transaction (a failed save is rolled back but its
--- exchange stays logged). That connection must not wait on the main file's
--- write lock, so the log lives in a database file of its own: no foreign
--- keys to the main file, and nothing in the main file refers to it.
--- ID_INTEGRACAO_RECURSO names a row of NUVRA_MAT.INTEGRACAO_RECURSO; keys
--- come from the sequence NUVRA_MAT.SQ_INTEGRACAO_LOG.
+-- The tables the publication's own connection writes: the integration
+-- resources (their last-run columns) and the exchange log. That connection
+-- commits every row at once, independently of the shared connection's open
+-- transaction (a failed save is rolled back but its exchange stays logged),
+-- and must not wait on the main file's write lock, so these tables live in a
+-- database file of their own: no foreign keys to the main file, nothing in
+-- the main file refers to them, and no view or trigger spans the two files.
+-- ID_INTEGRACAO_API of a resource names a row of NUVRA_MAT.INTEGRACAO_API;
+-- ID_INTEGRACAO_RECURSO of a log row names a resource. Log keys come from
+-- the sequence NUVRA_MAT.SQ_INTEGRACAO_LOG.
+
+CREATE TABLE "NUVRA_MAT.INTEGRACAO_RECURSO" (
+    ID_INTEGRACAO_RECURSO   NUMBER(10) NOT NULL,
+    ID_INTEGRACAO_API       NUMBER(10) NOT NULL,
+    -- e.g. 'Produtos', 'Familia'; matched case-insensitively.
+    NOME_RECURSO            VARCHAR2(60) NOT NULL,
+    -- Service name: the last segment of the request URL.
+    STORED_PROCEDURE        VARCHAR2(100),
+    FREQUENCIA              NUMBER(10),
+    ID_JOB                  NUMBER(10),
+    RESOLVE_AUTOMATICO      NUMBER(1),
+    -- Time and short result of the last exchange that left nothing pending.
+    PONTEIRO_INTEGRACAO     DATE,
+    ULTIMA_MENSAGEM         VARCHAR2(200),
+    PRIMARY KEY (ID_INTEGRACAO_RECURSO)
+);
 
 CREATE TABLE "NUVRA_MAT.INTEGRACAO_LOG" (
     ID_INTEGRACAO_LOG       NUMBER(12) NOT NULL,

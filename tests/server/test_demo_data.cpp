@@ -254,22 +254,52 @@ TEST_F(DemoPlant, EveryUserSeesTheMaterialsOfTheGroupsHeMaintains) {
     }
 }
 
-// Every row of every table of the schemas, in key order, without the stamps
-// the server takes from the clock.
+TEST_F(DemoPlant, RegistersTheIntegrationResourcesInTheAuxiliaryFileWithoutAUrl) {
+    // Through the engine, as the module reads them: the API in the main file,
+    // its resources beside the log in the auxiliary file.
+    engine::ConnectOptions options;
+    options.path = s_path;
+    options.user = "NUVRA";
+    options.password = kPassword;
+    engine::EmbeddedConnection connection(options);
+    const auto resources = connection.query(
+        "SELECT IR.NOME_RECURSO, IR.STORED_PROCEDURE, IA.NOME, NVL(IA.URL, '-') "
+        "FROM NUVRA_MAT.INTEGRACAO_RECURSO IR, NUVRA_MAT.INTEGRACAO_API IA "
+        "WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API ORDER BY IR.ID_INTEGRACAO_RECURSO");
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0][0].asText(), "Produtos");
+    EXPECT_EQ(resources[0][1].asText(), "produtos");
+    EXPECT_EQ(resources[1][0].asText(), "Familia");
+    EXPECT_EQ(resources[1][2].asText(), "TalvenorWebhooks");
+    EXPECT_EQ(resources[1][3].asText(), "-");  // publication stays off
+
+    Db main(s_path);
+    EXPECT_EQ(
+        main.number("SELECT COUNT(*) FROM sqlite_master WHERE NAME LIKE '%INTEGRACAO_RECURSO%'"),
+        0);
+    Db aux(engine::InstallationPaths::of(s_path).aux);
+    EXPECT_EQ(aux.number("SELECT COUNT(*) FROM \"NUVRA_MAT.INTEGRACAO_RECURSO\""), 2);
+}
+
+// Every row of every table of the schemas, in the main and the auxiliary
+// file, in key order, without the stamps the server takes from the clock.
 std::string dump(const std::string& path) {
     Db db(path);
+    db.rows("ATTACH DATABASE '" + engine::InstallationPaths::of(path).aux + "' AS AUX");
     std::string out;
-    for (const auto& table : db.rows("SELECT NAME FROM sqlite_master WHERE TYPE = 'table' AND "
-                                     "NAME LIKE 'NUVRA%.%' ORDER BY NAME")) {
+    for (const auto& table :
+         db.rows("SELECT 'main', NAME FROM main.sqlite_master WHERE TYPE = 'table' AND NAME LIKE "
+                 "'NUVRA%.%' UNION ALL SELECT 'AUX', NAME FROM AUX.sqlite_master WHERE TYPE = "
+                 "'table' AND NAME LIKE 'NUVRA%.%' ORDER BY 1, 2")) {
+        const std::string name = table[0] + ".\"" + table[1] + "\"";
         std::string columns;
-        for (const auto& c : db.rows("PRAGMA table_info(\"" + table[0] + "\")")) {
+        for (const auto& c : db.rows("PRAGMA " + table[0] + ".table_info(\"" + table[1] + "\")")) {
             if (c[1] != "DATA_CRIACAO" && c[1] != "DATA_ALTERACAO") {
                 columns += (columns.empty() ? "" : ", ") + c[1];
             }
         }
-        out += table[0] + "\n";
-        for (const auto& row :
-             db.rows("SELECT " + columns + " FROM \"" + table[0] + "\" ORDER BY rowid")) {
+        out += name + "\n";
+        for (const auto& row : db.rows("SELECT " + columns + " FROM " + name + " ORDER BY rowid")) {
             for (const std::string& v : row) {
                 out += v + "|";
             }
@@ -287,6 +317,28 @@ TEST(DemoData, SameSeedGivesTheSameDataAnotherSeedOther) {
     EXPECT_GT(first.size(), 10000u);
     EXPECT_TRUE(first == again) << "one seed gave two different plants";
     EXPECT_FALSE(first == other) << "two seeds gave the same plant";
+}
+
+TEST(DemoData, AttachesTheAuxiliaryFileOnlyForTheFill) {
+    TempDir dir;
+    DemoOptions demo;
+    demo.materials = 1;
+    for (const bool attachedBefore : {false, true}) {
+        SCOPED_TRACE(attachedBefore ? "AUX attached by the caller" : "bare handle");
+        const std::string path = dir.file(attachedBefore ? "attached.db" : "bare.db");
+        engine::CreateOptions options;
+        options.users.push_back({"NUVRA", kPassword});
+        addServerSchema(options);
+        engine::Installation::create(path, options);
+        Db db(path);
+        if (attachedBefore) {
+            db.rows("ATTACH DATABASE '" + engine::InstallationPaths::of(path).aux + "' AS AUX");
+        }
+        fillDemoData(db.handle, demo);
+        EXPECT_EQ(db.rows("PRAGMA database_list").size(), attachedBefore ? 2u : 1u);
+        Db aux(engine::InstallationPaths::of(path).aux);
+        EXPECT_EQ(aux.number("SELECT COUNT(*) FROM \"NUVRA_MAT.INTEGRACAO_RECURSO\""), 2);
+    }
 }
 
 TEST(DemoData, RefusesSizesOutsideItsRangeAndWritesNothing) {

@@ -1,0 +1,306 @@
+// Publication of materials, sales products and families on a real demo
+// installation to a real HTTP server on loopback: the documents exactly as
+// the peer receives them, the log of each exchange, a configuration that
+// keeps publication off, records that do not exist, the save's transaction
+// rolled back after a refusal with the log rows kept, and the operator's
+// "publish" command.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "integration/familia.h"
+#include "integration/produtos.h"
+#include "integration/publish_command.h"
+#include "integration_fixture.h"
+#include "support/loopback_http_server.h"
+
+namespace nuvra::test {
+namespace {
+
+using integration::TFamilia;
+using integration::TProdutos;
+
+ScriptedReply verdict(const std::string& body) {
+    return ScriptedReply{200, "OK", {{"Content-Type", "application/json"}}, body};
+}
+
+const char* const kAccepted = R"({"status":"OK","mensagem":"recebido"})";
+const char* const kRefused = R"({"status":"ERRO","mensagem":"Recusado pelo destino"})";
+
+class Publication : public IntegrationTest {
+protected:
+    void SetUp() override {
+        IntegrationTest::SetUp();
+        const auto row = m_installation.connect()->query(
+            "SELECT CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "TIPO_MATERIAL FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = 1");
+        ASSERT_EQ(row.size(), 1u);
+        m_unit = row[0][0].asText();
+        m_warehouse = row[0][1].asText();
+        m_family = row[0][2].asText();
+        m_group = row[0][3].asText();
+        m_kind = row[0][4].asText();
+        // Characters the document must escape, and some it must not.
+        execute(
+            "UPDATE NUVRA_MAT.MATERIAL SET NOME = 'Paleta \"suína\" 1/2\\ kg' "
+            "WHERE CODIGO_MATERIAL = 1");
+        execute(
+            "UPDATE NUVRA_MAT.FAMILIA SET NOME = 'Suínos & \"cortes\"' WHERE "
+            "CODIGO_FAMILIA = " +
+            m_family);
+    }
+
+    std::string materialDocument(const std::string& operacao) const {
+        return R"({"documento":"Produtos","operacao":")" + operacao +
+               R"(","id_integracao":1,"dados":{"codigo_produto":1,)"
+               R"("nome":"Paleta \"suína\" 1/2\\ kg","tipo":")" +
+               m_kind + R"(","codigo_unidade_medida":")" + m_unit + R"(","codigo_almoxarifado":)" +
+               m_warehouse + R"(,"codigo_familia":)" + m_family + R"(,"codigo_grupo":)" + m_group +
+               "}}";
+    }
+
+    std::string familyDocument() const {
+        return R"({"documento":"Familia","operacao":"insert","id_integracao":)" + m_family +
+               R"(,"dados":{"codigo_familia":)" + m_family +
+               R"(,"descricao":"Suínos & \"cortes\""}})";
+    }
+
+    std::string materialName() const {
+        return text("SELECT NOME FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = 1");
+    }
+
+    std::string m_unit, m_warehouse, m_family, m_group, m_kind;
+};
+
+TEST_F(Publication, AMaterialGoesAsItsDocumentByPostWhateverTheOperation) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks/"));
+    const struct {
+        const char* letter;
+        const char* operacao;
+        const char* identificador;
+    } cases[] = {{"I", "insert", "INCLUSÃO"}, {"U", "update", "ALTERAÇÃO"}};
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        TProdutos produtos(settings());
+        EXPECT_EQ(produtos.Post_Produto("1", c.letter, "N"), "OK");
+        ASSERT_TRUE(server.waitForRequests(++sent, std::chrono::seconds(5)));
+        const RecordedRequest request = server.requests().back();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/webhooks/produtos");
+        EXPECT_EQ(request.body, materialDocument(c.operacao));
+
+        const LogRow row = logRows().back();
+        EXPECT_EQ(row.identificador, c.identificador);
+        EXPECT_EQ(row.chave, "1");
+        EXPECT_EQ(row.situacao, "Integração Concluida");
+        EXPECT_EQ(row.resolve, 0);
+        EXPECT_EQ(row.jsonEnvio, request.body);
+        EXPECT_EQ(row.jsonRetorno, R"({"status":"OK","message":"recebido"})");
+    }
+    EXPECT_EQ(logRows().size(), 2u);
+    EXPECT_EQ(resource("Produtos").ultimaMensagem, "Integração OK");
+    EXPECT_TRUE(resource("Produtos").hasPonteiro);
+}
+
+TEST_F(Publication, AFamilyGoesAsItsDocument) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks"));
+    TFamilia familia(settings());
+    EXPECT_EQ(familia.Post_Familia(m_family, "I", "N"), "OK");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/webhooks/familia");
+    EXPECT_EQ(server.requests()[0].body, familyDocument());
+    ASSERT_EQ(logRows().size(), 1u);
+    EXPECT_EQ(logRows()[0].chave, m_family);
+    EXPECT_EQ(resource("Familia").ultimaMensagem, "Integração OK");
+}
+
+TEST_F(Publication, ASalesProductSendsNullTextAsEmptyAndNullNumbersAsZero) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks"));
+    // A product of its own: only the columns that may not be null.
+    const std::string sequencial = "90001";
+    execute(
+        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+        "VALUES (90001, '4711', 'Linguiça')");
+    TProdutos produtos(settings());
+    EXPECT_EQ(produtos.Post_Produto_Novo(sequencial, "U", "N"), "OK");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].body,
+              R"({"documento":"Produtos","operacao":"update","id_integracao":4711,)"
+              R"("dados":{"codigo_produto":"4711","nome":"Linguiça","tipo":"P",)"
+              R"("codigo_unidade_medida":"","codigo_almoxarifado":0,"codigo_familia":0,)"
+              R"("codigo_grupo":0}})");
+
+    // A product code with letters cannot be the document's number: nothing
+    // goes out rather than a document the peer cannot read.
+    execute("UPDATE NUVRA_VEN.PRODUTO SET CODIGO_PRODUTO = 'P-10' WHERE SEQUENCIAL_PRODUTO = " +
+            sequencial);
+    const std::string result = produtos.Post_Produto_Novo(sequencial, "U", "N");
+    EXPECT_NE(result, "OK");
+    EXPECT_NE(result.find("P-10"), std::string::npos) << result;
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(Publication, PublicationOffOrAMissingRecordSendsAndLogsNothing) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    const struct {
+        const char* name;
+        bool withUrl;
+        bool dropFamilyResource;
+        std::string material;
+        std::string materialResult;
+        std::string family;
+        std::string familyResult;
+    } cases[] = {
+        {"API without URL", false, false, "1", "OK", "", "OK"},
+        {"records that do not exist", true, false, "abc", "Produto não foi encontrado, Verifique.",
+         "99999", "Familia não foi encontrada, Verifique."},
+        {"resource Familia missing", true, true, "999999", "Produto não foi encontrado, Verifique.",
+         "", "OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pointApiAt(c.withUrl ? server.url("/webhooks") : "");
+        if (c.dropFamilyResource) {
+            execute("DELETE FROM NUVRA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Familia'");
+        }
+        TProdutos produtos(settings());
+        EXPECT_EQ(produtos.Post_Produto(c.material, "I", "N"), c.materialResult);
+        TFamilia familia(settings());
+        EXPECT_EQ(familia.Post_Familia(c.family.empty() ? m_family : c.family, "I", "N"),
+                  c.familyResult);
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_TRUE(logRows().empty());
+    }
+}
+
+TEST_F(Publication, ARefusedPublicationRollsTheSaveBackAndTheLogStays) {
+    const struct {
+        const char* reply;
+        std::string result;
+        bool committed;
+        std::vector<std::string> situacoes;
+    } cases[] = {
+        {kRefused,
+         "Recusado pelo destino",
+         false,
+         {"Integração Concluida", "Integração Pendente (Cliente)"}},
+        {kAccepted, "OK", true, {"Integração Concluida"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        LoopbackHttpServer server(verdict(c.reply));
+        pointApiAt(server.url("/webhooks"));
+        const std::size_t before = logRows().size();
+        // The save: the record's change inside the shared connection's
+        // transaction, then the publication from the commit step.
+        m_database->StartTransaction();
+        m_shared->execute(
+            "UPDATE NUVRA_MAT.MATERIAL SET NOME = 'Paleta nova' "
+            "WHERE CODIGO_MATERIAL = 1");
+        TProdutos produtos(settings());
+        const std::string result = produtos.Post_Produto("1", "U", "N");
+        if (result == "OK") {
+            m_database->Commit();
+        } else {
+            m_database->Rollback();
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(materialName(), c.committed ? "Paleta nova" : "Paleta \"suína\" 1/2\\ kg");
+        const std::vector<LogRow> rows = logRows();
+        std::vector<std::string> situacoes;
+        for (std::size_t i = before; i < rows.size(); ++i) {
+            situacoes.push_back(rows[i].situacao);
+        }
+        EXPECT_EQ(situacoes, c.situacoes);
+    }
+}
+
+TEST_F(Publication, AnIntegrationConnectionThatCannotOpenFailsTheCaller) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks"));
+    host::InstallationSettings wrongRole = settings();
+    wrongRole.rolePassword = "ERRADA";
+    TProdutos produtos(wrongRole);
+    EXPECT_THROW(produtos.Post_Produto("1", "I", "N"), std::exception);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+class PublishCommand : public Publication {
+protected:
+    int run(const std::vector<std::string>& args) {
+        m_out.str("");
+        m_err.str("");
+        return integration::runPublishCommand(args, m_out, m_err, settings());
+    }
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+TEST_F(PublishCommand, ResendsOneRecordAndSaysWhatHappened) {
+    LoopbackHttpServer accepting(verdict(kAccepted));
+    pointApiAt(accepting.url("/webhooks"));
+    EXPECT_EQ(run({"publish", "--material", "1"}), 0);
+    EXPECT_EQ(m_out.str(), "OK\n");
+    EXPECT_EQ(run({"--family", m_family, "--operation", "I"}), 0);
+    ASSERT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(accepting.requests()[0].body, materialDocument("update"));
+    EXPECT_EQ(accepting.requests()[1].body, familyDocument());
+
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"publish", "--material", "1", "--operation", "I"}), 1);
+    EXPECT_EQ(m_err.str(), "Recusado pelo destino\n");
+    EXPECT_EQ(m_out.str(), "");
+
+    pointApiAt("");
+    EXPECT_EQ(run({"--material", "1"}), 0);
+    EXPECT_EQ(m_out.str(), "OK\n");
+    EXPECT_NE(m_err.str().find("nada foi enviado"), std::string::npos) << m_err.str();
+    EXPECT_EQ(refusing.requests().size(), 1u);
+}
+
+TEST_F(PublishCommand, RefusesCommandLinesItCannotRun) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"publish"},
+        {"--material"},
+        {"--material", "abc"},
+        {"--material", "-1"},
+        {"--material", "1", "--family", "2"},
+        {"--material", "1", "--operation", "D"},
+        {"--material", "1", "--operation", "I", "--operation", "U"},
+        {"--materiais", "1"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(run(args), 2);
+        EXPECT_NE(m_err.str().find("uso: publish"), std::string::npos) << m_err.str();
+    }
+    m_database->SetHandle(nullptr);
+    EXPECT_EQ(run({"--material", "1"}), 2);
+    EXPECT_EQ(m_err.str(), "Data Base Não Conectado\n");
+}
+
+TEST_F(PublishCommand, TakesTheInstallationSettingsFromTheEnvironment) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks"));
+    setenv("NUVRA_SETTINGS", "/nonexistent/nuvra-test.conf", 1);
+    setenv("NUVRA_ROLE_PASSWORD", ServerInstallation::kRolePassword, 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(integration::runPublishCommand({"--material", "1"}, out, err), 0) << err.str();
+    setenv("NUVRA_ROLE_PASSWORD", "ERRADA", 1);
+    EXPECT_NE(integration::runPublishCommand({"--material", "1"}, out, err), 0);
+    unsetenv("NUVRA_ROLE_PASSWORD");
+    unsetenv("NUVRA_SETTINGS");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace nuvra::test
