@@ -8,6 +8,8 @@
 // lock the auxiliary file, which autonomous connections must keep writing.
 #include "embedded_connection.h"
 
+#include <strings.h>
+
 #include <cctype>
 
 #include "embedded_statement.h"
@@ -194,10 +196,29 @@ bool EmbeddedConnection::isRoutine(const std::string& name) const {
     return m_options.routines && m_options.routines->find(name) != nullptr;
 }
 
-bool EmbeddedConnection::routineReturnsDate(const std::string& name) const
-{
+bool EmbeddedConnection::routineReturnsDate(const std::string& name) const {
     const Routine* r = m_options.routines ? m_options.routines->find(name) : nullptr;
     return r && r->returnsDate;
+}
+
+bool EmbeddedConnection::isDateColumn(const std::string& table, const std::string& column) const {
+    auto found = m_dateColumns.find(table);
+    if (found == m_dateColumns.end()) {
+        // Declared DATE, as the statements' result columns are recognised;
+        // an unknown table has none (the statement then fails on its own).
+        std::set<std::string> dates;
+        SqliteStmt st = prepareNative(m_db.get(), "SELECT name, type FROM pragma_table_info(?1)");
+        sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+            if (name && type && strncasecmp(type, "DATE", 4) == 0) {
+                dates.insert(upper(name));
+            }
+        }
+        found = m_dateColumns.emplace(table, std::move(dates)).first;
+    }
+    return found->second.count(column) > 0;
 }
 
 std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {

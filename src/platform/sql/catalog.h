@@ -1,5 +1,7 @@
 // What the front end asks of the server side while translating: which
-// dotted names are server routines (functions, procedures, packaged ones).
+// dotted names are server routines (functions, procedures, packaged ones),
+// and which table columns hold dates (the server turns those into text
+// where a statement treats them as text, as in LIKE).
 #pragma once
 
 #include <string>
@@ -13,6 +15,11 @@ public:
     virtual bool isRoutine(const std::string& name) const = 0;
     // Whether the routine's result is a date, so its column comes back as one.
     virtual bool routineReturnsDate(const std::string& /*name*/) const { return false; }
+    // Whether `column` of the table or view `table` is a date; both upper
+    // case, the table as written in the statement ("NUVRA_MAT.MATERIAL").
+    virtual bool isDateColumn(const std::string& /*table*/, const std::string& /*column*/) const {
+        return false;
+    }
 };
 
 // The engine's function name under which a server routine is registered.

@@ -259,6 +259,11 @@ std::string Emitter::itemName(const SelectItem& item) const {
 std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
                           const std::vector<std::string>& extraItems) {
     rewriteOuterJoins(c, m_text);
+    m_scopes.push_back(&c);
+    struct ScopeGuard {
+        std::vector<const SelectCore*>& scopes;
+        ~ScopeGuard() { scopes.pop_back(); }
+    } guard{m_scopes};
     std::string out = c.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < c.items.size(); ++i) {
         SelectItem& item = c.items[i];
@@ -568,8 +573,14 @@ std::string Emitter::expr(Expr& e) {
         case ExprKind::IsNull:
             return "(" + expr(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
         case ExprKind::Like: {
+            // The server matches a date against the pattern in its text form,
+            // not against the engine's day serial.
+            std::string subject = expr(*e.args[0]);
+            if (isDate(*e.args[0])) {
+                subject = "ORA_TO_CHAR(" + subject + ", 'DD/MM/YYYY HH24:MI:SS')";
+            }
             std::string out =
-                "(" + expr(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
+                "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
             if (e.args.size() > 2) {
                 out += " ESCAPE " + expr(*e.args[2]);
             }
@@ -661,7 +672,10 @@ bool Emitter::isDate(const Expr& e) const {
             return any;
         }
         case ExprKind::Column:
-            return isRoutine(e.name) && m_catalog->routineReturnsDate(upperAscii(e.name.joined()));
+            if (isRoutine(e.name)) {
+                return m_catalog->routineReturnsDate(upperAscii(e.name.joined()));
+            }
+            return isDateColumn(e.name);
         case ExprKind::Function: {
             if (e.name.parts.size() != 1) {
                 return isRoutine(e.name) &&
@@ -699,6 +713,51 @@ bool Emitter::isDate(const Expr& e) const {
         default:
             return false;
     }
+}
+
+// A column of a table or view of the enclosing query blocks, resolved as the
+// server resolves it: by alias, by the table's name, or (unqualified) by the
+// tables of the innermost block first. Columns of inline views are not known.
+bool Emitter::isDateColumn(const Name& name) const {
+    if (!m_catalog || name.parts.empty()) {
+        return false;
+    }
+    const std::string column = upperAscii(name.parts.back());
+    std::string qualifier;
+    for (std::size_t i = 0; i + 1 < name.parts.size(); ++i) {
+        qualifier += (i ? "." : "") + upperAscii(name.parts[i]);
+    }
+    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        std::vector<const TableRef*> refs;
+        for (const auto& ref : (*scope)->from) {
+            refs.push_back(ref.get());
+            for (const TableRef::Join& j : ref->joins) {
+                refs.push_back(j.table.get());
+            }
+        }
+        bool unqualifiedFound = false;
+        for (const TableRef* ref : refs) {
+            if (ref->select || ref->table.parts.empty()) {
+                continue;
+            }
+            const std::string table = upperAscii(ref->table.joined());
+            if (qualifier.empty()) {
+                unqualifiedFound = unqualifiedFound || m_catalog->isDateColumn(table, column);
+                continue;
+            }
+            const bool named =
+                ref->alias.empty()
+                    ? qualifier == table || qualifier == upperAscii(ref->table.parts.back())
+                    : qualifier == upperAscii(ref->alias);
+            if (named) {
+                return m_catalog->isDateColumn(table, column);
+            }
+        }
+        if (unqualifiedFound) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace nuvra::sql

@@ -36,11 +36,15 @@ private:
     std::string param(const std::string& name);
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
+    bool isDateColumn(const Name& name) const;
     bool isRoutine(const Name& name) const;
 
     const std::string& m_text;
     const Catalog* m_catalog;
     std::vector<std::string> m_params;
+    // The query blocks being written, innermost last: their FROM lists tell
+    // which table a column name belongs to.
+    std::vector<const SelectCore*> m_scopes;
 };
 
 std::string quoteIdentifier(const std::string& name);
