@@ -49,6 +49,7 @@ engine::Value setEmpresa(engine::Session& session, const Args& args) {
     const std::optional<std::int64_t> company = integerArg(args, 0);
     session.setPackageValue(kCurrentCompanyKey,
                             company ? engine::Value(*company) : engine::Value());
+    session.setPackageValue(kCompanyChosenKey, 1);
     return {};
 }
 

@@ -81,6 +81,15 @@ double roundCents(double amount) {
 }
 
 engine::Value currentCompany(engine::Session& session) {
+    if (session.packageValue(kCompanyChosenKey).isNull()) {
+        // A new connection starts in the first company its user may see, as
+        // the package's initialisation does on the server.
+        const auto rows = session.runNative(
+            "SELECT MIN(CODIGO_EMPRESA) FROM \"NUVRA.USUARIO_EMPRESA\" WHERE USUARIO = ?1",
+            {session.userName()});
+        session.setPackageValue(kCurrentCompanyKey, rows.empty() ? engine::Value() : rows[0][0]);
+        session.setPackageValue(kCompanyChosenKey, 1);
+    }
     return session.packageValue(kCurrentCompanyKey);
 }
 

@@ -34,6 +34,8 @@ double roundCents(double amount);
 
 // Package state keys shared by more than one routine file.
 inline constexpr const char* kCurrentCompanyKey = "NUVRA.PKG_NUVRA.EMPRESA";
+// Set once the connection's company was chosen (by SET_EMPRESA or the default).
+inline constexpr const char* kCompanyChosenKey = "NUVRA.PKG_NUVRA.EMPRESA_ESCOLHIDA";
 // The current company of the session, null when none was set.
 engine::Value currentCompany(engine::Session& session);
 

@@ -157,6 +157,18 @@ TEST_F(ServerRoutines, CurrentCompanyIsStateOfEachConnection) {
     EXPECT_TRUE(scalar(get).isNull());
 }
 
+TEST_F(ServerRoutines, ANewConnectionStartsInItsUsersFirstCompany) {
+    addRegisters();
+    addUsers();
+    auto fresh = connect("ana");
+    const std::string get = "select NUVRA.PKG_NUVRA.Get_Empresa EMPRESA from dual";
+    EXPECT_EQ(fresh->query(get)[0][0].asInteger(), 1);
+    fresh->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;", {{"empresa", 2.0}});
+    EXPECT_EQ(fresh->query(get)[0][0].asInteger(), 2);
+    // A user without companies has none until one is set.
+    EXPECT_TRUE(connect("carla")->query(get)[0][0].isNull());
+}
+
 TEST_F(ServerRoutines, SessionSetUpBlockRuns) {
     // What a client runs right after connecting.
     db->execute("BEGIN NUVRA.SET_NLS_PARAMETERS; END;");
