@@ -3,6 +3,7 @@
 // its main window; subcommands run headless.
 //
 //   nuvra-host [--db PATH] [--user NAME] [--password P] [--language 1|2|3]
+//   nuvra-host publish --material CODE | --family CODE [--operation I|U] [host options]
 //
 // Defaults come from $XDG_CONFIG_HOME/nuvra/host.conf (db=, user=,
 // language=), then the demo database var/demo.db and its credentials file.
@@ -10,6 +11,7 @@
 // file, or a prompt.
 #include "host_options.h"
 #include "main_window.h"
+#include "publish.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -20,6 +22,10 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Headless subcommands need no display.
+    if (!args.empty() && args[0] == "publish") {
+        return nuvra::hostapp::runPublish(args);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nuvra-host"));
     try {
