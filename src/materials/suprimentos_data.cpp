@@ -1,0 +1,611 @@
+// The materials register's data-set rules. Every refusal shows its message
+// once and ends the action with the silent abort; database errors pass
+// through to the error window.
+#include "suprimentos_data.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cwctype>
+
+#include "db/shared_routines.h"
+#include "db/silent_abort.h"
+
+namespace nuvra::materials {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// Upper case of UTF-8 text for every letter, accented ones included.
+std::string upperUtf8(const std::string& text) {
+    static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t len = c < 0x80         ? 1
+                                : (c >> 5) == 6  ? 2
+                                : (c >> 4) == 14 ? 3
+                                : (c >> 3) == 30 ? 4
+                                                 : 0;
+        if (len == 0 || i + len > text.size()) {
+            out += text[i++];  // not UTF-8: kept as it is
+            continue;
+        }
+        std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) {
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        if (utf8) {
+            cp = static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(cp), utf8));
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::size_t characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        n += (c & 0xC0) != 0x80;
+    }
+    return n;
+}
+
+std::unique_ptr<data::Query> consulta(std::vector<std::string> lines) {
+    auto q = std::make_unique<data::Query>();
+    q->SetSQL(std::move(lines));
+    return q;
+}
+
+bool vazio(data::Field& f) {
+    return f.IsNull() || trim(f.AsString()).empty();
+}
+
+std::string inteiro(std::int64_t v) {
+    return std::to_string(v);
+}
+
+}  // namespace
+
+SuprimentosData::SuprimentosData(SuprimentosHooks& hooks) : m_hooks(hooks) {
+    buildUpd_Material(Upd_Material);
+    SQLMaterial = listStatement();
+    Q_Material.CachedUpdates = true;
+    Q_Material.UpdateObject = &Upd_Material;
+    Q_Material.SetSQL(SQLMaterial);
+    Q_Material.BeforeOpen = [this](data::Query& q) { Q_MaterialBeforeOpen(q); };
+    Q_Material.AfterInsert = [this](data::Query& q) { Q_MaterialAfterInsert(q); };
+    Q_Material.BeforePost = [this](data::Query& q) { Q_MaterialBeforePost(q); };
+    Q_Material.AfterPost = [this](data::Query& q) { Q_MaterialAfterPost(q); };
+    Q_Material.BeforeDelete = [this](data::Query& q) { Q_MaterialBeforeDelete(q); };
+}
+
+bool SuprimentosData::VerificaCadastroAtivo() {
+    const engine::Value ativa = db::BuscaConfig("ATIVA_CAD_PRODUTO_SUPRIMENTO");
+    vAtivaCadProdutoSuprimento = !ativa.isNull() && ativa.asDouble() == 1;
+    if (!vAtivaCadProdutoSuprimento) {
+        m_hooks.ErrorBox(
+            "É necessário configurar o sistema para ativar a utilização deste cadastro! Ative o "
+            "parâmetro "
+            "\"Ativa Cadastro Produto/Suprimento\" nas Configurações do Sistema!\" ");
+    }
+    return vAtivaCadProdutoSuprimento;
+}
+
+void SuprimentosData::recusa(const std::string& text) {
+    m_hooks.ErrorBox(text);
+    throw SilentAbort();
+}
+
+void SuprimentosData::advertencia(const std::string& text, const std::string& page,
+                                  const std::string& field) {
+    m_hooks.WarningBox(text);
+    if (m_hooks.DetailShowing()) {
+        m_hooks.FocusDetail(page, field);
+    }
+    throw SilentAbort();
+}
+
+void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
+    if (FPageIndex == 0) {
+        FPageIndex = 1;
+    }
+    std::vector<std::string> lines{"SELECT TMP.* FROM ("};
+    lines.insert(lines.end(), SQLMaterial.begin(), SQLMaterial.end());
+    lines.push_back(") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)");
+    q.SetSQL(std::move(lines));
+    q.ParamByName("TIPO_MATERIAL").SetAsString(Tipo == TipoCadastro::Material ? "M" : "S");
+    q.ParamByName("SITUACAO")
+        .SetAsString(Situacao == "Bloqueados"      ? "B"
+                     : Situacao == "Desbloqueados" ? "D"
+                                                   : "T");
+    q.ParamByName("PAGINA_INDEX").SetAsInteger(FPageIndex);
+    if (m_temPesquisa) {
+        q.ParamByName("CONTEUDO").SetAsString(m_conteudo);
+    }
+}
+
+void SuprimentosData::Pesquisar(const std::string& campo, const std::string& operador,
+                                const std::string& conteudo) {
+    RealizandoConsulta = true;
+    struct Fim {
+        bool& flag;
+        ~Fim() { flag = false; }
+    } fim{RealizandoConsulta};
+    SQLMaterial = listStatement();
+    m_temPesquisa = false;
+    const std::string texto = trim(conteudo);
+    if (characters(texto) == 1 && (campo == "Data Criação" || campo == "Data Alteração")) {
+        m_hooks.ErrorBox("Conteúdo muito pequeno para pesquisa por Data. Por favor, verifique!");
+        return;
+    }
+    if (!texto.empty()) {
+        const Predicado p = predicado(operador, upperUtf8(texto));
+        SQLMaterial.push_back(" AND " + NomeCampo(campo, Tipo) + " " + p.condicao);
+        m_conteudo = p.valor;
+        m_temPesquisa = true;
+    }
+    Q_Material.Close();
+    Q_Material.Open();
+    FPageIndex = static_cast<int>(std::ceil(Q_Material.RecordCount() / 100.0));
+}
+
+void SuprimentosData::CarregaProximaPagina() {
+    if (RealizandoConsulta || !vAtivaCadProdutoSuprimento) {
+        return;
+    }
+    const engine::Value codigo =
+        Q_Material.IsEmpty() ? engine::Value() : Q_Material.FieldByName("CODIGO_MATERIAL").Value();
+    ++FPageIndex;
+    Q_Material.Close();
+    Q_Material.Open();
+    if (!codigo.isNull()) {
+        Q_Material.Locate("CODIGO_MATERIAL", codigo);
+    }
+    if (!Q_Material.IsEmpty()) {
+        FPageIndex = static_cast<int>(std::ceil(Q_Material.RecordCount() / 100.0));
+    }
+}
+
+void SuprimentosData::RecarregaMantendoPosicao() {
+    const engine::Value codigo =
+        Q_Material.IsEmpty() ? engine::Value() : Q_Material.FieldByName("CODIGO_MATERIAL").Value();
+    Q_Material.Close();
+    Q_Material.Open();
+    if (!codigo.isNull()) {
+        Q_Material.Locate("CODIGO_MATERIAL", codigo);
+    }
+}
+
+std::string SuprimentosData::LegendaBloqueio() {
+    if (!Q_Material.Active() || Q_Material.IsEmpty()) {
+        return "&Bloquear";
+    }
+    return Q_Material.FieldByName("TIPO").AsString() == "B" ? "Des&bloquear" : "&Bloquear";
+}
+
+SuprimentosData::Faixas SuprimentosData::lerFaixas() {
+    auto q = consulta(
+        {"select c.FAIXA_NUMERICA_SUPRIMENTO_INI, c.FAIXA_NUMERICA_SUPRIMENTO_FIM, "
+         "c.FAIXA_NUMERICA_SERVICO_INI, c.FAIXA_NUMERICA_SERVICO_FIM from NUVRA.CONFIG_NUVRA c"});
+    q->Open();
+    Faixas f;
+    if (!q->IsEmpty()) {
+        f.suprimentoIni = q->Fields(0).AsInteger();
+        f.suprimentoFim = q->Fields(1).AsInteger();
+        f.servicoIni = q->Fields(2).AsInteger();
+        f.servicoFim = q->Fields(3).AsInteger();
+    }
+    return f;
+}
+
+void SuprimentosData::Bloquear(std::int64_t idMotivo) {
+    const bool desbloqueio = LegendaBloqueio() == "Des&bloquear";
+    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
+    const std::int64_t codigo = Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger();
+    if (desbloqueio && !faixa.isNull() && faixa.asDouble() == 1) {
+        const Faixas f = lerFaixas();
+        const std::string tipo = Q_Material.FieldByName("TIPO_MATERIAL").AsString();
+        if (tipo == "M" && (codigo < f.suprimentoIni || codigo > f.suprimentoFim)) {
+            recusa("Atenção: Não é permitido desbloquear este Material! O Código: " +
+                   inteiro(codigo) + " está fora da faixa permitida " + inteiro(f.suprimentoIni) +
+                   " a " + inteiro(f.suprimentoFim) + ". Verifique nos Parâmetros de Suprimentos.");
+        }
+        if (tipo == "S" && (codigo < f.servicoIni || codigo > f.servicoFim)) {
+            recusa("Atenção: Não é permitido desbloquear este Serviço! O Código: " +
+                   inteiro(codigo) + " está fora da faixa permitida " + inteiro(f.servicoIni) +
+                   " a " + inteiro(f.servicoFim) + ". Verifique nos Parâmetros de Suprimentos.");
+        }
+    }
+    data::Query Q_Bloquear("Q_Bloquear");
+    Q_Bloquear.SetSQL(
+        {"INSERT INTO NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL(ID_HISTORICO_BLOQUEIO_MATERIAL, "
+         "CODIGO_MATERIAL, "
+         "DATA, MOTIVO, TIPO, USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL) (SELECT "
+         "NUVRA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL ,:CODIGO_MATERIAL CODIGO_MATERIAL "
+         ",SYSDATE DATA "
+         ",M.DESCRICAO ,M.TIPO ,USER USUARIO ,M.ID_MOTIVO_BLOQUEIO_MATERIAL FROM "
+         "NUVRA_MAT.MOTIVO_BLOQUEIO_MATERIAL M WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = "
+         ":ID_MOTIVO_BLOQUEIO_MATERIAL)"});
+    Q_Bloquear.ParamByName("CODIGO_MATERIAL").SetAsInteger(codigo);
+    Q_Bloquear.ParamByName("ID_MOTIVO_BLOQUEIO_MATERIAL").SetAsInteger(idMotivo);
+    Q_Bloquear.ExecSQL();
+    RecarregaMantendoPosicao();
+}
+
+std::int64_t SuprimentosData::proximoCodigo() {
+    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
+    if (faixa.isNull() || faixa.asDouble() != 1) {
+        return static_cast<std::int64_t>(db::ProximoSequencial("NUVRA_MAT.SQ_CODIGO_MATERIAL"));
+    }
+    const bool material = Tipo == TipoCadastro::Material;
+    const std::string fim =
+        material ? "FAIXA_NUMERICA_SUPRIMENTO_FIM" : "FAIXA_NUMERICA_SERVICO_FIM";
+    const std::string ini =
+        material ? "FAIXA_NUMERICA_SUPRIMENTO_INI" : "FAIXA_NUMERICA_SERVICO_INI";
+    auto q =
+        consulta({"select max(p.CODIGO_MATERIAL)+1 as CODIGO_MATERIAL from NUVRA_MAT.V_MATERIAL p "
+                  "where p.CODIGO_MATERIAL <= (select a." +
+                  fim +
+                  " from nuvra.config_nuvra a) "
+                  "and p.CODIGO_MATERIAL >= (select a." +
+                  ini + " from nuvra.config_nuvra a)"});
+    q->Open();
+    return q->IsEmpty() ? 0 : q->FieldByName("CODIGO_MATERIAL").AsInteger();
+}
+
+void SuprimentosData::Q_MaterialAfterInsert(data::Query& q) {
+    q.FieldByName("CODIGO_MATERIAL").SetAsInteger(proximoCodigo());
+    const bool material = Tipo == TipoCadastro::Material;
+    const std::pair<const char*, engine::Value> defaults[] = {
+        {"periodo_utilizacao", "C"},
+        {"xyz", "X"},
+        {"tipo_material", material ? "M" : "S"},
+        {"aplicacao_direta", material ? 0 : 1},
+        {"permitir_alteracao_Compra", "N"},
+        {"forma_compra", "PC"},
+        {"minimo_participante", 3},
+        {"estoque_minimo", 0},
+        {"estoque_maximo", 0},
+        {"preco_vista", 0},
+        {"preco_prazo", 0},
+        {"preco_atacado", 0},
+        {"custo_mercado", 0},
+        {"utiliza_lote_validade", "N"},
+        {"durabilidade_epi", 0},
+        {"tipo_validacao_durabilidade", "M"},
+        {"lote_economico", 1},
+        {"HABILITA_FATURAMENTO", 0},
+        {"DESTACA_IPI_BASE_CALCULO_ICMS", 0},
+        {"PAPEL_IMUNE", 0},
+    };
+    for (const auto& [field, value] : defaults) {
+        q.FieldByName(field).SetValue(value);
+    }
+    if (material) {
+        q.FieldByName("padrao_codigo_barra").SetAsString("UI");
+    }
+    m_hooks.EnviaWebHooks = "N";
+}
+
+void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
+    // 1. Label layout.
+    const std::string layout = trim(m_hooks.LayoutFieldText());
+    if (!layout.empty() && db::LayoutExpAtivo(std::strtod(layout.c_str(), nullptr)) == 0) {
+        m_hooks.ErrorBox("O Layout (" + layout + ") encontra-se inativo! Por favor, verifique! ");
+        m_hooks.FocusDetail("", "ID_LAYOUT_EXP");
+        throw SilentAbort();
+    }
+    const std::string tipo = q.FieldByName("TIPO_MATERIAL").AsString();
+    const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    // 2. Code range.
+    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
+    if (!faixa.isNull() && faixa.asDouble() == 1) {
+        const Faixas f = lerFaixas();
+        if (tipo == "M" && (codigo < f.suprimentoIni || codigo > f.suprimentoFim)) {
+            recusa("ATENÇÃO: Não é permitido gravar este Suprimento! O Código: " + inteiro(codigo) +
+                   " está fora da faixa permitida " + inteiro(f.suprimentoIni) + " a " +
+                   inteiro(f.suprimentoFim) + ". Verifique nos Parâmetros de Suprimentos.");
+        }
+        if (tipo == "S" && (codigo < f.servicoIni || codigo > f.servicoFim)) {
+            recusa("ATENÇÃO: Não é permitido gravar este Serviço! O Código: " + inteiro(codigo) +
+                   " está fora da faixa permitida " + inteiro(f.servicoIni) + " a " +
+                   inteiro(f.servicoFim) + ". Verifique nos Parâmetros de Suprimentos.");
+        }
+    }
+    // 3, 4, 7. Fiscal identifiers from their codes.
+    auto idPorCodigo = [&](const std::string& sql, const std::string& param,
+                           const std::string& codeField, const std::string& idField) {
+        auto c = consulta({sql});
+        c->ParamByName(param).SetValue(q.FieldByName(codeField).Value());
+        c->Open();
+        q.FieldByName(idField).SetValue(c->IsEmpty() ? engine::Value() : c->Fields(0).Value());
+    };
+    idPorCodigo(
+        "Select /*PRG# 1731*/ id_classificacao_pis_cofins from nuvra_fis.classificacao_pis_cofins "
+        "where codigo_pis_cofins = :cod_pis_cofins",
+        "cod_pis_cofins", "codigo_pis_cofins", "id_classif_pis_cofins");
+    idPorCodigo(
+        "Select /*PRG# 1731*/ id_classificacao_cofins from nuvra_fis.classificacao_cofins where "
+        "codigo = :cod_cofins",
+        "cod_cofins", "codigo_cofins", "id_classificacao_cofins");
+    // 5. Group active.
+    {
+        auto g = consulta(
+            {"select /*PRG# 1731*/ ativo from nuvra_mat.grupo g where codigo_familia = :familia "
+             "and codigo_grupo = :grupo"});
+        g->ParamByName("familia").SetValue(q.FieldByName("CODIGO_FAMILIA").Value());
+        g->ParamByName("grupo").SetValue(q.FieldByName("CODIGO_GRUPO").Value());
+        g->Open();
+        if (!g->IsEmpty() && g->Fields(0).AsInteger() == 0) {
+            recusa("ATENÇÃO: O grupo informado não está ativo !");
+        }
+    }
+    // 6. Return type.
+    if (vazio(q.FieldByName("codigo_tipo_devolucao"))) {
+        q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").Clear();
+    } else {
+        auto t =
+            consulta({"SELECT /*PRG# 1731*/ id_tipo_devolucao FROM nuvra_mat.tipo_devolucao WHERE "
+                      "codigo_empresa = :EMPRESA AND codigo_tipo_devolucao = :CODIGO"});
+        t->ParamByName("EMPRESA").SetAsInteger(db::EmpresaAtual());
+        t->ParamByName("CODIGO").SetValue(q.FieldByName("codigo_tipo_devolucao").Value());
+        t->Open();
+        if (t->IsEmpty()) {
+            recusa("ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !");
+        }
+        q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").SetValue(t->Fields(0).Value());
+    }
+    idPorCodigo(
+        "Select /*PRG# 1731*/ id_classificacao_fiscal from nuvra_fis.classificacao_fiscal where "
+        "codigo_classificacao = :cod_classificacao",
+        "cod_classificacao", "codigo_classificacao_fiscal", "id_classificacao_fiscal");
+    // 8. ICMS group.
+    if (vazio(q.FieldByName("codigo_grupo_icms"))) {
+        q.FieldByName("SEQUENCIAL_GRUPO_ICMS").Clear();
+    } else {
+        q.FieldByName("SEQUENCIAL_GRUPO_ICMS")
+            .SetValue(db::BuscaValor("NUVRA_VEN.Grupo_Icms", "sequencial_grupo_icms",
+                                     "Codigo_Grupo_Icms", "",
+                                     q.FieldByName("codigo_grupo_icms").Value()));
+    }
+    // 9. Default warehouse.
+    if (vazio(q.FieldByName("CODIGO_ALMOXARIFADO"))) {
+        advertencia("É obrigatório informar o Almoxarifado Padrão!", "Estoque",
+                    "CODIGO_ALMOXARIFADO");
+    }
+    // 10. ANP code.
+    data::Field& anp = q.FieldByName("CODIGO_PRODUTO_ANP");
+    if (!vazio(anp) && characters(anp.AsString()) != 9) {
+        m_hooks.ErrorBox("O código de produto ANP deve ter 9 posições! Por favor, verifique!");
+        m_hooks.FocusDetail("", "CODIGO_PRODUTO_ANP");
+        throw SilentAbort();
+    }
+    if (vazio(anp)) {
+        q.FieldByName("ANP_PERCENTUAL_MIXGN").Clear();
+        q.FieldByName("DESCRICAO_PRODUTO_ANP").Clear();
+    }
+    // 11. Immune paper.
+    if (q.FieldByName("PAPEL_IMUNE").AsInteger() == 0) {
+        q.FieldByName("NUMERO_RECOPI").Clear();
+    }
+    // 12. Weights.
+    if (tipo != "S") {
+        const double liquido = q.FieldByName("PESO_LIQUIDO").AsFloat();
+        const double bruto = q.FieldByName("PESO_BRUTO").AsFloat();
+        if (q.FieldByName("PESO_LIQUIDO").IsNull() || q.FieldByName("PESO_BRUTO").IsNull() ||
+            liquido <= 0 || bruto <= 0) {
+            advertencia(
+                "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!",
+                "Geral", liquido <= 0 ? "PESO_LIQUIDO" : "PESO_BRUTO");
+        }
+    }
+    // 13. EFD type and NCM.
+    if (tipo == "M") {
+        const std::string efd = trim(q.FieldByName("CODIGO_TIPO_EFD").AsString());
+        if (efd.empty()) {
+            recusa("É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!");
+        }
+        const engine::Value obrigatorio = db::BuscaConfig("obrigatorio_ncm");
+        const std::string regra = obrigatorio.isNull() ? std::string() : obrigatorio.asText();
+        const bool semNcm = vazio(q.FieldByName("CODIGO_NCM"));
+        if (regra == "T" && semNcm) {
+            recusa(
+                "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na "
+                "Aba Geral. "
+                "Por favor, verifique!");
+        }
+        const bool isento = efd == "07" || efd == "08" || efd == "09" || efd == "10" || efd == "99";
+        if (regra == "O" && !isento && semNcm) {
+            recusa(
+                "Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do "
+                "Campo NCM é "
+                "obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!");
+        }
+    }
+    // 14. Publication flag.
+    if (tipo != "S") {
+        bool mudou = false;
+        for (const char* f : {"NOME", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_ALMOXARIFADO",
+                              "CODIGO_UNIDADE_MEDIDA", "TIPO_MATERIAL"}) {
+            data::Field& field = q.FieldByName(f);
+            mudou = mudou || data::valueText(field.Value()) != data::valueText(field.OldValue());
+        }
+        if (mudou) {
+            m_hooks.Tipo_Operacao = q.State() == data::DataSetState::Insert ? "I" : "U";
+            m_hooks.EnviaWebHooks = "S";
+        }
+    }
+}
+
+void SuprimentosData::Q_MaterialAfterPost(data::Query& q) {
+    // 1. The EFD type, for services too.
+    if (vazio(q.FieldByName("CODIGO_TIPO_EFD"))) {
+        m_hooks.ErrorBox("O campo \"TIPO\" da aba EFD precisa ser informado, verifique !");
+        if (m_hooks.DetailShowing()) {
+            m_hooks.FocusDetail("Fiscal", "CODIGO_TIPO_EFD");
+        }
+        throw SilentAbort();
+    }
+    // 2. Sales products of a billing-enabled material whose name changed.
+    const std::string tipo = q.FieldByName("TIPO_MATERIAL").AsString();
+    const bool fatura =
+        tipo == "P" || (tipo == "M" && q.FieldByName("HABILITA_FATURAMENTO").AsInteger() == 1);
+    if (fatura && data::valueText(q.FieldByName("NOME").Value()) !=
+                      data::valueText(q.FieldByName("NOME").OldValue())) {
+        atualizaProdutos(q);
+    }
+    // 3. The material itself, inside the caller's transaction.
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    // 4. The default warehouse's stock row.
+    if (!vazio(q.FieldByName("codigo_almoxarifado"))) {
+        criaEstoqueAlmoxarifadoPadrao(q);
+    }
+}
+
+void SuprimentosData::atualizaProdutos(data::Query& q) {
+    const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    auto produto =
+        consulta({"select * from nuvra_ven.produto where codigo_material = " + inteiro(codigo)});
+    produto->Open();
+    if (!produto->IsEmpty()) {
+        for (const char* f : {"ID_TIPO_ITEM_EFD", "ID_GENERO_ITEM", "ID_CLASSIFICACAO_ITEM_NFE"}) {
+            if (q.FieldByName(f).IsNull() || q.FieldByName(f).AsFloat() <= 0) {
+                m_hooks.ErrorBox(
+                    "Verificar os campos TIPO, GÊNERO e CLASSIFICAÇÃO da aba EFD!\r\rEstes campos "
+                    "devem "
+                    "ser preenchidos corretamente.");
+                if (m_hooks.DetailShowing()) {
+                    m_hooks.FocusDetail("Fiscal", "");
+                }
+                throw SilentAbort();
+            }
+        }
+    }
+    auto upd = consulta(
+        {"UPDATE NUVRA_VEN.PRODUTO SET DESCRICAO = :DESCRICAO, DESCRICAO_FATURAMENTO = "
+         ":FATURAMENTO, "
+         "CODIGO_IDENTIFICACAO = :CODIGO_IDENTIFICACAO, CODIGO_MARCA = :CODIGO_MARCA, "
+         "CODIGO_FAMILIA = "
+         ":CODIGO_FAMILIA, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO = "
+         ":CODIGO_ALMOXARIFADO, PESO_LIQUIDO = :PESO_LIQUIDO, PESO_BRUTO = :PESO_BRUTO, "
+         "ID_TIPO_ITEM_EFD = "
+         ":ID_TIPO_ITEM_EFD, CODIGO_EX_IPI = :CODIGO_EX_IPI, ID_CLASSIFICACAO_ITEM_NFE = "
+         ":ID_CLASSIFICACAO_ITEM_NFE, CODIGO_LST = :CODIGO_LST, ALIQUOTA_ICMS_INTERNO = "
+         ":ALIQUOTA_ICMS_INTERNO, "
+         "CODIGO_PRODUTO_ANP = :CODIGO_PRODUTO_ANP, DESCRICAO_PRODUTO_ANP = "
+         ":DESCRICAO_PRODUTO_ANP, "
+         "ANP_PERCENTUAL_MIXGN = :ANP_PERCENTUAL_MIXGN, ID_CLASSIFICACAO_FISCAL = "
+         ":ID_CLASSIFICACAO_FISCAL, "
+         "FORMA_COMPRA = :FORMA_COMPRA, ID_GENERO_ITEM = :ID_GENERO_ITEM WHERE CODIGO_MATERIAL = "
+         ":MATERIAL"});
+    const std::string nome = q.FieldByName("NOME").AsString();
+    upd->ParamByName("DESCRICAO").SetAsString(nome);
+    std::string faturamento;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < nome.size() && chars < 60; ++i) {
+        if ((static_cast<unsigned char>(nome[i]) & 0xC0) != 0x80) {
+            ++chars;
+        }
+        faturamento += nome[i];
+        while (i + 1 < nome.size() && (static_cast<unsigned char>(nome[i + 1]) & 0xC0) == 0x80) {
+            faturamento += nome[++i];
+        }
+    }
+    upd->ParamByName("FATURAMENTO").SetAsString(faturamento);
+    for (const char* f :
+         {"CODIGO_UNIDADE_MEDIDA", "CODIGO_EX_IPI", "DESCRICAO_PRODUTO_ANP", "FORMA_COMPRA"}) {
+        upd->ParamByName(f).SetAsString(q.FieldByName(f).AsString());
+    }
+    for (const char* f :
+         {"CODIGO_IDENTIFICACAO", "CODIGO_MARCA", "CODIGO_FAMILIA", "CODIGO_ALMOXARIFADO",
+          "PESO_LIQUIDO", "PESO_BRUTO", "ID_TIPO_ITEM_EFD", "ID_CLASSIFICACAO_ITEM_NFE",
+          "CODIGO_LST", "ALIQUOTA_ICMS_INTERNO", "CODIGO_PRODUTO_ANP", "ANP_PERCENTUAL_MIXGN",
+          "ID_CLASSIFICACAO_FISCAL", "ID_GENERO_ITEM"}) {
+        // An empty number goes as 0.
+        upd->ParamByName(f).SetAsFloat(q.FieldByName(f).IsNull() ? 0.0
+                                                                 : q.FieldByName(f).AsFloat());
+    }
+    upd->ParamByName("MATERIAL").SetAsInteger(codigo);
+    upd->ExecSQL();
+}
+
+void SuprimentosData::criaEstoqueAlmoxarifadoPadrao(data::Query& q) {
+    data::Query Q_VerificaEstoqueAlmoxarifado("Q_VerificaEstoqueAlmoxarifado");
+    Q_VerificaEstoqueAlmoxarifado.SetSQL(
+        {"Select /*PRG# 1731*/ * from nuvra_mat.estoque where codigo_material = "
+         ":codigo_material and codigo_almoxarifado = :codigo_almoxarifado"});
+    Q_VerificaEstoqueAlmoxarifado.ParamByName("codigo_material")
+        .SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+    Q_VerificaEstoqueAlmoxarifado.ParamByName("codigo_almoxarifado")
+        .SetValue(q.FieldByName("CODIGO_ALMOXARIFADO").Value());
+    Q_VerificaEstoqueAlmoxarifado.Open();
+    existeAlmoxarifadoEstoque = !Q_VerificaEstoqueAlmoxarifado.IsEmpty();
+    if (existeAlmoxarifadoEstoque) {
+        return;
+    }
+    auto ins = consulta(
+        {"INSERT /*PRG# 1731*/ INTO NUVRA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+         "CODIGO_UNIDADE_MEDIDA, CODIGO_IDENTIFICACAO, XYZ) VALUES(:CODIGO_MATERIAL, "
+         ":CODIGO_ALMOXARIFADO, :CODIGO_UNIDADE_MEDIDA, :CODIGO_IDENTIFICACAO, :XYZ)"});
+    for (const char* f : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_UNIDADE_MEDIDA",
+                          "CODIGO_IDENTIFICACAO", "XYZ"}) {
+        ins->ParamByName(f).SetValue(q.FieldByName(f).Value());
+    }
+    ins->ExecSQL();
+    if (m_hooks.DetailShowing()) {
+        m_hooks.ReopenWarehouses();
+    }
+}
+
+void SuprimentosData::Q_MaterialBeforeDelete(data::Query& q) {
+    // The first stock row of the material goes first; its failure does not
+    // stop the delete (the server decides whether the material may go).
+    try {
+        auto estoque =
+            consulta({"SELECT /*PRG# 1733*/ CODIGO_ALMOXARIFADO FROM NUVRA_MAT.ESTOQUE WHERE "
+                      "CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+        estoque->ParamByName("CODIGO_MATERIAL").SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+        estoque->Open();
+        if (!estoque->IsEmpty()) {
+            auto del =
+                consulta({"DELETE /*PRG# 1733*/ FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = "
+                          ":CODIGO_MATERIAL "
+                          "AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
+            del->ParamByName("CODIGO_MATERIAL").SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+            del->ParamByName("CODIGO_ALMOXARIFADO").SetValue(estoque->Fields(0).Value());
+            del->ExecSQL();
+        }
+    } catch (const std::exception&) {
+    }
+    if (m_hooks.DetailShowing()) {
+        m_hooks.ReopenWarehouses();
+    }
+}
+
+}  // namespace nuvra::materials

@@ -1,0 +1,291 @@
+// The materials register's data-set rules on a demo plant: the paged list
+// and its search, a new material's code and defaults, the refusals of the
+// save, the writes after it inside the caller's transaction, the
+// publication flag, and block/unblock with its history.
+#include <gtest/gtest.h>
+
+#include "data/database.h"
+#include "db/silent_abort.h"
+#include "materials/suprimentos_data.h"
+#include "support/server_installation.h"
+
+namespace nuvra::test {
+namespace {
+
+using materials::SuprimentosData;
+
+// Records what the rules ask of the windows (the register's windows answer
+// these calls in the application).
+class RecordingHooks : public materials::SuprimentosHooks {
+public:
+    void ErrorBox(const std::string& text) override { messages.push_back("erro: " + text); }
+    void WarningBox(const std::string& text) override {
+        messages.push_back("advertência: " + text);
+    }
+    bool DetailShowing() const override { return showing; }
+    void FocusDetail(const std::string& page, const std::string& field) override {
+        focused.push_back(page + "/" + field);
+    }
+    std::string LayoutFieldText() const override { return layout; }
+    void ReopenWarehouses() override { ++reopened; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> focused;
+    bool showing = true;
+    std::string layout;
+    int reopened = 0;
+};
+
+class Suprimentos : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_plant = new ServerInstallation(260); }
+    static void TearDownTestSuite() {
+        delete s_plant;
+        s_plant = nullptr;
+    }
+    void SetUp() override {
+        m_connection = s_plant->connect();
+        m_database = std::make_unique<data::Database>("Data_Base");
+        m_database->SetHandle(m_connection.get());
+        m_data = std::make_unique<SuprimentosData>(m_hooks);
+    }
+    void TearDown() override {
+        if (m_connection->inTransaction()) {
+            m_connection->rollback();
+        }
+    }
+
+    std::int64_t count(const std::string& sql, const engine::Params& p = {}) {
+        return m_connection->query(sql, p)[0][0].asInteger();
+    }
+
+    // A valid new material, as the detail form would fill it.
+    void fillNewMaterial(data::Query& q) {
+        q.FieldByName("NOME").SetAsString("Luva nitrílica azul");
+        q.FieldByName("CODIGO_FAMILIA")
+            .SetValue(m_connection->query(
+                "SELECT CODIGO_FAMILIA FROM NUVRA_MAT.GRUPO WHERE ATIVO = 1 AND ROWNUM <= 1")[0]
+                                                                                             [0]);
+        q.FieldByName("CODIGO_GRUPO")
+            .SetValue(m_connection->query(
+                "SELECT CODIGO_GRUPO FROM NUVRA_MAT.GRUPO WHERE ATIVO = 1 AND ROWNUM <= 1")[0][0]);
+        q.FieldByName("CODIGO_UNIDADE_MEDIDA")
+            .SetValue(m_connection->query(
+                "SELECT CODIGO_UNIDADE_MEDIDA FROM NUVRA_MAT.UNIDADE_MEDIDA WHERE ROWNUM <= 1")[0]
+                                                                                               [0]);
+        q.FieldByName("CODIGO_ALMOXARIFADO")
+            .SetValue(m_connection->query(
+                "SELECT CODIGO_ALMOXARIFADO FROM NUVRA_MAT.ALMOXARIFADO WHERE ROWNUM <= 1")[0][0]);
+        q.FieldByName("PESO_LIQUIDO").SetAsFloat(0.1);
+        q.FieldByName("PESO_BRUTO").SetAsFloat(0.12);
+        q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
+    }
+
+    static ServerInstallation* s_plant;
+    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<data::Database> m_database;
+    RecordingHooks m_hooks;
+    std::unique_ptr<SuprimentosData> m_data;
+};
+
+ServerInstallation* Suprimentos::s_plant = nullptr;
+
+TEST_F(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
+    ASSERT_TRUE(m_data->VerificaCadastroAtivo());
+    m_data->Pesquisar("Material", "Contendo", "");
+    EXPECT_EQ(m_data->Q_Material.RecordCount(), 100);
+    EXPECT_EQ(m_data->FPageIndex, 1);
+    m_data->vAtivaCadProdutoSuprimento = true;
+    m_data->Q_Material.Last();
+    m_data->CarregaProximaPagina();
+    EXPECT_EQ(m_data->Q_Material.RecordCount(), 200);
+    EXPECT_EQ(m_data->Q_Material.RecNo(), 100);  // the focused row is kept
+    EXPECT_EQ(m_data->FPageIndex, 2);
+
+    const std::string name =
+        m_connection
+            ->query(
+                "SELECT NOME FROM NUVRA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'M' AND ROWNUM <= 1")[0]
+                                                                                                [0]
+            .asText();
+    const std::string fragment = name.substr(0, 5);
+    m_data->Pesquisar("Material", "Iniciado", "  " + fragment + " ");
+    ASSERT_GE(m_data->Q_Material.RecordCount(), 1);
+    for (m_data->Q_Material.First(); !m_data->Q_Material.Eof(); m_data->Q_Material.Next()) {
+        EXPECT_EQ(m_data->Q_Material.FieldByName("NOME").AsString().rfind(fragment, 0), 0u);
+    }
+    m_data->Pesquisar("Material", "Contendo", "x' OR '1'='1");
+    EXPECT_EQ(m_data->Q_Material.RecordCount(), 0);
+
+    m_data->Pesquisar("Data Criação", "Contendo", "1");
+    EXPECT_EQ(m_hooks.messages.back(),
+              "erro: Conteúdo muito pequeno para pesquisa por Data. Por favor, verifique!");
+    EXPECT_FALSE(m_data->RealizandoConsulta);
+
+    m_data->Tipo = materials::TipoCadastro::Servico;
+    m_data->Situacao = "Desbloqueados";
+    m_data->Pesquisar("Serviço", "Contendo", "");
+    for (m_data->Q_Material.First(); !m_data->Q_Material.Eof(); m_data->Q_Material.Next()) {
+        EXPECT_EQ(m_data->Q_Material.FieldByName("TIPO_MATERIAL").AsString(), "S");
+        EXPECT_EQ(m_data->Q_Material.FieldByName("DESCRICAO_SITUACAO").AsString(), "Desbloqueado");
+    }
+}
+
+TEST_F(Suprimentos, ANewMaterialGetsItsCodeAndDefaults) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    const std::int64_t next = count("SELECT NUVRA_MAT.SQ_CODIGO_MATERIAL.NEXTVAL FROM DUAL") + 1;
+    m_hooks.EnviaWebHooks = "S";
+    q.Insert();
+    EXPECT_EQ(q.FieldByName("CODIGO_MATERIAL").AsInteger(), next);
+    EXPECT_EQ(q.FieldByName("TIPO_MATERIAL").AsString(), "M");
+    EXPECT_EQ(q.FieldByName("APLICACAO_DIRETA").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("PADRAO_CODIGO_BARRA").AsString(), "UI");
+    EXPECT_EQ(q.FieldByName("FORMA_COMPRA").AsString(), "PC");
+    EXPECT_EQ(q.FieldByName("LOTE_ECONOMICO").AsInteger(), 1);
+    EXPECT_EQ(m_hooks.EnviaWebHooks, "N");
+    q.Cancel();
+
+    m_data->Tipo = materials::TipoCadastro::Servico;
+    q.Insert();
+    EXPECT_EQ(q.FieldByName("TIPO_MATERIAL").AsString(), "S");
+    EXPECT_EQ(q.FieldByName("APLICACAO_DIRETA").AsInteger(), 1);
+    EXPECT_TRUE(q.FieldByName("PADRAO_CODIGO_BARRA").IsNull());
+    q.Cancel();
+}
+
+TEST_F(Suprimentos, SaveRulesRefuseOnceAndKeepTheRowInEdit) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    struct Case {
+        const char* field;
+        engine::Value value;
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"CODIGO_ALMOXARIFADO", engine::Value(),
+         "advertência: É obrigatório informar o Almoxarifado Padrão!",
+         "Estoque/CODIGO_ALMOXARIFADO"},
+        {"CODIGO_PRODUTO_ANP", "12345678",
+         "erro: O código de produto ANP deve ter 9 posições! Por favor, verifique!",
+         "/CODIGO_PRODUTO_ANP"},
+        {"PESO_BRUTO", 0,
+         "advertência: O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que "
+         "zero!",
+         "Geral/PESO_BRUTO"},
+        {"CODIGO_TIPO_EFD", engine::Value(),
+         "erro: É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!", ""},
+        {"CODIGO_TIPO_EFD", "02",
+         "erro: Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do "
+         "Campo NCM é "
+         "obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!",
+         ""},
+    };
+    const std::int64_t before = count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_hooks.messages.clear();
+        m_hooks.focused.clear();
+        q.Insert();
+        fillNewMaterial(q);
+        q.FieldByName(c.field).SetValue(c.value);
+        m_connection->startTransaction();
+        EXPECT_THROW(q.Post(), SilentAbort);
+        m_connection->rollback();
+        EXPECT_EQ(q.State(), data::DataSetState::Insert);
+        ASSERT_EQ(m_hooks.messages.size(), 1u);
+        EXPECT_EQ(m_hooks.messages[0], c.message);
+        if (*c.focus) {
+            ASSERT_FALSE(m_hooks.focused.empty());
+            EXPECT_EQ(m_hooks.focused[0], c.focus);
+        }
+        q.Cancel();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"), before);
+}
+
+TEST_F(Suprimentos, ASaveWritesTheMaterialAndItsStockRowAndFlagsPublication) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    q.Insert();
+    fillNewMaterial(q);
+    const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    m_connection->startTransaction();
+    q.Post();
+    m_connection->commit();
+    EXPECT_TRUE(m_hooks.messages.empty()) << m_hooks.messages.front();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(m_hooks.Tipo_Operacao, "I");
+    EXPECT_EQ(m_hooks.EnviaWebHooks, "S");
+    const engine::Params key{{"c", code}};
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c AND NOME = "
+                    "'Luva nitrílica azul' AND LEAD_TIME = 0 AND TIPO_MATERIAL = 'M'",
+                    key),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c", key), 1);
+    EXPECT_EQ(m_hooks.reopened, 1);
+
+    // Changing only the observation does not publish; saving again adds no stock row.
+    m_hooks.EnviaWebHooks = "N";
+    q.Edit();
+    q.FieldByName("OBSERVACAO").SetAsString("Tamanho G");
+    m_connection->startTransaction();
+    q.Post();
+    m_connection->commit();
+    EXPECT_EQ(m_hooks.EnviaWebHooks, "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c", key), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c AND OBSERVACAO = "
+              "'Tamanho G'",
+              key),
+        1);
+}
+
+TEST_F(Suprimentos, BlockAndUnblockWriteTheHistoryAndTheServerFollows) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    q.Locate("TIPO", "D");
+    const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    EXPECT_EQ(m_data->LegendaBloqueio(), "&Bloquear");
+    m_data->Bloquear(1);
+    EXPECT_EQ(q.FieldByName("CODIGO_MATERIAL").AsInteger(), code);  // position kept
+    EXPECT_EQ(q.FieldByName("TIPO").AsString(), "B");
+    EXPECT_EQ(m_data->LegendaBloqueio(), "Des&bloquear");
+    m_data->Bloquear(6);
+    EXPECT_EQ(q.FieldByName("TIPO").AsString(), "D");
+    EXPECT_EQ(
+        count(
+            "SELECT COUNT(*) FROM NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = :c "
+            "AND USUARIO = 'NUVRA'",
+            engine::Params{{"c", code}}),
+        count(
+            "SELECT COUNT(*) FROM NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = :c",
+            engine::Params{{"c", code}}));
+}
+
+TEST_F(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
+    m_connection->execute(
+        "UPDATE NUVRA.CONFIG_NUVRA SET FAIXA_NUMERICA_ATIVAR = 1, "
+        "FAIXA_NUMERICA_SUPRIMENTO_INI = 100000, FAIXA_NUMERICA_SUPRIMENTO_FIM = 199999");
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    q.Locate("TIPO", "D");
+    const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    m_data->Bloquear(1);  // blocking is allowed
+    EXPECT_THROW(m_data->Bloquear(6), SilentAbort);
+    EXPECT_EQ(m_hooks.messages.back(),
+              "erro: Atenção: Não é permitido desbloquear este Material! O Código: " +
+                  std::to_string(code) +
+                  " está fora da faixa permitida 100000 a 199999. Verifique nos "
+                  "Parâmetros de Suprimentos.");
+    EXPECT_EQ(q.FieldByName("TIPO").AsString(), "B");
+    // With ranges in force and no code in the range, a new material gets 0.
+    q.Insert();
+    EXPECT_EQ(q.FieldByName("CODIGO_MATERIAL").AsInteger(), 0);
+    q.Cancel();
+    m_connection->execute("UPDATE NUVRA.CONFIG_NUVRA SET FAIXA_NUMERICA_ATIVAR = 0");
+}
+
+}  // namespace
+}  // namespace nuvra::test
