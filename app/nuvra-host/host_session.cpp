@@ -2,6 +2,7 @@
 // connection (the plug-in sees only that connection's rows), then DBSync.
 #include "host_session.h"
 
+#include "print/print_component_export.h"
 #include "server_routines.h"
 
 #include <stdexcept>
@@ -70,6 +71,15 @@ ExportResult HostSession::openRegister(bool modal)
         throw std::logic_error("o módulo já foi descarregado");
     }
     return m_plugin->Ex_F_Suprimentos(modal);
+}
+
+ExportResult HostSession::printInvoice(print::PrintComponent& component, double key, void* owner)
+{
+    if (!m_plugin) {
+        throw std::logic_error("o módulo já foi descarregado");
+    }
+    const print::PrintComponentExport lent(component);
+    return m_plugin->ex_ImprimeNotaEntradaGelmit(owner, lent.table(), key);
 }
 
 ExportResult HostSession::finish()

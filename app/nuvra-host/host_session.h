@@ -8,6 +8,7 @@
 
 #include "engine/embedded_connection.h"
 #include "engine/routines.h"
+#include "print/print_component.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     ExportResult sync();
     ExportResult setLanguage(int language);
     ExportResult openRegister(bool modal);
+    // Lends `component` to the plug-in and prints the incoming invoice `key` on the reference
+    // layout; `owner` stands for the invoice screen that asks.
+    ExportResult printInvoice(print::PrintComponent& component, double key, void* owner = nullptr);
     // Calls LibExit and unloads the plug-in; nothing may be called afterwards.
     ExportResult finish();
 

@@ -4,6 +4,8 @@
 //
 //   nuvra-host [--db PATH] [--user NAME] [--password P] [--language 1|2|3]
 //   nuvra-host publish --material CODE | --family CODE [--operation I|U] [host options]
+//   nuvra-host print --invoice KEY [--output FILE.txt|.pdf|.png|.escp] [--preview]
+//                    [--printer QUEUE] [--port DEVICE] [host options]
 //
 // Defaults come from $XDG_CONFIG_HOME/nuvra/host.conf (db=, user=,
 // language=), then the demo database var/demo.db and its credentials file.
@@ -11,6 +13,7 @@
 // file, or a prompt.
 #include "host_options.h"
 #include "main_window.h"
+#include "print_command.h"
 #include "publish.h"
 
 #include <QApplication>
@@ -25,6 +28,9 @@ int main(int argc, char** argv)
     // Headless subcommands need no display.
     if (!args.empty() && args[0] == "publish") {
         return nuvra::hostapp::runPublish(args);
+    }
+    if (!args.empty() && args[0] == "print") {
+        return nuvra::hostapp::runPrintCommand(argc, argv, {args.begin() + 1, args.end()});
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nuvra-host"));

@@ -1,6 +1,8 @@
 // The host's main window.
 #include "main_window.h"
 
+#include "invoice_screen.h"
+
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,6 +26,8 @@ MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
     m_register = modules->addAction(QStringLiteral("&Cadastro de Suprimentos"));
     connect(m_registerModal, &QAction::triggered, this, [this] { openRegister(true); });
     connect(m_register, &QAction::triggered, this, [this] { openRegister(false); });
+    m_invoices = modules->addAction(QStringLiteral("&Notas de entrada"));
+    connect(m_invoices, &QAction::triggered, this, [this] { openInvoices(); });
 
     QMenu* language = menuBar()->addMenu(QStringLiteral("&Idioma"));
     auto* group = new QActionGroup(this);
@@ -65,6 +69,21 @@ void MainWindow::report(const ExportResult& result)
 }
 
 void MainWindow::openRegister(bool modal) { report(m_session->openRegister(modal)); }
+
+void MainWindow::openInvoices()
+{
+    if (!m_invoiceScreen) {
+        m_invoiceScreen = new InvoiceScreen(*m_session, this);
+        m_invoiceScreen->setWindowFlag(Qt::Window);
+        m_invoiceScreen->showMessage = [this](const QString& title, const QString& text) {
+            showMessage(title, text);
+        };
+    } else {
+        m_invoiceScreen->refresh();
+    }
+    m_invoiceScreen->show();
+    m_invoiceScreen->raise();
+}
 
 void MainWindow::chooseLanguage(int language)
 {

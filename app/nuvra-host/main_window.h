@@ -1,6 +1,6 @@
 // The host's main window: opens the materials register (modal, with the
-// clock check, or not), switches the language (hand-over again and DBSync),
-// shows the connection, and quits through LibExit.
+// clock check, or not) and the incoming-invoice screen, switches the language
+// (hand-over again and DBSync), shows the connection, and quits through LibExit.
 #pragma once
 
 #include "host_session.h"
@@ -15,6 +15,8 @@ class QLabel;
 
 namespace nuvra::hostapp {
 
+class InvoiceScreen;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ public:
 
     QAction* registerModalAction() const { return m_registerModal; }
     QAction* registerAction() const { return m_register; }
+    QAction* invoicesAction() const { return m_invoices; }
+    // The incoming-invoice screen, once the menu has opened it.
+    InvoiceScreen* invoiceScreen() const { return m_invoiceScreen; }
     QAction* languageAction(int language) const;
     HostSession* session() const { return m_session.get(); }
 
@@ -36,6 +41,7 @@ protected:
 private:
     void report(const ExportResult& result);
     void openRegister(bool modal);
+    void openInvoices();
     void chooseLanguage(int language);
     void showConnection();
     void refreshStatus();
@@ -43,6 +49,8 @@ private:
     std::unique_ptr<HostSession> m_session;
     QAction* m_registerModal = nullptr;
     QAction* m_register = nullptr;
+    QAction* m_invoices = nullptr;
+    InvoiceScreen* m_invoiceScreen = nullptr;
     QAction* m_languages[3] = {nullptr, nullptr, nullptr};
     QLabel* m_status = nullptr;
 };

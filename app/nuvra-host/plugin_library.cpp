@@ -19,6 +19,8 @@ PluginLibrary::PluginLibrary(const std::string& path)
         m_dbSync = symbol<NuvraDBSyncFn>("DBSync");
         m_exFSuprimentos = symbol<NuvraExFSuprimentosFn>("Ex_F_Suprimentos");
         m_libExit = symbol<NuvraLibExitFn>("LibExit");
+        m_imprimeNotaEntradaGelmit =
+            symbol<NuvraPrintExportFn>("ex_ImprimeNotaEntradaGelmit");
         m_lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
         m_lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
         m_parameters = symbol<NuvraConnectionParametersFn>("nuvra_connection_parameters");
@@ -63,6 +65,14 @@ ExportResult PluginLibrary::Ex_F_Suprimentos(bool modal)
 ExportResult PluginLibrary::LibExit()
 {
     m_libExit();
+    return outcome();
+}
+
+ExportResult PluginLibrary::ex_ImprimeNotaEntradaGelmit(void* owner,
+                                                        const nuvra_print_component* component,
+                                                        double key)
+{
+    m_imprimeNotaEntradaGelmit(owner, component, key);
     return outcome();
 }
 

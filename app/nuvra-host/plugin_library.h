@@ -24,6 +24,9 @@ public:
     ExportResult DBSync(const NuvraDatabaseHandle& handle);
     ExportResult Ex_F_Suprimentos(bool modal);
     ExportResult LibExit();
+    // The reference layout's print export; the component is lent for the call only.
+    ExportResult ex_ImprimeNotaEntradaGelmit(void* owner, const nuvra_print_component* component,
+                                             double key);
     std::string connectionParameters();
     int activeLanguage();
 
@@ -39,6 +42,7 @@ private:
     NuvraDBSyncFn m_dbSync = nullptr;
     NuvraExFSuprimentosFn m_exFSuprimentos = nullptr;
     NuvraLibExitFn m_libExit = nullptr;
+    NuvraPrintExportFn m_imprimeNotaEntradaGelmit = nullptr;
     NuvraLastStatusFn m_lastStatus = nullptr;
     NuvraLastErrorFn m_lastError = nullptr;
     NuvraConnectionParametersFn m_parameters = nullptr;

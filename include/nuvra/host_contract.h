@@ -18,6 +18,8 @@
 
 #include <stdint.h>
 
+#include "nuvra/print_component.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -60,6 +62,17 @@ void Ex_F_Suprimentos(uintptr_t ignored, int modal);
 /* Releases the shared objects; no export may be called afterwards. */
 void LibExit(void);
 
+/* Prints the incoming invoice `key` (SEQUENCIAL_NOTA_ENTRADA) on the plant's
+ * pre-printed form through the print component the host lends for the call.
+ * `owner` is the host's invoice screen (not read by this layout). The
+ * invoice is marked as printed when the job was printed, previewed or
+ * dropped in the printer dialog. A refusal (a form too small for the
+ * invoice, a company whose layout is not available) is NUVRA_STATUS_ERROR
+ * with its message; NUVRA_STATUS_ABORTED means a message was already shown,
+ * or another layout printed the invoice. */
+void ex_ImprimeNotaEntradaGelmit(void* owner, const nuvra_print_component* printComponent,
+                                 double key);
+
 /* Diagnostics for the host's information window: the connection parameters
  * taken from the hand-over (one "NAME=VALUE" per line, the password masked)
  * and the active language (1 Portuguese, 2 Spanish, 3 English). */
@@ -74,6 +87,7 @@ typedef NuvraStatus (*NuvraLastStatusFn)(void);
 typedef const char* (*NuvraLastErrorFn)(void);
 typedef const char* (*NuvraConnectionParametersFn)(void);
 typedef int (*NuvraActiveLanguageFn)(void);
+typedef void (*NuvraPrintExportFn)(void*, const nuvra_print_component*, double);
 
 #ifdef __cplusplus
 }

@@ -5,8 +5,11 @@
 
 #include "db/silent_abort.h"
 #include "engine/embedded_connection.h"
+#include "errors/error_wiring.h"
 #include "host/library_application.h"
 #include "nuvra/host_contract.h"
+#include "print/lent_print_component.h"
+#include "printing/layout_gelmit.h"
 #include "server_routines.h"
 
 #define NUVRA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -59,6 +62,9 @@ std::unique_ptr<nuvra::engine::Connection> openOwnConnection(const nuvra::data::
 __attribute__((constructor)) void libraryStartUp() {
     try {
         nuvra::data::Database::SetConnector(openOwnConnection);
+        // The error window exists only in a host with a QApplication (see
+        // registerF_Erro); without it, errors reach the host as statuses.
+        nuvra::errors::registerF_Erro();
         nuvra::host::LibraryApplication::startUp();
     } catch (const std::exception& e) {
         g_startUpError = e.what();
@@ -85,7 +91,11 @@ NUVRA_EXPORT void DBSync(uintptr_t, const NuvraDatabaseHandle* handle, uintptr_t
                                      std::to_string(handle->engine) + ")");
         }
         auto* connection = static_cast<nuvra::engine::Connection*>(handle->connection);
-        nuvra::host::LibraryApplication::instance().DBSync(connection);
+        nuvra::host::LibraryApplication& app = nuvra::host::LibraryApplication::instance();
+        // Installed before the hand-over, so that it holds even when that
+        // fails; after LibExit there is no error window left to install.
+        nuvra::errors::installTranslate(app);
+        app.DBSync(connection);
     });
 }
 
@@ -96,6 +106,18 @@ NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int /*modal*/) {
         // rather than open something that is not the register.
         throw std::runtime_error(
             "O Cadastro de Suprimentos não está instalado nesta versão do módulo");
+    });
+}
+
+// The module has no message boxes of its own yet: the refusals of the print leave with their
+// message for the host to show (see nuvra::printing::PrintMessages).
+NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,
+                                              const nuvra_print_component* printComponent,
+                                              double key) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        nuvra::print::LentPrintComponent RDprint(printComponent);
+        nuvra::printing::ImprimeNotaEntradaGelmit(RDprint, key, {});
     });
 }
 

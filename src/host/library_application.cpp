@@ -36,6 +36,9 @@ LibraryApplication::LibraryApplication() {
         std::unique_ptr<SharedObject> object;
         if (it != factories().end()) {
             object = it->second();
+        }
+        // A factory may decline (the error window without a QApplication).
+        if (object) {
             m_log.push_back("create " + name);
         }
         m_objects.emplace_back(name, std::move(object));

@@ -50,6 +50,7 @@ engine::Params boundValues(const ParamList& params, const std::vector<std::strin
 Query::Query(std::string name) : DatabaseName("Data_Base"), m_name(std::move(name)) {}
 
 Query::~Query() {
+    notify(DataEvent::Destroyed);
     if (m_database) {
         m_database->detach(*this);
     }
@@ -272,6 +273,13 @@ engine::Value Query::fieldValue(std::size_t index) const {
     }
     const Row* row = currentRow();
     return row ? row->current.at(index) : engine::Value();
+}
+
+engine::Value Query::visibleValue(std::size_t row, std::size_t index) const {
+    if (m_state == DataSetState::Edit && row == m_position) {
+        return m_buffer.at(index);
+    }
+    return m_rows.at(m_visible.at(row)).current.at(index);
 }
 
 engine::Value Query::fieldOldValue(std::size_t index) const {

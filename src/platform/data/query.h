@@ -24,7 +24,16 @@ enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 using Bookmark = std::uint64_t;
 
 // What changed, for views that follow a data set (grids, bound controls).
-enum class DataEvent { Opened, Closed, Scrolled, StateChanged, FieldChanged, RecordsChanged };
+// Destroyed comes last, from the destructor: a view lets go of the data set then.
+enum class DataEvent {
+    Opened,
+    Closed,
+    Scrolled,
+    StateChanged,
+    FieldChanged,
+    RecordsChanged,
+    Destroyed
+};
 
 class Query {
 public:
@@ -110,6 +119,11 @@ public:
     using Listener = std::function<void(Query&, DataEvent)>;
     int addListener(Listener listener);
     void removeListener(int id);
+
+    // The value of a visible record (0-based, in display order) without moving to it, so
+    // that a grid can draw every row without firing the scroll events of the data set. The
+    // current record in edit shows what is being edited.
+    engine::Value visibleValue(std::size_t row, std::size_t index) const;
 
     // Field access for Field; not for general use.
     engine::Value fieldValue(std::size_t index) const;

@@ -1,0 +1,130 @@
+// The host's incoming-invoice screen.
+#include "invoice_screen.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "print/qt/print_preview_window.h"
+
+namespace nuvra::hostapp {
+
+namespace {
+
+constexpr const char* kInvoiceList =
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.CODIGO_EMPRESA, "
+    "       TO_CHAR(N.DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA, "
+    "       (SELECT COUNT(*) FROM NUVRA_MAT.ITEM_ENTRADA I "
+    "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) ITENS, "
+    "       N.VALOR_TOTAL, DECODE(N.USO_INTERNO, 'I', 'Sim', 'Não') IMPRESSA "
+    "  FROM NUVRA_MAT.NOTA_ENTRADA N "
+    " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA";
+
+QString cellText(const engine::Value& value) {
+    return value.isNull() ? QString() : QString::fromStdString(value.asText());
+}
+
+}  // namespace
+
+InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
+    : QWidget(parent), m_session(session) {
+    setWindowTitle(QStringLiteral("Notas de entrada"));
+    resize(720, 420);
+    showMessage = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
+    m_component.setErrorHandler([this](const print::PrintMessage& message) {
+        showMessage(QStringLiteral("Impressão"), QString::fromStdString(message.text));
+    });
+    print::qt::installPreviewWindow(m_component, this);
+
+    m_list = new QTableWidget(this);
+    m_list->setColumnCount(7);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Sequencial"), QStringLiteral("Nota"),
+                                       QStringLiteral("Empresa"), QStringLiteral("Entrada"),
+                                       QStringLiteral("Itens"), QStringLiteral("Valor total"),
+                                       QStringLiteral("Impressa")});
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+
+    m_print = new QPushButton(QStringLiteral("&Imprimir"), this);
+    m_preview = new QCheckBox(QStringLiteral("&Visualizar antes de imprimir"), this);
+    connect(m_print, &QPushButton::clicked, this, [this] { printSelected(); });
+    connect(m_list, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_print->setEnabled(selectedInvoice() > 0); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_preview);
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    refresh();
+}
+
+void InvoiceScreen::refresh() {
+    const double selected = selectedInvoice();
+    const auto rows = m_session.connection().query(kInvoiceList);
+    m_list->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size() && c < 7; ++c) {
+            auto* item = new QTableWidgetItem(cellText(rows[r][c]));
+            if (c == 0) {
+                item->setData(Qt::UserRole, rows[r][c].asDouble());
+            }
+            m_list->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    if (selected <= 0 || !selectInvoice(selected)) {
+        m_list->clearSelection();
+    }
+    m_print->setEnabled(selectedInvoice() > 0);
+}
+
+bool InvoiceScreen::selectInvoice(double key) {
+    for (int r = 0; r < m_list->rowCount(); ++r) {
+        if (m_list->item(r, 0) && m_list->item(r, 0)->data(Qt::UserRole).toDouble() == key) {
+            m_list->selectRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+double InvoiceScreen::selectedInvoice() const {
+    const QList<QTableWidgetItem*> items = m_list->selectedItems();
+    for (const QTableWidgetItem* item : items) {
+        if (item->column() == 0) {
+            return item->data(Qt::UserRole).toDouble();
+        }
+    }
+    return 0;
+}
+
+void InvoiceScreen::printSelected() {
+    const double key = selectedInvoice();
+    if (key <= 0) {
+        return;
+    }
+    // Nothing may leave a slot into Qt's event loop: every failure becomes a message.
+    try {
+        m_component.OpcoesPreview().Preview = m_preview->isChecked();
+        const ExportResult result = m_session.printInvoice(m_component, key, this);
+        if (result.status == NUVRA_STATUS_ERROR) {
+            showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(result.error));
+        }
+        refresh();
+    } catch (const std::exception& e) {
+        showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace nuvra::hostapp

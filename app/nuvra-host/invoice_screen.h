@@ -1,0 +1,50 @@
+// The host's incoming-invoice screen: the invoices of the database in a small list, a Print
+// button that lends the screen's print component to the plug-in's print export, and a Preview
+// toggle that shows the job in the preview window instead of printing it. The component lives
+// as long as the screen, so the printer dialog comes only at its first print.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "host_session.h"
+#include "print/print_component.h"
+
+class QCheckBox;
+class QPushButton;
+class QTableWidget;
+
+namespace nuvra::hostapp {
+
+class InvoiceScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit InvoiceScreen(HostSession& session, QWidget* parent = nullptr);
+
+    // How the screen tells the user something; tests capture it.
+    std::function<void(const QString& title, const QString& text)> showMessage;
+
+    QTableWidget* invoiceList() const { return m_list; }
+    QPushButton* printButton() const { return m_print; }
+    QCheckBox* previewToggle() const { return m_preview; }
+    print::PrintComponent& printComponent() { return m_component; }
+
+    // Reads the invoices again, keeping the selected one when it is still there.
+    void refresh();
+    // Selects the invoice with this key; false when it is not in the list.
+    bool selectInvoice(double key);
+    // The key of the selected invoice, or 0.
+    double selectedInvoice() const;
+
+private:
+    void printSelected();
+
+    HostSession& m_session;
+    print::PrintComponent m_component;
+    QTableWidget* m_list = nullptr;
+    QPushButton* m_print = nullptr;
+    QCheckBox* m_preview = nullptr;
+};
+
+}  // namespace nuvra::hostapp

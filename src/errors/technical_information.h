@@ -1,0 +1,28 @@
+// The text that "Copiar informações técnicas" of the error window puts on
+// the clipboard: the message the user saw and the raw message behind it,
+// between marker lines, with CR LF line breaks as the support desk's tools
+// expect. Passwords never leave the module this way: they are masked first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nuvra::errors {
+
+// The lines of a text as a memo holds them: split at CR LF, LF or CR; a
+// final line break does not open another line.
+std::vector<std::string> memoLines(const std::string& text);
+
+// "****** Mensagem Exibida ******", the shown message line by line, a blank
+// line, "****** Mensagem Técnica ******" and the technical message; every
+// line ends in CR LF, also the ones inside the technical message.
+std::string technicalInformation(const std::string& shownMessage,
+                                 const std::string& technicalMessage);
+
+// Replaces every occurrence of each known secret, and whatever follows
+// "IDENTIFIED BY" or "PASSWORD=" (any letter case), with "********".
+std::string maskSecrets(const std::string& text, const std::vector<std::string>& secrets);
+
+inline constexpr const char* kMaskedSecret = "********";
+
+}  // namespace nuvra::errors

@@ -1,0 +1,12 @@
+// Ties the windows' Qt glue to the plug-in's application object: errors
+// caught by the event guard go to the application's exception handler (the
+// error window), and the data module's language dispatcher switches the Qt
+// translations of every open window. Every framework window installs it;
+// installing it again is harmless.
+#pragma once
+
+namespace nuvra::framework {
+
+void installApplicationBridge();
+
+}  // namespace nuvra::framework

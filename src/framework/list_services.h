@@ -1,0 +1,67 @@
+// What the list window asks of windows built elsewhere: the filter dialog
+// and the two listing reports. Each is reached through a factory that the
+// module that builds it installs at start-up; until one is installed the
+// list says the function is not available.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/field_type.h"
+#include "data/query.h"
+#include "engine/value.h"
+
+class QWidget;
+
+namespace nuvra::ui {
+class DBGrid;
+}
+
+namespace nuvra::framework {
+
+// One parameter of the statement the filter dialog built (value, name, type).
+struct ParametroFiltro {
+    engine::Value Value;
+    std::string Name;
+    data::FieldType DataType = data::FieldType::Unknown;
+};
+
+// The filter dialog as the list window uses it.
+class FiltroGlobal {
+public:
+    virtual ~FiltroGlobal() = default;
+
+    std::string SQL_MAINTABLE;
+    std::string Criterio;  // the criterion box
+    std::string CONDICAO_EXTRA;
+    std::string ClassificarPor;  // the "Classificar por" list, comma text
+
+    // The new statement, or the query's current text when the user cancels.
+    // Oculto: not shown, as if OK were pressed.
+    virtual std::string Filtro(data::Query& query, bool Oculto) = 0;
+    // The statement's parameters, in order, once Filtro returned.
+    std::vector<ParametroFiltro> Parametros;
+};
+
+// The listing report built from a grid.
+class Listagem {
+public:
+    virtual ~Listagem() = default;
+    virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
+    virtual void setTitulo(const QString& titulo) = 0;
+    virtual void Preview() = 0;
+};
+
+struct ListServices {
+    std::function<std::unique_ptr<FiltroGlobal>(QWidget* owner)> criaFiltroGlobal;
+    // The plain grid's listing and the table views' listing.
+    std::function<std::unique_ptr<Listagem>(QWidget* owner)> criaListagem;
+    std::function<std::unique_ptr<Listagem>(QWidget* owner)> criaListagem5;
+
+    static ListServices& instance();
+};
+
+}  // namespace nuvra::framework

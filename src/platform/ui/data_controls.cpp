@@ -1,0 +1,243 @@
+// The bound controls. Text controls write on leaving (what a half-typed
+// number would fail on otherwise); choice controls write on each choice.
+#include "data_controls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "event_guard.h"
+
+namespace nuvra::ui {
+
+void refocus(QWidget* control) {
+    if (control != nullptr && control->isVisible() && control->isEnabled() &&
+        control->focusPolicy() != Qt::NoFocus) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DataControl::controlExit(Qt::FocusReason reason) {
+    // Switching to another window or opening a menu is not leaving the control.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        return;
+    }
+    QWidget* self = widget();
+    bool ok = EventGuard::run([this] { updateRecord(); });
+    if (ok && OnExit) {
+        const ExitHandler handler = OnExit;
+        ok = EventGuard::run([&] { handler(self); });
+    }
+    if (!ok) {
+        // Qt is in the middle of moving the focus: take it back once that is done.
+        QPointer<QWidget> control(self);
+        QTimer::singleShot(0, self, [control] { refocus(control.data()); });
+    }
+}
+
+// --- DBEdit
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link([this] { refresh(); }) {
+    connect(this, &QLineEdit::textEdited, this, [this] { m_pending = true; });
+}
+
+void DBEdit::setDataField(data::Query* query, const std::string& fieldName) {
+    m_link.setDataField(query, fieldName);
+}
+
+void DBEdit::refresh() {
+    m_pending = false;
+    setText(QString::fromStdString(m_link.text()));
+}
+
+void DBEdit::updateRecord() {
+    if (!m_pending) {
+        return;
+    }
+    m_link.writeText(text().toStdString());
+    m_pending = false;
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    controlExit(event->reason());
+}
+
+// --- DBMemo
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), m_link([this] { refresh(); }) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_refreshing) {
+            m_pending = true;
+        }
+    });
+}
+
+void DBMemo::setDataField(data::Query* query, const std::string& fieldName) {
+    m_link.setDataField(query, fieldName);
+}
+
+void DBMemo::refresh() {
+    m_refreshing = true;
+    setPlainText(QString::fromStdString(m_link.text()));
+    m_refreshing = false;
+    m_pending = false;
+}
+
+void DBMemo::updateRecord() {
+    if (!m_pending) {
+        return;
+    }
+    m_link.writeText(toPlainText().toStdString());
+    m_pending = false;
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    controlExit(event->reason());
+}
+
+// --- DBCheckBox
+
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), m_link([this] { refresh(); }) {
+    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+        EventGuard::run([&] { m_link.writeText(checked ? ValueChecked : ValueUnchecked); });
+        refresh();
+    });
+}
+
+void DBCheckBox::setDataField(data::Query* query, const std::string& fieldName) {
+    m_link.setDataField(query, fieldName);
+}
+
+void DBCheckBox::refresh() {
+    setChecked(!ValueChecked.empty() && m_link.text() == ValueChecked);
+}
+
+void DBCheckBox::focusOutEvent(QFocusEvent* event) {
+    QCheckBox::focusOutEvent(event);
+    controlExit(event->reason());
+}
+
+// --- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(QWidget* parent)
+    : QGroupBox(parent), m_link([this] { refresh(); }), m_buttons(new QButtonGroup(this)) {
+    new QVBoxLayout(this);
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id >= 0 && static_cast<std::size_t>(id) < m_values.size()) {
+            EventGuard::run([&] { m_link.writeText(m_values[static_cast<std::size_t>(id)]); });
+        }
+        refresh();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &DBRadioGroup::focusMoved);
+}
+
+DBRadioGroup::~DBRadioGroup() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void DBRadioGroup::setDataField(data::Query* query, const std::string& fieldName) {
+    m_link.setDataField(query, fieldName);
+}
+
+void DBRadioGroup::setItems(const QStringList& captions, const std::vector<std::string>& values) {
+    for (QAbstractButton* button : m_buttons->buttons()) {
+        m_buttons->removeButton(button);
+        delete button;
+    }
+    m_values.clear();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i], this);
+        layout()->addWidget(button);
+        m_buttons->addButton(button, i);
+        const auto index = static_cast<std::size_t>(i);
+        m_values.push_back(index < values.size() ? values[index] : captions[i].toStdString());
+    }
+    refresh();
+}
+
+void DBRadioGroup::setCaptions(const QStringList& captions) {
+    for (int i = 0; i < captions.size(); ++i) {
+        if (QAbstractButton* button = m_buttons->button(i)) {
+            button->setText(captions[i]);
+        }
+    }
+}
+
+int DBRadioGroup::itemIndex() const {
+    return m_buttons->checkedId();
+}
+
+void DBRadioGroup::refresh() {
+    const std::string value = m_link.text();
+    // An exclusive group cannot show "none chosen" otherwise.
+    m_buttons->setExclusive(false);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        m_buttons->button(static_cast<int>(i))->setChecked(m_values[i] == value);
+    }
+    m_buttons->setExclusive(true);
+}
+
+void DBRadioGroup::focusMoved(QWidget* from, QWidget* to) {
+    const bool wasInside = from && (from == this || isAncestorOf(from));
+    const bool isInside = to && (to == this || isAncestorOf(to));
+    // Focus leaving for another window, or nowhere, is not leaving the group.
+    if (wasInside && !isInside && to && to->window() == window()) {
+        controlExit(Qt::OtherFocusReason);
+    }
+}
+
+// --- DBComboBox
+
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), m_link([this] { refresh(); }) {
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < m_values.size()) {
+            EventGuard::run([&] { m_link.writeText(m_values[static_cast<std::size_t>(index)]); });
+        }
+        refresh();
+    });
+}
+
+void DBComboBox::setDataField(data::Query* query, const std::string& fieldName) {
+    m_link.setDataField(query, fieldName);
+}
+
+void DBComboBox::setItems(const QStringList& captions, const std::vector<std::string>& values) {
+    clear();
+    addItems(captions);
+    m_values.clear();
+    for (int i = 0; i < captions.size(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        m_values.push_back(index < values.size() ? values[index] : captions[i].toStdString());
+    }
+    refresh();
+}
+
+void DBComboBox::setCaptions(const QStringList& captions) {
+    for (int i = 0; i < captions.size() && i < count(); ++i) {
+        setItemText(i, captions[i]);
+    }
+}
+
+void DBComboBox::refresh() {
+    const std::string value = m_link.text();
+    int found = -1;
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        if (m_values[i] == value) {
+            found = static_cast<int>(i);
+        }
+    }
+    setCurrentIndex(found);
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    controlExit(event->reason());
+}
+
+}  // namespace nuvra::ui

@@ -1,0 +1,39 @@
+// The procedure every incoming-invoice layout follows: hand the invoice to another layout when
+// its company asks for one, read the header, set the grid and open the job, place the header,
+// the items, the observation and the totals where the layout's tables say, refuse a body
+// larger than the form, end the page, show the printer dialog at the first print through the
+// component, close the job, and mark the invoice as printed in a block that commits by itself.
+//
+// Every path that opens a job closes or abandons it before leaving, so the next print starts
+// on a closed component. A failure leaves as an exception with its Portuguese message; a
+// refusal the user was already told about leaves as the silent abort.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "print/lent_print_component.h"
+#include "printing/invoice_layout.h"
+
+namespace nuvra::printing {
+
+// The one statement every layout reads the invoice's company with (key bound as :nota_entrada).
+extern const std::vector<std::string> kCompanySql;
+
+// Said when a single-page form cannot hold the invoice's items and observation.
+inline constexpr const char* kMaisItensQueOPermitido = "A nota possui mais itens que o permitido!";
+
+struct PrintMessages {
+    // Shows an information box with an OK button. Unset where the module has no way to show
+    // one: a refusal then leaves as an error carrying the message, so that the host shows it
+    // instead of the user being left with a print that silently did not happen.
+    std::function<void(const std::string&)> information;
+};
+
+// Prints the invoice `SequencialNotaEntrada` on `layout`'s form through the host's component.
+// Returns when the job was printed, previewed or dropped in the printer dialog (the invoice is
+// marked in all three cases).
+void ImprimeNotaEntrada(const InvoiceLayout& layout, print::LentPrintComponent& RDprint,
+                        double SequencialNotaEntrada, const PrintMessages& messages);
+
+}  // namespace nuvra::printing

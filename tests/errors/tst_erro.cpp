@@ -1,0 +1,419 @@
+// The error window on a real server installation: the server's text shown
+// for an error, the technical information on the real clipboard (CR LF, no
+// passwords), closing with Enter, OK and "Fechar", the accounting path with
+// its list window and the server's reset, and the wiring that makes the
+// window the application object's exception handler. Modal windows are
+// answered through the window's ShowModal, or run for real and closed by a
+// key press.
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "db/shared_routines.h"
+#include "db/silent_abort.h"
+#include "engine/date_time.h"
+#include "errors/error_wiring.h"
+#include "errors/f_erro.h"
+#include "errors/f_processar_contabilizacao_inconsistencia.h"
+#include "host/library_application.h"
+#include "support/server_installation.h"
+
+using nuvra::errors::TF_Erro;
+using nuvra::errors::TF_ProcessarContabilizacaoInconsistencia;
+using nuvra::host::LibraryApplication;
+
+namespace {
+
+constexpr const char* kPassword = "segredo-da-planta";
+
+const char* const kAdd =
+    "BEGIN NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(:empresa, :data, "
+    ":chave, :especie, :documento, :descricao); END;";
+
+// Runs `act` on the modal window once it is up and active.
+void whenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (modal->isActiveWindow() || ++*tries > 100)) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(10);
+}
+
+}  // namespace
+
+class TstErro : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void startUpMakesTheWindowAndDBSyncInstallsIt();
+    void translate_data();
+    void translate();
+    void copyTechnicalInformation_data();
+    void copyTechnicalInformation();
+    void closing_data();
+    void closing();
+    void silentAbortShowsNothing();
+    void failedTranslationReachesTheCaller();
+    void errorWhileShowingGetsAWindowOfItsOwn();
+    void accountingPath_data();
+    void accountingPath();
+    void accountingWithoutInconsistenciesShowsNoWindow();
+    void accountingWindowFailureStillResets();
+    void inconsistencyCountIsGrouped();
+
+private:
+    TF_Erro& erro();
+    void addInconsistency(std::int64_t empresa, double data, const std::string& chave,
+                          const std::string& descricao);
+    std::int64_t recordedRows();
+
+    std::unique_ptr<nuvra::test::ServerInstallation> m_installation;
+    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    // What ShowModal was asked to show, in order.
+    std::vector<QDialog*> m_shown;
+    QString m_shownText;
+};
+
+void TstErro::initTestCase() {
+    m_installation = std::make_unique<nuvra::test::ServerInstallation>(1);
+    m_connection = m_installation->connect();
+    nuvra::errors::registerF_Erro();
+    LibraryApplication::startUp();
+    nuvra::data::Database& db = LibraryApplication::instance().dataModule().Database1;
+    db.SetParams({"USER NAME=NUVRA", std::string("PASSWORD=") + kPassword});
+    db.SetHandle(m_connection.get());
+    m_connection->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(1); END;");
+}
+
+void TstErro::cleanupTestCase() {
+    LibraryApplication::finish();
+}
+
+void TstErro::init() {
+    m_shown.clear();
+    m_shownText.clear();
+    erro().ShowModal = [this](QDialog& dialog) {
+        m_shown.push_back(&dialog);
+        if (auto* shown = dynamic_cast<TF_Erro*>(&dialog)) {
+            m_shownText = shown->Memo1->toPlainText();
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
+TF_Erro& TstErro::erro() {
+    auto* window = dynamic_cast<TF_Erro*>(LibraryApplication::instance().sharedObject("F_Erro"));
+    if (!window) {
+        throw std::logic_error("F_Erro was not made at start-up");
+    }
+    return *window;
+}
+
+void TstErro::addInconsistency(std::int64_t empresa, double data, const std::string& chave,
+                               const std::string& descricao) {
+    m_connection->execute(kAdd, {{"empresa", empresa},
+                                 {"data", nuvra::engine::DateValue{data}},
+                                 {"chave", chave},
+                                 {"especie", "NFE"},
+                                 {"documento", chave.substr(chave.size() - 4)},
+                                 {"descricao", descricao}});
+}
+
+std::int64_t TstErro::recordedRows() {
+    return m_connection->query("SELECT COUNT(*) FROM NUVRA_FIS.INCONSISTENCIA_CONTABILIZACAO")[0][0]
+        .asInteger();
+}
+
+void TstErro::startUpMakesTheWindowAndDBSyncInstallsIt() {
+    LibraryApplication& app = LibraryApplication::instance();
+    const auto& log = app.creationLog();
+    QVERIFY(std::find(log.begin(), log.end(), "create F_Erro") != log.end());
+    QCOMPARE(erro().windowTitle(), QStringLiteral("Mensagem"));
+    QVERIFY(erro().windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(erro().size(), QSize(479, 208));
+
+    app.ExceptionHandler = nullptr;
+    QVERIFY(nuvra::errors::installTranslate(app));
+    app.handleException(
+        std::runtime_error("ORA-00001: unique constraint (NUVRA_MAT.PK_MATERIAL) violated"));
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QCOMPARE(m_shown[0], static_cast<QDialog*>(&erro()));
+    QCOMPARE(m_shownText, QStringLiteral("Registro duplicado: já existe um registro com esta chave "
+                                         "(restrição NUVRA_MAT.PK_MATERIAL)."));
+}
+
+void TstErro::translate_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("constraint")
+        << "ORA-02292: integrity constraint (NUVRA_MAT.FK_GRUPO) violated - child record found"
+        << "O registro não pode ser excluído porque existem registros que dependem dele "
+           "(restrição NUVRA_MAT.FK_GRUPO).";
+    QTest::newRow("server code's own message")
+        << "ORA-20001: Informe a unidade de medida.\nORA-06512: at line 3"
+        << "Informe a unidade de medida.";
+    QTest::newRow("module's own message") << "Erro ao comunicar com o WebHooks tempo esgotado"
+                                          << "Erro ao comunicar com o WebHooks tempo esgotado";
+    QTest::newRow("ctb_online in small letters is an ordinary error")
+        << "ORA-20999: ctb_online indisponível"
+        << "ctb_online indisponível";
+    QTest::newRow("the password is never shown")
+        << QString("Falha ao abrir a conexão de NUVRA com a senha ") + kPassword
+        << "Falha ao abrir a conexão de NUVRA com a senha ********";
+}
+
+void TstErro::translate() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    erro().Translate(nullptr, std::runtime_error(message.toStdString()));
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QCOMPARE(m_shown[0], static_cast<QDialog*>(&erro()));
+    QCOMPARE(m_shownText, shown);
+    QCOMPARE(erro().MensagemTecnica(), message);
+}
+
+void TstErro::copyTechnicalInformation_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("one line")
+        << "ORA-00054: resource busy and acquire with NOWAIT specified"
+        << "****** Mensagem Exibida ******\r\n"
+           "O registro está em uso por outro usuário. Aguarde e tente novamente.\r\n"
+           "\r\n\r\n"
+           "****** Mensagem Técnica ******\r\n"
+           "ORA-00054: resource busy and acquire with NOWAIT specified\r\n";
+    QTest::newRow("several lines keep their breaks")
+        << "ORA-20001: Linha um\nLinha dois\nORA-06512: at line 1"
+        << "****** Mensagem Exibida ******\r\n"
+           "Linha um\r\nLinha dois\r\n"
+           "\r\n\r\n"
+           "****** Mensagem Técnica ******\r\n"
+           "ORA-20001: Linha um\r\nLinha dois\r\nORA-06512: at line 1\r\n";
+    QTest::newRow("passwords are masked")
+        << QString(
+               "ORA-01924: role not granted\nSET ROLE NUVRA_PAPEL IDENTIFIED BY papel123; "
+               "PASSWORD=") +
+               kPassword
+        << "****** Mensagem Exibida ******\r\n"
+           "ORA-01924: role not granted\r\nSET ROLE NUVRA_PAPEL IDENTIFIED BY ********; "
+           "PASSWORD=********\r\n"
+           "\r\n\r\n"
+           "****** Mensagem Técnica ******\r\n"
+           "ORA-01924: role not granted\r\nSET ROLE NUVRA_PAPEL IDENTIFIED BY ********; "
+           "PASSWORD=********\r\n";
+}
+
+// Through the window's own popup menu, onto the real clipboard.
+void TstErro::copyTechnicalInformation() {
+    QFETCH(QString, message);
+    QFETCH(QString, clipboard);
+    QGuiApplication::clipboard()->clear();
+    erro().ShowModal = [this](QDialog& dialog) {
+        m_shown.push_back(&dialog);
+        erro().Copiarinformaestcnicas1->trigger();
+        return int(QDialog::Accepted);
+    };
+    erro().Translate(nullptr, std::runtime_error(message.toStdString()));
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QVERIFY(erro().PopupMenu1->actions().contains(erro().Copiarinformaestcnicas1));
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TstErro::closing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("OK button") << "ok";
+    QTest::newRow("Fechar in the menu") << "fechar";
+}
+
+// The real modal loop, closed as the user closes it.
+void TstErro::closing() {
+    QFETCH(QString, how);
+    QCOMPARE(erro().Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
+    QCOMPARE(erro().Fechar1->text(), QStringLiteral("Fechar"));
+    QCOMPARE(erro().SpeedButton1->text(), QStringLiteral("&OK"));
+    int result = -1;
+    erro().ShowModal = [&](QDialog& dialog) {
+        whenModal([&](QWidget* modal) {
+            QCOMPARE(modal, static_cast<QWidget*>(&erro()));
+            if (how == QLatin1String("enter")) {
+                QTest::keyClick(modal, Qt::Key_Return);
+            } else if (how == QLatin1String("ok")) {
+                QTest::mouseClick(erro().SpeedButton1, Qt::LeftButton);
+            } else {
+                erro().Fechar1->trigger();
+            }
+            // Whatever happened, the loop must end.
+            QTimer::singleShot(2000, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
+        });
+        result = dialog.exec();
+        return result;
+    };
+    erro().Translate(nullptr, std::runtime_error("Falha qualquer"));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!erro().isVisible());
+}
+
+void TstErro::silentAbortShowsNothing() {
+    erro().Translate(nullptr, nuvra::SilentAbort());
+    QVERIFY(m_shown.empty());
+}
+
+void TstErro::failedTranslationReachesTheCaller() {
+    nuvra::data::Database& db = LibraryApplication::instance().dataModule().Database1;
+    db.SetHandle(nullptr);
+    bool thrown = false;
+    try {
+        erro().Translate(nullptr,
+                         std::runtime_error("ORA-00001: unique constraint (A.B) violated"));
+    } catch (const std::exception&) {
+        thrown = true;
+    }
+    db.SetHandle(m_connection.get());
+    QVERIFY(thrown);
+    QVERIFY(m_shown.empty());
+}
+
+void TstErro::errorWhileShowingGetsAWindowOfItsOwn() {
+    std::vector<QString> texts;
+    erro().ShowModal = [&](QDialog& dialog) {
+        m_shown.push_back(&dialog);
+        auto& window = dynamic_cast<TF_Erro&>(dialog);
+        if (m_shown.size() == 1) {
+            erro().Translate(nullptr, std::runtime_error("Segundo erro"));
+        }
+        texts.push_back(window.Memo1->toPlainText());
+        return int(QDialog::Accepted);
+    };
+    erro().Translate(nullptr, std::runtime_error("Primeiro erro"));
+    QCOMPARE(m_shown.size(), std::size_t(2));
+    QVERIFY(m_shown[1] != static_cast<QDialog*>(&erro()));
+    QCOMPARE(texts, (std::vector<QString>{QStringLiteral("Segundo erro"),
+                                          QStringLiteral("Primeiro erro")}));
+}
+
+void TstErro::accountingPath_data() {
+    QTest::addColumn<QString>("message");
+    QTest::newRow("at the start") << "CTB_ONLINE: lançamento recusado";
+    QTest::newRow("inside a server message")
+        << "ORA-20500: Falha na contabilização CTB_ONLINE da nota 1001\nORA-06512: at line 9";
+}
+
+void TstErro::accountingPath() {
+    QFETCH(QString, message);
+    const double first = nuvra::engine::toSerial({2024, 5, 2, 0, 0, 0});
+    const double second = nuvra::engine::toSerial({2024, 5, 3, 0, 0, 0});
+    const std::string longDescription(300, 'x');
+    addInconsistency(1, second, "NE-1002", longDescription);
+    addInconsistency(1, first, "NE-1001", "Conta contábil do fornecedor não informada");
+
+    QStringList headers;
+    QStringList firstRow;
+    QString footer;
+    QString title;
+    int secondDescriptionLength = 0;
+    QList<int> headerAlignments;
+    QString imprime;
+    QString empresa;
+    QString periodo;
+    erro().ShowModal = [&](QDialog& dialog) {
+        m_shown.push_back(&dialog);
+        auto& list = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(dialog);
+        title = list.windowTitle();
+        const QAbstractItemModel* model = list.grid()->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            headers << model->headerData(c, Qt::Horizontal).toString();
+            headerAlignments << model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+            firstRow << model->index(0, c).data().toString();
+        }
+        secondDescriptionLength = model->index(1, 5).data().toString().size();
+        footer = list.footer()->text();
+        imprime = list.B_Imprime->text();
+        empresa = list.EmpresaContabil();
+        periodo = list.PeriodoContabil();
+        return int(QDialog::Accepted);
+    };
+    erro().Translate(nullptr, std::runtime_error(message.toStdString()));
+
+    QCOMPARE(m_shown.size(), std::size_t(1));  // the list only, not the error window
+    QCOMPARE(title, QStringLiteral("Inconsistências Contábeis"));
+    QCOMPARE(headers,
+             (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
+    QCOMPARE(firstRow, (QStringList{"1", "02/05/2024", "NE-1001", "NFE", "1001",
+                                    "Conta contábil do fornecedor não informada"}));
+    QCOMPARE(headerAlignments, QList<int>(6, int(Qt::AlignCenter)));
+    QCOMPARE(secondDescriptionLength, 250);
+    QCOMPARE(imprime, QStringLiteral("&Imprime"));
+    QCOMPARE(empresa, QString::fromStdString(nuvra::db::NomeEmpresa(1)));
+    QVERIFY(!empresa.isEmpty());
+    QVERIFY2(QRegularExpression(QStringLiteral("^(\\d\\d/\\d\\d/\\d{4}) a \\1$"))
+                 .match(periodo)
+                 .hasMatch(),
+             qPrintable(periodo));
+    QCOMPARE(footer, QStringLiteral("Total: 2"));
+    // The server's state is reset: the list is empty and nothing is pending.
+    QCOMPARE(recordedRows(), 0);
+    m_connection->execute(TF_Erro::kGravaInconsistencia);
+    QCOMPARE(recordedRows(), 0);
+}
+
+void TstErro::accountingWithoutInconsistenciesShowsNoWindow() {
+    erro().Translate(nullptr, std::runtime_error("CTB_ONLINE: nada a registrar"));
+    QVERIFY(m_shown.empty());
+    QCOMPARE(recordedRows(), 0);
+}
+
+void TstErro::accountingWindowFailureStillResets() {
+    addInconsistency(1, nuvra::engine::toSerial({2024, 6, 1, 0, 0, 0}), "NE-3001",
+                     "Histórico ausente");
+    erro().ShowModal = [](QDialog&) -> int { throw std::runtime_error("a lista não abriu"); };
+    QString error;
+    try {
+        erro().Translate(nullptr, std::runtime_error("CTB_ONLINE falhou"));
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(error, QStringLiteral("a lista não abriu"));
+    QCOMPARE(recordedRows(), 0);
+    m_connection->execute(TF_Erro::kGravaInconsistencia);
+    QCOMPARE(recordedRows(), 0);
+}
+
+void TstErro::inconsistencyCountIsGrouped() {
+    for (int i = 0; i < 1001; ++i) {
+        addInconsistency(1, nuvra::engine::toSerial({2024, 7, 1, 0, 0, 0}),
+                         "NE-" + std::to_string(5000 + i), "Conta inexistente");
+    }
+    QString footer;
+    erro().ShowModal = [&](QDialog& dialog) {
+        footer = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(dialog).footer()->text();
+        return int(QDialog::Accepted);
+    };
+    erro().Translate(nullptr, std::runtime_error("CTB_ONLINE"));
+    QCOMPARE(footer, QStringLiteral("Total: 1.001"));
+    QCOMPARE(recordedRows(), 0);
+}
+
+QTEST_MAIN(TstErro)
+#include "tst_erro.moc"

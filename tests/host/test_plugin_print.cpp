@@ -1,0 +1,127 @@
+// The print export of the real plug-in, loaded with dlopen and driven as the host drives it:
+// refused before DBSync and with no component, the reference layout's page through the
+// host's component lent across the C table (the same page as its golden case), the invoice
+// marked, and the refusals reaching the host as errors with their message.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "nuvra/host_contract.h"
+#include "print/print_component.h"
+#include "print/print_component_export.h"
+#include "print/text_grid.h"
+#include "support/server_installation.h"
+
+namespace nuvra::test {
+namespace {
+
+class Plugin {
+public:
+    Plugin() {
+        m_library = dlopen(NUVRA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (!m_library) {
+            throw std::runtime_error(dlerror());
+        }
+        dbSync = symbol<NuvraDBSyncFn>("DBSync");
+        libExit = symbol<NuvraLibExitFn>("LibExit");
+        lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
+        lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
+        imprimeGelmit = symbol<NuvraPrintExportFn>("ex_ImprimeNotaEntradaGelmit");
+    }
+    ~Plugin() { dlclose(m_library); }
+
+    template <typename F>
+    F symbol(const char* name) {
+        void* p = dlsym(m_library, name);
+        if (!p) {
+            throw std::runtime_error(std::string("missing export ") + name);
+        }
+        return reinterpret_cast<F>(p);
+    }
+
+    NuvraDBSyncFn dbSync;
+    NuvraLibExitFn libExit;
+    NuvraLastStatusFn lastStatus;
+    NuvraLastErrorFn lastError;
+    NuvraPrintExportFn imprimeGelmit;
+
+private:
+    void* m_library = nullptr;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string usoInterno(engine::Connection& c, double key) {
+    const auto rows = c.query(
+        "SELECT NVL(USO_INTERNO, '-') FROM NUVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+        ":k",
+        engine::Params{{"k", key}});
+    return rows.at(0).at(0).asText();
+}
+
+TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
+    // The demo size of the golden pages.
+    ServerInstallation installation(40);
+    auto host = installation.connect();
+    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    Plugin plugin;
+
+    print::PrintComponent component(std::make_shared<print::PrintDriver>());
+    std::vector<print::PrintJob> previews;
+    component.OpcoesPreview().Preview = true;
+    component.setPreviewHandler([&](const print::PrintJob& job) { previews.push_back(job); });
+    print::PrintComponentExport lent(component);
+    int owner = 0;  // stands for the host's invoice screen
+
+    plugin.imprimeGelmit(&owner, lent.table(), 1);
+    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
+    EXPECT_STREQ(plugin.lastError(),
+                 "DBSync ainda não foi chamado: o módulo não tem conexão com o banco de dados");
+
+    plugin.dbSync(0, &handle, 0);
+    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+
+    plugin.imprimeGelmit(&owner, nullptr, 1);
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
+    EXPECT_STRNE(plugin.lastError(), "");
+    EXPECT_TRUE(previews.empty());
+
+    ASSERT_EQ(usoInterno(*host, 1), "-");
+    plugin.imprimeGelmit(&owner, lent.table(), 1);
+    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(print::renderTextGrid(previews[0]),
+              readFile(std::string(NUVRA_PRINTING_GOLDEN_DIR) + "/gelmit-1-item/expected.txt"));
+    EXPECT_EQ(usoInterno(*host, 1), "I");
+    EXPECT_EQ(component.Tag(), 1);
+
+    plugin.imprimeGelmit(&owner, lent.table(), 4);
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
+    EXPECT_NE(std::string(plugin.lastError()).find("layout da empresa 3"), std::string::npos)
+        << plugin.lastError();
+    EXPECT_EQ(usoInterno(*host, 4), "-");
+
+    plugin.imprimeGelmit(&owner, lent.table(), 30);
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
+    EXPECT_STREQ(plugin.lastError(), "A nota possui mais itens que o permitido!");
+    EXPECT_EQ(component.jobState(), print::JobState::Abandoned);
+    EXPECT_EQ(previews.size(), 1u);
+
+    // The component was left ready: the next print opens a new job.
+    plugin.imprimeGelmit(&owner, lent.table(), 6);
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    EXPECT_EQ(previews.size(), 2u);
+
+    plugin.libExit();
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+}
+
+}  // namespace
+}  // namespace nuvra::test

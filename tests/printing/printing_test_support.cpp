@@ -1,0 +1,118 @@
+// Helpers of the invoice-print tests.
+#include "printing_test_support.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "text/utf8.h"
+
+namespace nuvra::printing::test {
+
+nuvra::test::ServerInstallation& demoPlant() {
+    static nuvra::test::ServerInstallation plant(kDemoMaterials);
+    return plant;
+}
+
+SharedConnection::SharedConnection()
+    : m_connection(demoPlant().connect()),
+      m_database(std::make_unique<data::Database>("Data_Base")) {
+    m_database->SetHandle(m_connection.get());
+}
+
+SharedConnection::~SharedConnection() {
+    m_database.reset();
+}
+
+std::string SharedConnection::usoInterno(double key) {
+    auto reader = demoPlant().connect();
+    const auto rows = reader->query(
+        "SELECT NVL(USO_INTERNO, '-') FROM NUVRA_MAT.NOTA_ENTRADA WHERE "
+        "SEQUENCIAL_NOTA_ENTRADA = :k",
+        engine::Params{{"k", key}});
+    return rows.empty() ? std::string("<sem nota>") : rows[0][0].asText();
+}
+
+HostPrinter::HostPrinter()
+    : component(std::make_shared<print::PrintDriver>()),
+      exported(component),
+      lent(exported.table()) {
+    component.OpcoesPreview().Preview = true;
+    component.setPreviewHandler([this](const print::PrintJob& job) { previews.push_back(job); });
+    component.setErrorHandler(
+        [this](const print::PrintMessage& message) { messages.push_back(message.text); });
+}
+
+namespace {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> cells(std::string_view line) {
+    std::vector<std::string> out;
+    for (std::size_t offset = 0; offset < line.size();) {
+        const text::Utf8Char c = text::decodeUtf8At(line, offset);
+        out.emplace_back(c.bytes);
+        offset += c.bytes.size();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> gridDifferences(std::string_view expected, std::string_view printed,
+                                         std::size_t limit) {
+    std::vector<std::string> differences;
+    const auto expectedPages = split(expected, '\f');
+    const auto printedPages = split(printed, '\f');
+    if (expectedPages.size() != printedPages.size()) {
+        differences.push_back("expected " + std::to_string(expectedPages.size()) +
+                              " pages, printed " + std::to_string(printedPages.size()));
+    }
+    for (std::size_t p = 0; p < std::min(expectedPages.size(), printedPages.size()); ++p) {
+        const auto expectedLines = split(expectedPages[p], '\n');
+        const auto printedLines = split(printedPages[p], '\n');
+        const std::size_t lines = std::max(expectedLines.size(), printedLines.size());
+        for (std::size_t l = 0; l < lines; ++l) {
+            const auto e = cells(l < expectedLines.size() ? expectedLines[l] : "");
+            const auto g = cells(l < printedLines.size() ? printedLines[l] : "");
+            for (std::size_t c = 0; c < std::max(e.size(), g.size()); ++c) {
+                const std::string ec = c < e.size() ? e[c] : " ";
+                const std::string gc = c < g.size() ? g[c] : " ";
+                if (ec == gc) {
+                    continue;
+                }
+                if (differences.size() == limit) {
+                    differences.push_back("...");
+                    return differences;
+                }
+                differences.push_back("page " + std::to_string(p + 1) + ", line " +
+                                      std::to_string(l + 1) + ", column " + std::to_string(c + 1) +
+                                      ": expected '" + ec + "', printed '" + gc + "'");
+            }
+        }
+    }
+    return differences;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace nuvra::printing::test

@@ -1,0 +1,65 @@
+// Helpers of the invoice-print tests: one demo plant for the whole program with the shared
+// connection ("Data_Base") on it, a host print component lent through the plug-in's C table
+// and collecting what it previews and reports, and the cell-by-cell comparison of text grids
+// that the golden pages use.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/database.h"
+#include "engine/embedded_connection.h"
+#include "print/lent_print_component.h"
+#include "print/print_component.h"
+#include "print/print_component_export.h"
+#include "support/server_installation.h"
+
+namespace nuvra::printing::test {
+
+// Demo size of every invoice-print test: the golden pages are pages of this plant.
+inline constexpr std::int64_t kDemoMaterials = 40;
+
+// The plant, made once per test program.
+nuvra::test::ServerInstallation& demoPlant();
+
+// A connection of the host with the module's shared connection component adopting it.
+class SharedConnection {
+public:
+    SharedConnection();
+    ~SharedConnection();
+    engine::EmbeddedConnection& host() { return *m_connection; }
+    data::Database& database() { return *m_database; }
+    // USO_INTERNO of an invoice, read through a connection of its own (committed rows only).
+    static std::string usoInterno(double key);
+
+private:
+    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<data::Database> m_database;
+};
+
+// The host's print component on a driver of its own, with preview on: closed jobs are
+// collected instead of printed; messages are collected instead of shown.
+class HostPrinter {
+public:
+    HostPrinter();
+    HostPrinter(const HostPrinter&) = delete;
+    HostPrinter& operator=(const HostPrinter&) = delete;
+
+    print::PrintComponent component;
+    std::vector<print::PrintJob> previews;
+    std::vector<std::string> messages;
+    print::PrintComponentExport exported;
+    print::LentPrintComponent lent;
+};
+
+// Differences between two text grids, one line each ("page 1, line 15, column 114: expected
+// '1', printed ' '"), at most `limit`; empty when the grids are equal cell for cell.
+std::vector<std::string> gridDifferences(std::string_view expected, std::string_view printed,
+                                         std::size_t limit = 20);
+
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace nuvra::printing::test
