@@ -3,6 +3,7 @@
 // order, each global reference cleared before its object goes.
 #include "library_application.h"
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -139,7 +140,12 @@ void LibraryApplication::handleException(const std::exception& error) const {
         ExceptionHandler(error);
         return;
     }
-    throw error;
+    // Rethrow the exception itself, not a copy cut down to std::exception:
+    // a silent abort must stay one.
+    if (std::current_exception()) {
+        std::rethrow_exception(std::current_exception());
+    }
+    throw std::runtime_error(error.what());
 }
 
 }  // namespace nuvra::host
