@@ -1,11 +1,16 @@
 // The plug-in's exports: the C boundary of the host contract. Every export
 // catches everything and leaves its outcome for the host to read; no C++
 // exception crosses the boundary.
+#include <QApplication>
+#include <memory>
+#include <QPointer>
 #include <string>
 
 #include "db/silent_abort.h"
 #include "engine/embedded_connection.h"
 #include "errors/error_wiring.h"
+#include "framework/pesquisa_wiring.h"
+#include "materials/tf_suprimentos.h"
 #include "host/library_application.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
@@ -64,11 +69,19 @@ __attribute__((constructor)) void libraryStartUp() {
         nuvra::data::Database::SetConnector(openOwnConnection);
         // The error window exists only in a host with a QApplication (see
         // registerF_Erro); without it, errors reach the host as statuses.
+        // The search dialogs come first: the application object makes the
+        // shared objects in the order its list names them.
+        nuvra::framework::registerPesquisaGlobal();
         nuvra::errors::registerF_Erro();
         nuvra::host::LibraryApplication::startUp();
     } catch (const std::exception& e) {
         g_startUpError = e.what();
     }
+}
+
+// The host unloads the library after LibExit: nothing of it may stay behind.
+__attribute__((destructor)) void libraryUnload() {
+    nuvra::host::LibraryApplication::destroy();
 }
 
 }  // namespace
@@ -99,13 +112,19 @@ NUVRA_EXPORT void DBSync(uintptr_t, const NuvraDatabaseHandle* handle, uintptr_t
     });
 }
 
-NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int /*modal*/) {
+NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int modal) {
     guarded([&] {
         nuvra::host::LibraryApplication::instance().requireConnected();
-        // The register's windows are not part of this build yet: say so
-        // rather than open something that is not the register.
-        throw std::runtime_error(
-            "O Cadastro de Suprimentos não está instalado nesta versão do módulo");
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            throw std::runtime_error(
+                "O Cadastro de Suprimentos precisa de uma aplicação com janelas (QApplication)");
+        }
+        nuvra::materials::TF_Suprimentos* janela =
+            nuvra::materials::AbreSuprimentos(modal != 0, nuvra::materials::DataHoraLocal());
+        if (janela) {
+            QPointer<nuvra::materials::TF_Suprimentos> aberta(janela);
+            nuvra::host::LibraryApplication::instance().ownWindow([aberta] { delete aberta.data(); });
+        }
     });
 }
 

@@ -52,7 +52,15 @@ LibraryApplication::~LibraryApplication() {
     release();
 }
 
+void LibraryApplication::ownWindow(std::function<void()> release) {
+    m_windows.push_back(std::move(release));
+}
+
 void LibraryApplication::release() {
+    for (auto& releaseWindow : m_windows) {
+        releaseWindow();
+    }
+    m_windows.clear();
     for (auto& [name, object] : m_objects) {
         if (object) {
             std::unique_ptr<SharedObject> gone = std::move(object);
@@ -92,6 +100,15 @@ void LibraryApplication::finish() {
     app.release();
     app.ExceptionHandler = nullptr;
     app.m_stage = Stage::Finished;
+}
+
+void LibraryApplication::destroy() {
+    // Without LibExit the windows may still be alive and the toolkit already
+    // gone (a host that exits without unloading): leave them to the process.
+    if (g_application && g_application->m_stage == Stage::Finished) {
+        delete g_application;
+        g_application = nullptr;
+    }
 }
 
 TDataModule_Library& LibraryApplication::dataModule() {

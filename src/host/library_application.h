@@ -33,10 +33,15 @@ public:
     static bool exists();
     static void startUp();
     static void finish();  // LibExit
+    // Frees the application object when the library is unloaded.
+    static void destroy();
 
     Stage stage() const { return m_stage; }
     TDataModule_Library& dataModule();
     SharedObject* sharedObject(const std::string& name) const;
+    // Windows the exports leave open belong to the application: LibExit
+    // closes them first, before the library can be unloaded under them.
+    void ownWindow(std::function<void()> release);
     const std::vector<std::string>& creationLog() const { return m_log; }
 
     void DBSync(engine::Connection* hostConnection);
@@ -57,6 +62,7 @@ private:
 
     Stage m_stage = Stage::Loaded;
     std::vector<std::pair<std::string, std::unique_ptr<SharedObject>>> m_objects;
+    std::vector<std::function<void()>> m_windows;
     std::unique_ptr<TDataModule_Library> m_dataModule;
     std::vector<std::string> m_log;
 };

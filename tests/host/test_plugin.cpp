@@ -109,9 +109,10 @@ TEST(PluginLifecycle, TheHostsCallingOrder) {
     EXPECT_NE(plugin.error().find("ORA-00942"), std::string::npos) << plugin.error();
     EXPECT_EQ(std::string(plugin.parameters()),
               "SERVER NAME=planta\nPASSWORD=********\nLANGUAGE=ingles\n");
+    // Still connected: the register refuses only because this process has no windows.
     plugin.exFSuprimentos(0, 0);
     EXPECT_EQ(plugin.error(),
-              "O Cadastro de Suprimentos não está instalado nesta versão do módulo");
+              "O Cadastro de Suprimentos precisa de uma aplicação com janelas (QApplication)");
 
     plugin.libExit();
     EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();

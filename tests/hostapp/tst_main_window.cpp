@@ -16,7 +16,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_installation = std::make_unique<nuvra::test::ServerInstallation>(); }
+    // A demo plant, so that the register is switched on.
+    void initTestCase() { m_installation = std::make_unique<nuvra::test::ServerInstallation>(30); }
     void cleanupTestCase() { m_installation.reset(); }
 
     void syncsOnStartAndOnLanguageChange()
@@ -45,9 +46,17 @@ private slots:
         MainWindow window(std::move(session));
         QStringList messages;
         window.showMessage = [&](const QString&, const QString& text) { messages << text; };
-        window.registerModalAction()->trigger();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("não está instalado")));
+        // The non-modal entry opens the register's window and returns at once.
+        const auto before = QApplication::topLevelWidgets().size();
+        window.registerAction()->trigger();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        bool registerShown = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            registerShown |= w->isVisible() &&
+                             w->windowTitle() == QStringLiteral("Cadastro de Suprimentos");
+        }
+        QVERIFY(registerShown);
+        QVERIFY(QApplication::topLevelWidgets().size() > before);
     }
 
     void closingCallsLibExitOnce()

@@ -1,0 +1,457 @@
+// The materials list window: builds the search panel, grid and toolbar over
+// SuprimentosData, wires every handler through the event guard, and hands
+// the current row to the detail window for new, change and view.
+#include "tf_suprimentos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "db/shared_routines.h"
+#include "db/silent_abort.h"
+#include "framework/tf_motivo_bloqueio.h"
+#include "materials/tf_suprimentos_detalhe.h"
+#include "ui/db_grid.h"
+#include "ui/dialog_service.h"
+#include "ui/event_guard.h"
+#include "ui/language_switcher.h"
+#include "ui/menu_item.h"
+#include "ui/modal_runner.h"
+#include "ui/speed_button.h"
+
+namespace nuvra::materials {
+
+namespace {
+
+constexpr int kProgramaLista = 1731;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The hourglass for a long step, put back also when the step fails.
+struct CursorEspera {
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// Draws blocked rows in red and the selected row in white on dark blue.
+class DelegateSituacao : public QStyledItemDelegate {
+public:
+    DelegateSituacao(const TF_Suprimentos& lista, QObject* parent)
+        : QStyledItemDelegate(parent), m_lista(lista) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool selected = option->state & QStyle::State_Selected;
+        const QColor text = m_lista.corTextoLinha(index.row(), selected);
+        option->palette.setColor(QPalette::Text, text);
+        option->palette.setColor(QPalette::HighlightedText, text);
+        option->palette.setColor(QPalette::Highlight, TF_Suprimentos::corSelecao());
+    }
+
+private:
+    const TF_Suprimentos& m_lista;
+};
+
+}  // namespace
+
+TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(parent) {
+    static const bool catalogo = [] {
+        ui::LanguageSwitcher::instance().addCatalog(QStringLiteral("nuvra_materials"));
+        return true;
+    }();
+    (void)catalogo;
+    setObjectName(QStringLiteral("F_Suprimentos"));
+    CodigoPrograma = kProgramaLista;
+    m_dados = std::make_unique<SuprimentosData>(*this);
+
+    auto* layout = new QVBoxLayout(clientArea());
+    auto* painel = new QGridLayout();
+    RadioButton1 = new QRadioButton(clientArea());
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton3 = new QRadioButton(clientArea());
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    cbCampo = new QComboBox(clientArea());
+    cbCampo->setObjectName(QStringLiteral("cbCampo"));
+    cbOperador = new QComboBox(clientArea());
+    cbOperador->setObjectName(QStringLiteral("cbOperador"));
+    for (const std::string& operador : operadores()) {
+        cbOperador->addItem(qs(operador), qs(operador));
+    }
+    edtConteudo = new QLineEdit(clientArea());
+    edtConteudo->setObjectName(QStringLiteral("edtConteudo"));
+    cbSituacao = new QComboBox(clientArea());
+    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
+    for (const char* situacao : {"Todas", "Bloqueados", "Desbloqueados"}) {
+        cbSituacao->addItem(QString::fromUtf8(situacao), QString::fromUtf8(situacao));
+    }
+    auto addLabel = [&](const char* name, int column) {
+        auto* label = new QLabel(clientArea());
+        label->setObjectName(QString::fromUtf8(name));
+        painel->addWidget(label, 0, column);
+        return label;
+    };
+    addLabel("LabelCampo", 1);
+    addLabel("LabelOperador", 2);
+    addLabel("LabelConteudo", 3);
+    addLabel("LabelSituacao", 4);
+    auto* tipo = new QVBoxLayout();
+    tipo->addWidget(RadioButton1);
+    tipo->addWidget(RadioButton3);
+    painel->addLayout(tipo, 0, 0, 2, 1);
+    painel->addWidget(cbCampo, 1, 1);
+    painel->addWidget(cbOperador, 1, 2);
+    painel->addWidget(edtConteudo, 1, 3);
+    painel->addWidget(cbSituacao, 1, 4);
+    painel->setColumnStretch(3, 1);
+    layout->addLayout(painel);
+
+    cxGridTV = new ui::DBGrid(clientArea());
+    cxGridTV->setObjectName(QStringLiteral("cxGridTV"));
+    cxGridTV->setReadOnly(true);
+    cxGridTV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridTV->setDataSet(&m_dados->Q_Material);
+    cxGridTV->setItemDelegate(new DelegateSituacao(*this, cxGridTV));
+    cxGridTV->setAlternatingRowColors(true);
+    layout->addWidget(cxGridTV, 1);
+
+    b_bloquear = addSpeedButton(ToolBar, "b_bloquear");
+    B_Copiar = addSpeedButton(ToolBar, "B_Copiar");
+    btnLocalizar = addSpeedButton(ToolBar, "btnLocalizar");
+    if (auto* bar = qobject_cast<QHBoxLayout*>(ToolBar->layout())) {
+        const int posicao = bar->indexOf(B_Print) + 1;
+        bar->insertWidget(posicao, btnLocalizar);
+        bar->insertWidget(posicao, B_Copiar);
+        bar->insertWidget(posicao, b_bloquear);
+    }
+    // The copy screen is not part of this build: the button stays hidden.
+    B_Copiar->setVisible(false);
+    B_Filtro->setVisible(false);
+    Filtro1->setVisible(false);
+    Permisses1->setVisible(false);
+    Bloquear1 = addMenuItem(PopupMenu1, "Bloquear1", QKeySequence(Qt::CTRL | Qt::Key_B));
+    Copiar1 = addMenuItem(PopupMenu1, "Copiar1", QKeySequence(Qt::CTRL | Qt::Key_C));
+    Copiar1->setVisible(false);
+    Copiar1->setEnabled(false);
+    AlterarFoco1 = addMenuItem(PopupMenu1, "AlterarFoco1", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    AlterarFoco1->setVisible(false);
+
+    connect(b_bloquear, &QToolButton::clicked, this, ui::guarded([this] { b_bloquearClick(); }));
+    connect(Bloquear1, &QAction::triggered, b_bloquear, &QToolButton::click);
+    connect(AlterarFoco1, &QAction::triggered, this, [this] { moveToNextControl(); });
+    connect(btnLocalizar, &QToolButton::clicked, this,
+            ui::guarded([this] { btnLocalizarClick(); }));
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            ui::guarded([this] { RadioButton1Click(); }));
+    connect(RadioButton3, &QRadioButton::clicked, this,
+            ui::guarded([this] { RadioButton3Click(); }));
+    connect(edtConteudo, &QLineEdit::editingFinished, this, ui::guarded([this] {
+                if (isVisible()) {
+                    btnLocalizarClick();
+                }
+            }));
+    for (QComboBox* combo : {cbCampo, cbOperador, cbSituacao}) {
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                ui::guarded([this] { btnLocalizarClick(); }));
+    }
+    connect(cxGridTV, &QAbstractItemView::doubleClicked, this, ui::guarded([this] {
+                if (B_Altera->isEnabled()) {
+                    B_AlteraClick();
+                }
+            }));
+    connect(cxGridTV->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            ui::guarded([this] { GridScrolled(); }));
+    // A title click sorts; the reload it makes must not page.
+    cxGridTV->OnTitleClick = [this](ui::DBGrid& grid, int column) {
+        m_dados->RealizandoConsulta = true;
+        struct Fim {
+            bool& flag;
+            ~Fim() { flag = false; }
+        } fim{m_dados->RealizandoConsulta};
+        OnCliqueTitulo(grid, column);
+    };
+    m_dados->Q_Material.AfterScroll = [this](data::Query&) { atualizaLegendaBloqueio(); };
+
+    retranslateUi();
+
+    if (!m_dados->VerificaCadastroAtivo()) {
+        // Never usable: the window asks to be closed and shows nothing more.
+        OnShow = nullptr;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    MainTable = &m_dados->Q_Material;
+    m_detalhe = std::make_unique<TF_SuprimentosDetalhe>(m_dados->Q_Material, *this, this);
+    // The detail is the same register: the list's rights decide whether it edits or only shows.
+    m_detalhe->CodigoPrograma = CodigoPrograma;
+    m_dados->FPageIndex = 1;
+    preencheCampos();
+}
+
+TF_Suprimentos::~TF_Suprimentos() {
+    if (m_dados->vAtivaCadProdutoSuprimento) {
+        FormDestroy();
+    }
+    m_detalhe.reset();
+}
+
+void TF_Suprimentos::retranslateUi() {
+    TF_EntryGrid2::retranslateUi();
+    setWindowTitle(tr("Cadastro de Suprimentos"));
+    RadioButton1->setText(tr("Materiais"));
+    RadioButton3->setText(tr("Serviços"));
+    findChild<QLabel*>(QStringLiteral("LabelCampo"))->setText(tr("Campo"));
+    findChild<QLabel*>(QStringLiteral("LabelOperador"))->setText(tr("Operador"));
+    findChild<QLabel*>(QStringLiteral("LabelConteudo"))->setText(tr("Conteúdo"));
+    findChild<QLabel*>(QStringLiteral("LabelSituacao"))->setText(tr("Situação"));
+    // The items keep their Portuguese captions as data: the search reads those.
+    for (int i = 0; i < cbSituacao->count(); ++i) {
+        cbSituacao->setItemText(i, tr(cbSituacao->itemData(i).toString().toUtf8().constData()));
+    }
+    for (int i = 0; i < cbCampo->count(); ++i) {
+        cbCampo->setItemText(i, tr(cbCampo->itemData(i).toString().toUtf8().constData()));
+    }
+    for (int i = 0; i < cbOperador->count(); ++i) {
+        cbOperador->setItemText(i, tr(cbOperador->itemData(i).toString().toUtf8().constData()));
+    }
+    atualizaLegendaBloqueio();
+    b_bloquear->setToolTip(tr("Bloquear /Desbloquear Suprimentos"));
+    B_Copiar->setText(tr("&Copiar"));
+    B_Copiar->setToolTip(tr("Copiar Suprimentos"));
+    btnLocalizar->setText(tr("&Localizar"));
+    btnLocalizar->setToolTip(tr("Atualizar Tela"));
+    Bloquear1->setText(tr("&Bloquear"));
+    Copiar1->setText(tr("&Copiar"));
+    AlterarFoco1->setText(tr("Alterar Foco"));
+    B_Print->setEnabled(true);
+    cxGridTV->setColumns({
+        {"DESCRICAO_SITUACAO", tr("Situação"), 90, {}, false},
+        {"CODIGO_MATERIAL", tr("Código"), 70, {}, true},
+        {"NOME", tr("Descrição"), 260, {}, true},
+        {"CODIGO_UNIDADE_MEDIDA", tr("Und."), 45, {}, true},
+        {"DESCRICAO_IDENTIFICACAO", tr("Identificação"), 110, {}, true},
+        {"FAMILIA", tr("Família"), 140, {}, true},
+        {"GRUPO", tr("Grupo"), 140, {}, true},
+        {"CODIGO_NCM", tr("NCM"), 80, {}, true},
+        {"CODIGO_ALMOXARIFADO", tr("Depósito"), 60, {}, true},
+        {"NOME_ALMOXARIFADO", tr("Almoxarifado"), 140, {}, true},
+        {"DATA_CRIACAO", tr("Data Criação"), 110, {}, true},
+        {"USUARIO_CRIACAO", tr("Usuário Criação"), 100, {}, true},
+        {"DATA_ALTERACAO", tr("Data Alteração"), 110, {}, true},
+        {"USUARIO_ALTERACAO", tr("Usuário Alteração"), 100, {}, true},
+    });
+}
+
+void TF_Suprimentos::preencheCampos() {
+    const TipoCadastro tipo =
+        RadioButton1->isChecked() ? TipoCadastro::Material : TipoCadastro::Servico;
+    cbCampo->clear();
+    for (const std::string& campo : camposPesquisa(tipo)) {
+        cbCampo->addItem(tr(campo.c_str()), qs(campo));
+    }
+    cbCampo->setCurrentIndex(1);
+    cbOperador->setCurrentIndex(cbOperador->findData(QStringLiteral("Contendo")));
+}
+
+void TF_Suprimentos::FormShow() {
+    m_dados->RealizandoConsulta = false;
+    preencheCampos();
+    TF_EntryGrid2::FormShow();
+    atualizaLegendaBloqueio();
+    btnLocalizarClick();
+}
+
+void TF_Suprimentos::btnLocalizarClick() {
+    if (!m_dados->vAtivaCadProdutoSuprimento) {
+        return;
+    }
+    CursorEspera espera;
+    m_dados->Situacao = cbSituacao->currentData().toString().toStdString();
+    m_dados->Pesquisar(cbCampo->currentData().toString().toStdString(),
+                       cbOperador->currentData().toString().toStdString(),
+                       edtConteudo->text().toStdString());
+    if (m_dados->Q_Material.Active() && m_dados->Q_Material.IsEmpty()) {
+        atualizaLegendaBloqueio();
+    }
+    const std::string campo = cbCampo->currentData().toString().toStdString();
+    if ((campo == "Data Criação" || campo == "Data Alteração") &&
+        edtConteudo->text().trimmed().size() == 1) {
+        edtConteudo->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_Suprimentos::defineTipo(TipoCadastro tipo) {
+    m_dados->Tipo = tipo;
+    MudaQueries();
+    preencheCampos();
+}
+
+void TF_Suprimentos::MudaQueries() {
+    CursorEspera espera;
+    m_dados->Q_Material.Close();
+    m_dados->Q_Material.Open();
+}
+
+void TF_Suprimentos::RadioButton1Click() {
+    defineTipo(TipoCadastro::Material);
+}
+
+void TF_Suprimentos::RadioButton3Click() {
+    defineTipo(TipoCadastro::Servico);
+}
+
+void TF_Suprimentos::GridScrolled() {
+    QScrollBar* barra = cxGridTV->verticalScrollBar();
+    if (barra->maximum() == 0 || barra->value() < barra->maximum()) {
+        return;
+    }
+    if (m_dados->RealizandoConsulta || !m_dados->vAtivaCadProdutoSuprimento) {
+        return;
+    }
+    const int antes = m_dados->Q_Material.RecordCount();
+    // Only a full last page can have more behind it.
+    if (antes < m_dados->FPageIndex * 100) {
+        return;
+    }
+    m_dados->CarregaProximaPagina();
+}
+
+void TF_Suprimentos::B_NovoClick() {
+    m_detalhe->Tipo_Operacao() = "I";
+    m_detalhe->NovoRegistro(m_dados->Q_Material);
+    atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::B_AlteraClick() {
+    if (m_dados->Q_Material.IsEmpty()) {
+        return;
+    }
+    m_detalhe->Tipo_Operacao() = "U";
+    m_detalhe->AlteraRegistro(m_dados->Q_Material);
+    atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::B_ExcluiClick() {
+    if (m_dados->Q_Material.IsEmpty()) {
+        return;
+    }
+    m_detalhe->ExcluiRegistro(m_dados->Q_Material);
+    atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::B_PrintClick() {
+    m_dados->RealizandoConsulta = true;
+    struct Fim {
+        bool& flag;
+        ~Fim() { flag = false; }
+    } fim{m_dados->RealizandoConsulta};
+    TF_EntryGrid2::B_PrintClick();
+}
+
+void TF_Suprimentos::b_bloquearClick() {
+    data::Query& q = m_dados->Q_Material;
+    if (!q.Active() || q.IsEmpty()) {
+        return;
+    }
+    framework::TF_Motivo_Bloqueio motivo(this);
+    motivo.tipoMotivo = q.FieldByName("TIPO").AsString() == "B" ? "D" : "B";
+    if (ui::ModalRunner::run(motivo) == QDialog::Accepted) {
+        m_dados->Bloquear(static_cast<std::int64_t>(motivo.edtMotivo->Value()));
+    }
+    atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::atualizaLegendaBloqueio() {
+    if (!m_dados || !m_dados->Q_Material.Active()) {
+        b_bloquear->setText(tr("&Bloquear"));
+        return;
+    }
+    b_bloquear->setText(m_dados->LegendaBloqueio() == "Des&bloquear" ? tr("Des&bloquear")
+                                                                     : tr("&Bloquear"));
+}
+
+QColor TF_Suprimentos::corTextoLinha(int row, bool selecionada) const {
+    if (selecionada) {
+        return Qt::white;
+    }
+    const engine::Value tipo = cxGridTV->tableModel().value(row, "TIPO");
+    return !tipo.isNull() && tipo.asText() == "B" ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+void TF_Suprimentos::ErrorBox(const std::string& text) {
+    ui::DialogService::error(qs(text));
+}
+
+void TF_Suprimentos::WarningBox(const std::string& text) {
+    ui::DialogService::warning(qs(text));
+}
+
+bool TF_Suprimentos::DetailShowing() const {
+    return m_detalhe && m_detalhe->isVisible();
+}
+
+void TF_Suprimentos::FocusDetail(const std::string& page, const std::string& field) {
+    if (m_detalhe) {
+        m_detalhe->FocaCampo(page, field);
+    }
+}
+
+std::string TF_Suprimentos::LayoutFieldText() const {
+    return m_detalhe ? m_detalhe->DBEditLayout->text().toStdString() : std::string();
+}
+
+void TF_Suprimentos::ReopenWarehouses() {
+    if (m_detalhe) {
+        m_detalhe->AbreAlmoxarifados();
+    }
+}
+
+double DataHoraLocal() {
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QDate base(1899, 12, 30);
+    return static_cast<double>(base.daysTo(agora.date())) +
+           agora.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+TF_Suprimentos* AbreSuprimentos(bool modal, double local) {
+    auto* janela = new TF_Suprimentos(nullptr);
+    // The window belongs to the application: those still open go with it.
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, janela,
+                     [janela] { delete janela; });
+    std::unique_ptr<TF_Suprimentos> dono(janela);
+    const double servidor = db::DataHoraServidor();
+    if (modal) {
+        if (!db::RelogioDentroDaTolerancia(servidor, local)) {
+            ui::DialogService::warning(
+                QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            return nullptr;
+        }
+        if (janela->vAtivaCadProdutoSuprimento()) {
+            janela->showModal();
+        }
+        return nullptr;
+    }
+    if (!janela->vAtivaCadProdutoSuprimento()) {
+        return nullptr;
+    }
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela->showMaximized();
+    return dono.release();
+}
+
+}  // namespace nuvra::materials

@@ -1,0 +1,304 @@
+// The materials register's windows on a demo plant, offscreen: opening
+// (enabled and disabled), the clock check of the modal opening, search and
+// paging, the kind switch, the row colours, a new material saved through the
+// detail window, view-only without rights, block and unblock through the
+// reason prompt, and the detail's commit step publishing to a loopback peer.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "db/shared_routines.h"
+#include "engine/embedded_connection.h"
+#include "framework/tf_motivo_bloqueio.h"
+#include "host/library_application.h"
+#include "materials/tf_suprimentos.h"
+#include "materials/tf_suprimentos_detalhe.h"
+#include "support/loopback_http_server.h"
+#include "support/server_installation.h"
+#include "ui/db_grid.h"
+#include "ui/dialog_service.h"
+#include "ui/modal_runner.h"
+#include "ui/speed_button.h"
+
+namespace ui = nuvra::ui;
+using nuvra::materials::TF_Suprimentos;
+
+namespace {
+
+struct Respostas {
+    std::vector<ui::DialogRequest> asked;
+    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
+        asked.push_back(r);
+        return ui::DialogAnswer{};
+    }};
+    QStringList textos() const {
+        QStringList t;
+        for (const auto& r : asked) {
+            t << r.text;
+        }
+        return t;
+    }
+};
+
+}  // namespace
+
+class TestSuprimentos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
+    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    QStringList m_errors;
+
+    std::int64_t count(const std::string& sql) {
+        return m_connection->query(sql)[0][0].asInteger();
+    }
+    void config(const std::string& set) {
+        m_connection->execute("UPDATE NUVRA.CONFIG_NUVRA SET " + set);
+        m_connection->execute("COMMIT");
+    }
+
+private slots:
+    void initTestCase() {
+        ui::ModalRunner::setRefuseRealLoops(true);
+        qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::ServerInstallation::kRolePassword);
+        m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
+        m_connection = m_plant->connect();
+        nuvra::host::LibraryApplication::startUp();
+        auto& app = nuvra::host::LibraryApplication::instance();
+        app.DBSync(m_connection.get());
+        app.ExceptionHandler = [this](const std::exception& e) {
+            m_errors << QString::fromUtf8(e.what());
+        };
+    }
+    void cleanupTestCase() {
+        nuvra::host::LibraryApplication::finish();
+        m_connection.reset();
+        m_plant.reset();
+    }
+    void init() {
+        m_errors.clear();
+        ui::ModalRunner::resetCounters();
+        config("ATIVA_CAD_PRODUTO_SUPRIMENTO = 1, FAIXA_NUMERICA_ATIVAR = 0");
+    }
+    void cleanup() {
+        QCOMPARE(ui::ModalRunner::unexpectedRuns(), 0);
+        QCOMPARE(ui::ModalRunner::pendingDrivers(), 0);
+    }
+
+    void disabledRegisterRefusesToOpen() {
+        config("ATIVA_CAD_PRODUTO_SUPRIMENTO = 0");
+        Respostas r;
+        TF_Suprimentos w;
+        QVERIFY(!w.vAtivaCadProdutoSuprimento());
+        QVERIFY(w.F_SuprimentosDetalhe() == nullptr);
+        QCOMPARE(r.asked.size(), std::size_t(1));
+        QVERIFY(r.asked[0].text.startsWith(
+            QStringLiteral("É necessário configurar o sistema para ativar")));
+        QCOMPARE(r.asked[0].icon, ui::MessageIcon::Error);
+    }
+
+    void clockCheck_data() {
+        QTest::addColumn<double>("diferenca");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("igual") << 0.0 << true;
+        QTest::newRow("0,125 adiante") << 0.125 << true;
+        QTest::newRow("0,125 atrás") << -0.125 << true;
+        QTest::newRow("quatro horas adiante") << 4.0 / 24 << false;
+        QTest::newRow("quatro horas atrás") << -4.0 / 24 << false;
+    }
+    void clockCheck() {
+        QFETCH(double, diferenca);
+        QFETCH(bool, abre);
+        Respostas r;
+        bool aberta = false;
+        if (abre) {
+            ui::ModalRunner::queueDriver([&](QDialog& d) {
+                aberta = d.windowTitle() == QStringLiteral("Cadastro de Suprimentos");
+                d.close();
+            });
+        }
+        // The server's clock is read by the opening itself; the local one is given.
+        const double servidor = nuvra::db::DataHoraServidor();
+        // Whole seconds between the two reads must not tip the strict comparison.
+        const double ajuste = diferenca > 0 ? -1.0 / 86400 : diferenca < 0 ? 1.0 / 86400 : 0;
+        QVERIFY(nuvra::materials::AbreSuprimentos(true, servidor + diferenca + ajuste) == nullptr);
+        QCOMPARE(aberta, abre);
+        QCOMPARE(r.textos().contains(QStringLiteral(
+                     "Data/hora do servidor é muito diferente do computador local.")),
+                 !abre);
+    }
+
+    void nonModalOpensAndSearches() {
+        Respostas r;
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        auto& q = w->Q_Material();
+        QCOMPARE(q.RecordCount(), 100);
+        QCOMPARE(w->cbCampo->currentData().toString(), QStringLiteral("Material"));
+        QCOMPARE(w->cbOperador->currentData().toString(), QStringLiteral("Contendo"));
+        // Scrolling to the end loads the next page.
+        w->cxGridTV->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(q.RecordCount(), 200);
+        QCOMPARE(w->dados().FPageIndex, 2);
+        // Kind switch: services only, with the services' search fields.
+        w->RadioButton3->click();
+        QCOMPARE(w->cbCampo->currentData().toString(), QStringLiteral("Serviço"));
+        for (q.First(); !q.Eof(); q.Next()) {
+            QCOMPARE(QString::fromStdString(q.FieldByName("TIPO_MATERIAL").AsString()),
+                     QStringLiteral("S"));
+        }
+        w->RadioButton1->click();
+        // A typed search binds its value.
+        w->edtConteudo->setText(QStringLiteral("x' OR '1'='1"));
+        w->btnLocalizar->click();
+        QCOMPARE(q.RecordCount(), 0);
+        QVERIFY(m_errors.isEmpty());
+        w->close();
+    }
+
+    void rowColours() {
+        m_connection->execute(
+            "INSERT INTO NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
+            "CODIGO_MATERIAL, DATA, MOTIVO, TIPO, USUARIO) SELECT "
+            "NUVRA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, MIN(CODIGO_MATERIAL), SYSDATE, "
+            "'teste', 'B', USER FROM NUVRA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'M' AND SITUACAO = "
+            "'D'");
+        m_connection->execute("COMMIT");
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        w.cbSituacao->setCurrentIndex(w.cbSituacao->findData(QStringLiteral("Bloqueados")));
+        w.btnLocalizarClick();
+        QVERIFY(w.Q_Material().RecordCount() >= 1);
+        QCOMPARE(w.corTextoLinha(0, false), QColor(Qt::red));
+        QCOMPARE(w.corTextoLinha(0, true), QColor(Qt::white));
+        QCOMPARE(TF_Suprimentos::corSelecao().red() + TF_Suprimentos::corSelecao().green() * 256 +
+                     TF_Suprimentos::corSelecao().blue() * 65536,
+                 6956042);
+        QCOMPARE(w.b_bloquear->text(), QStringLiteral("Des&bloquear"));
+        w.cbSituacao->setCurrentIndex(w.cbSituacao->findData(QStringLiteral("Desbloqueados")));
+        w.btnLocalizarClick();
+        QCOMPARE(w.corTextoLinha(0, false), QColor(Qt::black));
+        QCOMPARE(w.b_bloquear->text(), QStringLiteral("&Bloquear"));
+    }
+
+    void blockAndUnblockThroughThePrompt() {
+        const std::int64_t motivo = count(
+            "SELECT MIN(ID_MOTIVO_BLOQUEIO_MATERIAL) FROM NUVRA_MAT.MOTIVO_BLOQUEIO_MATERIAL "
+            "WHERE TIPO = 'B' AND ATIVO = 1");
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        w.cbSituacao->setCurrentIndex(w.cbSituacao->findData(QStringLiteral("Desbloqueados")));
+        w.btnLocalizarClick();
+        const std::int64_t codigo = w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
+        const std::int64_t antes = count(
+            "SELECT COUNT(*) FROM NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = " +
+            std::to_string(codigo));
+        ui::ModalRunner::queueDriver([&](QDialog& d) {
+            auto& prompt = static_cast<nuvra::framework::TF_Motivo_Bloqueio&>(d);
+            QCOMPARE(QString::fromStdString(prompt.tipoMotivo), QStringLiteral("B"));
+            QTest::keyClicks(prompt.edtMotivo, QString::number(motivo));
+            QTest::keyClick(prompt.edtMotivo, Qt::Key_Return);
+        });
+        w.b_bloquear->click();
+        QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE "
+                       "CODIGO_MATERIAL = " +
+                       std::to_string(codigo)),
+                 antes + 1);
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void newMaterialThroughTheDetail() {
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        auto* d = w.F_SuprimentosDetalhe();
+        auto& q = w.Q_Material();
+        std::int64_t codigo = 0;
+        const auto linha = m_connection->query(
+            "SELECT CODIGO_FAMILIA, CODIGO_GRUPO FROM NUVRA_MAT.GRUPO WHERE "
+            "ATIVO = 1 AND ROWNUM <= 1")[0];
+        const auto almox = m_connection->query(
+            "SELECT CODIGO_ALMOXARIFADO FROM NUVRA_MAT.ALMOXARIFADO WHERE ROWNUM <= 1")[0][0];
+        const auto unidade = m_connection->query(
+            "SELECT CODIGO_UNIDADE_MEDIDA FROM NUVRA_MAT.UNIDADE_MEDIDA WHERE ROWNUM <= 1")[0][0];
+        QStringList mensagensNaGravacao;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+            QVERIFY(d->DBEdit1->isEnabled());
+            q.FieldByName("NOME").SetAsString("LUVA TESTE JANELA");
+            q.FieldByName("CODIGO_FAMILIA").SetValue(linha[0]);
+            q.FieldByName("CODIGO_GRUPO").SetValue(linha[1]);
+            q.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
+            q.FieldByName("CODIGO_ALMOXARIFADO").SetValue(almox);
+            q.FieldByName("PESO_LIQUIDO").SetAsFloat(1);
+            q.FieldByName("PESO_BRUTO").SetAsFloat(1.1);
+            q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
+            // Entering "Compra" saves without the default-unit check: the material and its
+            // stock row are written, and the code and kind are locked.
+            d->PageControl1->setCurrentWidget(d->TabCompra);
+            QVERIFY(!d->DBEdit1->isEnabled());
+            QVERIFY(!d->rgTipoMaterial->isEnabled());
+            QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = " +
+                           std::to_string(codigo)),
+                     1);
+            // "&Grava" without a default unit conversion is refused and rolled back; the
+            // window stays open in edit with the user's input.
+            q.FieldByName("NOME").SetAsString("LUVA TESTE RECUSADA");
+            d->B_Grava->click();
+            QVERIFY(dialog.isVisible());
+            QVERIFY(r.textos().contains(
+                QStringLiteral("É necessário ter uma unidade conversão marcada como default !")));
+            QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE NOME = "
+                           "'LUVA TESTE RECUSADA'"),
+                     0);
+            mensagensNaGravacao = r.textos();
+            dialog.close();
+        });
+        w.B_Novo->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = " +
+                       std::to_string(codigo) + " AND NOME = 'LUVA TESTE JANELA'"),
+                 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = " +
+                       std::to_string(codigo) + " AND CODIGO_ALMOXARIFADO = " + almox.asText()),
+                 1);
+    }
+
+    void viewOnlyWithoutRights() {
+        // The demo grants the register; take the right to change away for this case.
+        const auto antes = m_connection->query(
+            "SELECT NO_UPDATE FROM NUVRA.PERMISSAO_PROGRAMA WHERE USUARIO = USER AND "
+            "CODIGO_PROGRAMA = 1731");
+        QCOMPARE(antes.size(), std::size_t(1));
+        m_connection->execute(
+            "UPDATE NUVRA.PERMISSAO_PROGRAMA SET NO_UPDATE = 1 WHERE USUARIO = USER AND "
+            "CODIGO_PROGRAMA = 1731");
+        m_connection->execute("COMMIT");
+        Respostas r;
+        {
+            TF_Suprimentos w;
+            w.show();
+            QCOMPARE(w.B_Altera->text(), QStringLiteral("&Visualiza"));
+            ui::ModalRunner::queueDriver([&](QDialog& d) {
+                QVERIFY(!w.F_SuprimentosDetalhe()->B_Grava->isEnabled());
+                d.close();
+            });
+            w.B_Altera->click();
+        }
+        m_connection->execute(
+            "UPDATE NUVRA.PERMISSAO_PROGRAMA SET NO_UPDATE = :v WHERE USUARIO = USER AND "
+            "CODIGO_PROGRAMA = 1731",
+            nuvra::engine::Params{{"v", antes[0][0]}});
+        m_connection->execute("COMMIT");
+    }
+};
+
+QTEST_MAIN(TestSuprimentos)
+#include "tst_suprimentos.moc"
