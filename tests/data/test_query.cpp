@@ -152,6 +152,33 @@ TEST_F(DataLayer, AFailedApplyRollsBackAndLeavesTheRecordEditable) {
     EXPECT_EQ(count("ID = 13"), 1);
 }
 
+TEST_F(DataLayer, ACacheTakenAsStoredInARolledBackTransactionIsPendingAgain) {
+    // A save applies and clears the cache, then a later step of the same
+    // transaction fails: the rollback must not leave the new row believed stored.
+    Query q("Q_Emp");
+    openEmployees(q);
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(50);
+    q.FieldByName("NOME").SetAsString("Nova");
+    q.Post();
+    m_database->StartTransaction();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    m_database->Rollback();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(q.CurrentUpdateStatus(), data::UpdateStatus::Inserted);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Nova");
+    EXPECT_EQ(count("ID = 50"), 0);
+
+    m_database->StartTransaction();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    m_database->Commit();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(count("ID = 50"), 1);
+}
+
 TEST_F(DataLayer, ARecordChangedByAnotherUserIsNotOverwritten) {
     Query q("Q_Emp");
     openEmployees(q);

@@ -118,9 +118,17 @@ void Database::StartTransaction() {
 }
 void Database::Commit() {
     Connection().commit();
+    for (Query* q : std::set<Query*>(m_queries)) {
+        q->transactionEnded(true);
+    }
 }
 void Database::Rollback() {
     Connection().rollback();
+    // What the rolled-back transaction wrote from a query's cache is not
+    // stored after all: the query takes its pending changes back.
+    for (Query* q : std::set<Query*>(m_queries)) {
+        q->transactionEnded(false);
+    }
 }
 bool Database::InTransaction() const {
     return m_connection && m_connection->inTransaction();

@@ -682,7 +682,22 @@ void Query::ApplyUpdates() {
     }
 }
 
+void Query::transactionEnded(bool committed) {
+    if (m_beforeCommit && !committed && Active()) {
+        Cancel();
+        const Bookmark keep = GetBookmark();
+        m_rows = std::move(m_beforeCommit->first);
+        m_deleted = std::move(m_beforeCommit->second);
+        rebuildVisible(keep);
+        scrolled();
+    }
+    m_beforeCommit.reset();
+}
+
 void Query::CommitUpdates() {
+    if (!m_beforeCommit && m_database && m_database->InTransaction()) {
+        m_beforeCommit.emplace(m_rows, m_deleted);
+    }
     for (Row& row : m_rows) {
         row.original = row.current;
         row.status = UpdateStatus::Unmodified;

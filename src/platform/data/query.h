@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,9 @@ public:
     bool fieldModified(std::size_t index) const;
     void setFieldValue(std::size_t index, const engine::Value& value);
     void databaseClosing() { Close(); }
+    // The database's transaction ended: a cache taken as stored inside a
+    // transaction that was rolled back is pending again.
+    void transactionEnded(bool committed);
 
 private:
     struct Row {
@@ -167,6 +171,8 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
+    // The cache as it was before CommitUpdates ran inside an open transaction.
+    std::optional<std::pair<std::vector<Row>, std::vector<Row>>> m_beforeCommit;
     std::vector<std::size_t> m_visible;  // indices into m_rows
     std::size_t m_position = 0;          // index into m_visible
     bool m_eof = true;
