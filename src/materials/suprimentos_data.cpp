@@ -27,7 +27,16 @@ std::string trim(const std::string& s) {
 
 // Upper case of UTF-8 text for every letter, accented ones included.
 std::string upperUtf8(const std::string& text) {
-    static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    // Freed when the plug-in is unloaded.
+    static const struct OwnedLocale {
+        locale_t handle = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        ~OwnedLocale() {
+            if (handle != static_cast<locale_t>(nullptr)) {
+                freelocale(handle);
+            }
+        }
+    } owned;
+    const locale_t utf8 = owned.handle;
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);

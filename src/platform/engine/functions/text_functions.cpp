@@ -14,15 +14,25 @@ namespace nuvra::engine::functions {
 namespace {
 
 // glibc's C.UTF-8 carries the complete Unicode case tables, independent of the process locale.
+// Freed when the code is unloaded (the plug-in carries a copy of it).
+struct OwnedLocale {
+    locale_t handle;
+    ~OwnedLocale() {
+        if (handle != static_cast<locale_t>(nullptr)) {
+            freelocale(handle);
+        }
+    }
+};
+
 locale_t unicodeLocale() {
-    static const locale_t locale = [] {
+    static const OwnedLocale locale{[] {
         locale_t created = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
         if (created == static_cast<locale_t>(nullptr)) {
             created = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(nullptr));
         }
         return created;
-    }();
-    return locale;
+    }()};
+    return locale.handle;
 }
 
 char32_t toUpper(char32_t c) {
