@@ -156,7 +156,7 @@ std::vector<std::string> demoUserNames() {
 
 void reserveDemoKeys(engine::CreateOptions& options, const DemoOptions& demo) {
     checkDemoOptions(demo);
-    for (engine::SequenceSpec& s : options.sequences) {
+    for (engine::SequenceDefinition& s : options.sequences) {
         const std::int64_t limit = demo::demoKeyLimit(s.name, demo.materials);
         if (limit >= s.start) {
             s.start = limit + 1;

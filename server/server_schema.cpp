@@ -20,11 +20,11 @@ void addServerSchema(engine::CreateOptions& options) {
             continue;
         }
         std::istringstream words(line);
-        engine::SequenceSpec spec;
-        if (!(words >> spec.name >> spec.start)) {
+        engine::SequenceDefinition sequence;
+        if (!(words >> sequence.name >> sequence.start)) {
             throw std::runtime_error("bad sequence line: " + line);
         }
-        options.sequences.push_back(spec);
+        options.sequences.push_back(sequence);
     }
 }
 

@@ -24,7 +24,7 @@ struct Account {
     std::string password;
 };
 
-struct SequenceSpec {
+struct SequenceDefinition {
     std::string name;  // SCHEMA.NAME
     std::int64_t start = 1;
     std::int64_t increment = 1;
@@ -36,7 +36,7 @@ struct CreateOptions {
     std::vector<std::string> mainSql;     // engine SQL run on the main file, in order
     std::vector<std::string> auxSql;      // engine SQL run on the auxiliary file
     std::vector<std::string> sessionSql;  // engine SQL run on every new connection (TEMP objects)
-    std::vector<SequenceSpec> sequences;
+    std::vector<SequenceDefinition> sequences;
     int schemaVersion = 1;
     bool replace = false;  // remove existing files first
 };

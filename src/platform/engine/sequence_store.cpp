@@ -44,20 +44,20 @@ std::int64_t SequenceStore::next(const std::string& name) {
     return value;
 }
 
-void SequenceStore::create(const SequenceSpec& spec) {
+void SequenceStore::create(const SequenceDefinition& sequence) {
     queryNative(db(), "INSERT INTO SEQ (NAME, LAST_VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
-                {Params::normalize(spec.name), spec.start - spec.increment, spec.increment});
+                {Params::normalize(sequence.name), sequence.start - sequence.increment, sequence.increment});
 }
 
 void SequenceStore::createFile(const std::string& path,
-                               const std::vector<SequenceSpec>& sequences) {
+                               const std::vector<SequenceDefinition>& sequences) {
     SqliteDb db = openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     execNative(db.get(),
                "PRAGMA application_id = " + std::to_string(Installation::kApplicationId) +
                    "; PRAGMA journal_mode = WAL; BEGIN; "
                    "CREATE TABLE SEQ (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
                    "INCREMENT INTEGER NOT NULL);");
-    for (const SequenceSpec& s : sequences) {
+    for (const SequenceDefinition& s : sequences) {
         if (s.increment == 0) {
             throw EngineError("sequence " + s.name + " has increment 0");
         }

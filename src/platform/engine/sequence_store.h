@@ -17,9 +17,9 @@ public:
     SequenceStore(std::string path, int busyTimeoutMs);
 
     std::int64_t next(const std::string& name);
-    void create(const SequenceSpec& spec);
+    void create(const SequenceDefinition& sequence);
 
-    static void createFile(const std::string& path, const std::vector<SequenceSpec>& sequences);
+    static void createFile(const std::string& path, const std::vector<SequenceDefinition>& sequences);
 
 private:
     sqlite3* db();
