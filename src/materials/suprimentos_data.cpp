@@ -12,6 +12,7 @@
 
 #include "db/shared_routines.h"
 #include "db/silent_abort.h"
+#include "text/utf8.h"
 
 namespace nuvra::materials {
 
@@ -36,52 +37,18 @@ std::string upperUtf8(const std::string& text) {
             }
         }
     } owned;
-    const locale_t utf8 = owned.handle;
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t len = c < 0x80         ? 1
-                                : (c >> 5) == 6  ? 2
-                                : (c >> 4) == 14 ? 3
-                                : (c >> 3) == 30 ? 4
-                                                 : 0;
-        if (len == 0 || i + len > text.size()) {
-            out += text[i++];  // not UTF-8: kept as it is
-            continue;
-        }
-        std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        if (utf8) {
-            cp = static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(cp), utf8));
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+        const text::Utf8Char c = text::decodeUtf8At(text, i);
+        if (c.codePoint == 0xFFFD || owned.handle == static_cast<locale_t>(nullptr)) {
+            out += c.bytes;  // kept as it is
         } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            text::appendUtf8(out, static_cast<char32_t>(
+                                      towupper_l(static_cast<wint_t>(c.codePoint), owned.handle)));
         }
-        i += len;
+        i += c.bytes.size();
     }
     return out;
-}
-
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80;
-    }
-    return n;
 }
 
 std::unique_ptr<data::Query> consulta(std::vector<std::string> lines) {
@@ -168,7 +135,7 @@ void SuprimentosData::Pesquisar(const std::string& campo, const std::string& ope
     SQLMaterial = listStatement();
     m_temPesquisa = false;
     const std::string texto = trim(conteudo);
-    if (characters(texto) == 1 && (campo == "Data Criação" || campo == "Data Alteração")) {
+    if (text::utf8Length(texto) == 1 && (campo == "Data Criação" || campo == "Data Alteração")) {
         m_hooks.ErrorBox("Conteúdo muito pequeno para pesquisa por Data. Por favor, verifique!");
         return;
     }
@@ -232,23 +199,34 @@ SuprimentosData::Faixas SuprimentosData::lerFaixas() {
     return f;
 }
 
+bool SuprimentosData::faixasAtivas() {
+    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
+    return !faixa.isNull() && faixa.asDouble() == 1;
+}
+
+void SuprimentosData::verificaFaixa(const std::string& tipo, std::int64_t codigo,
+                                    const std::string& recusaMaterial,
+                                    const std::string& recusaServico) {
+    const Faixas f = lerFaixas();
+    const auto fora = [&](const std::string& inicio, std::int64_t ini, std::int64_t fim) {
+        recusa(inicio + inteiro(codigo) + " está fora da faixa permitida " + inteiro(ini) + " a " +
+               inteiro(fim) + ". Verifique nos Parâmetros de Suprimentos.");
+    };
+    if (tipo == "M" && (codigo < f.suprimentoIni || codigo > f.suprimentoFim)) {
+        fora(recusaMaterial, f.suprimentoIni, f.suprimentoFim);
+    }
+    if (tipo == "S" && (codigo < f.servicoIni || codigo > f.servicoFim)) {
+        fora(recusaServico, f.servicoIni, f.servicoFim);
+    }
+}
+
 void SuprimentosData::Bloquear(std::int64_t idMotivo) {
     const bool desbloqueio = LegendaBloqueio() == "Des&bloquear";
-    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
     const std::int64_t codigo = Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger();
-    if (desbloqueio && !faixa.isNull() && faixa.asDouble() == 1) {
-        const Faixas f = lerFaixas();
-        const std::string tipo = Q_Material.FieldByName("TIPO_MATERIAL").AsString();
-        if (tipo == "M" && (codigo < f.suprimentoIni || codigo > f.suprimentoFim)) {
-            recusa("Atenção: Não é permitido desbloquear este Material! O Código: " +
-                   inteiro(codigo) + " está fora da faixa permitida " + inteiro(f.suprimentoIni) +
-                   " a " + inteiro(f.suprimentoFim) + ". Verifique nos Parâmetros de Suprimentos.");
-        }
-        if (tipo == "S" && (codigo < f.servicoIni || codigo > f.servicoFim)) {
-            recusa("Atenção: Não é permitido desbloquear este Serviço! O Código: " +
-                   inteiro(codigo) + " está fora da faixa permitida " + inteiro(f.servicoIni) +
-                   " a " + inteiro(f.servicoFim) + ". Verifique nos Parâmetros de Suprimentos.");
-        }
+    if (desbloqueio && faixasAtivas()) {
+        verificaFaixa(Q_Material.FieldByName("TIPO_MATERIAL").AsString(), codigo,
+                      "Atenção: Não é permitido desbloquear este Material! O Código: ",
+                      "Atenção: Não é permitido desbloquear este Serviço! O Código: ");
     }
     data::Query Q_Bloquear("Q_Bloquear");
     Q_Bloquear.SetSQL(
@@ -267,8 +245,7 @@ void SuprimentosData::Bloquear(std::int64_t idMotivo) {
 }
 
 std::int64_t SuprimentosData::proximoCodigo() {
-    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
-    if (faixa.isNull() || faixa.asDouble() != 1) {
+    if (!faixasAtivas()) {
         return static_cast<std::int64_t>(db::ProximoSequencial("NUVRA_MAT.SQ_CODIGO_MATERIAL"));
     }
     const bool material = Tipo == TipoCadastro::Material;
@@ -332,19 +309,9 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
     const std::string tipo = q.FieldByName("TIPO_MATERIAL").AsString();
     const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
     // 2. Code range.
-    const engine::Value faixa = db::BuscaConfig("FAIXA_NUMERICA_ATIVAR");
-    if (!faixa.isNull() && faixa.asDouble() == 1) {
-        const Faixas f = lerFaixas();
-        if (tipo == "M" && (codigo < f.suprimentoIni || codigo > f.suprimentoFim)) {
-            recusa("ATENÇÃO: Não é permitido gravar este Suprimento! O Código: " + inteiro(codigo) +
-                   " está fora da faixa permitida " + inteiro(f.suprimentoIni) + " a " +
-                   inteiro(f.suprimentoFim) + ". Verifique nos Parâmetros de Suprimentos.");
-        }
-        if (tipo == "S" && (codigo < f.servicoIni || codigo > f.servicoFim)) {
-            recusa("ATENÇÃO: Não é permitido gravar este Serviço! O Código: " + inteiro(codigo) +
-                   " está fora da faixa permitida " + inteiro(f.servicoIni) + " a " +
-                   inteiro(f.servicoFim) + ". Verifique nos Parâmetros de Suprimentos.");
-        }
+    if (faixasAtivas()) {
+        verificaFaixa(tipo, codigo, "ATENÇÃO: Não é permitido gravar este Suprimento! O Código: ",
+                      "ATENÇÃO: Não é permitido gravar este Serviço! O Código: ");
     }
     // 3, 4, 7. Fiscal identifiers from their codes.
     auto idPorCodigo = [&](const std::string& sql, const std::string& param,
@@ -409,7 +376,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
     }
     // 10. ANP code.
     data::Field& anp = q.FieldByName("CODIGO_PRODUTO_ANP");
-    if (!vazio(anp) && characters(anp.AsString()) != 9) {
+    if (!vazio(anp) && text::utf8Length(anp.AsString()) != 9) {
         m_hooks.ErrorBox("O código de produto ANP deve ter 9 posições! Por favor, verifique!");
         m_hooks.FocusDetail("", "CODIGO_PRODUTO_ANP");
         throw SilentAbort();
@@ -535,17 +502,7 @@ void SuprimentosData::atualizaProdutos(data::Query& q) {
          ":MATERIAL"});
     const std::string nome = q.FieldByName("NOME").AsString();
     upd->ParamByName("DESCRICAO").SetAsString(nome);
-    std::string faturamento;
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < nome.size() && chars < 60; ++i) {
-        if ((static_cast<unsigned char>(nome[i]) & 0xC0) != 0x80) {
-            ++chars;
-        }
-        faturamento += nome[i];
-        while (i + 1 < nome.size() && (static_cast<unsigned char>(nome[i + 1]) & 0xC0) == 0x80) {
-            faturamento += nome[++i];
-        }
-    }
+    const std::string faturamento(text::utf8Substr(nome, 0, 60));
     upd->ParamByName("FATURAMENTO").SetAsString(faturamento);
     for (const char* f :
          {"CODIGO_UNIDADE_MEDIDA", "CODIGO_EX_IPI", "DESCRICAO_PRODUTO_ANP", "FORMA_COMPRA"}) {

@@ -59,6 +59,11 @@ private:
         std::int64_t suprimentoIni = 0, suprimentoFim = 0, servicoIni = 0, servicoFim = 0;
     };
     Faixas lerFaixas();
+    // Whether the configuration puts the code ranges in force.
+    bool faixasAtivas();
+    // Refuses (message and silent abort) a code outside its kind's range.
+    void verificaFaixa(const std::string& tipo, std::int64_t codigo,
+                       const std::string& recusaMaterial, const std::string& recusaServico);
     [[noreturn]] void recusa(const std::string& text);
     [[noreturn]] void advertencia(const std::string& text, const std::string& page,
                                   const std::string& field);
