@@ -2,6 +2,7 @@
 // catches everything and leaves its outcome for the host to read; no C++
 // exception crosses the boundary.
 #include <QApplication>
+#include <dlfcn.h>
 #include <memory>
 #include <QPointer>
 #include <string>
@@ -64,7 +65,21 @@ std::unique_ptr<nuvra::engine::Connection> openOwnConnection(const nuvra::data::
     return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
 }
 
+// Qt Core brings in the GNU OpenMP runtime (through its BLAKE2 library). The
+// runtime's start-up puts a CPU-affinity mask on the heap and nothing ever
+// frees it: each time a host without Qt of its own unloads this library, the
+// runtime goes with it and one mask is lost. Pinned for the life of the
+// process, the runtime starts once and its mask stays reachable. RTLD_NOLOAD:
+// pinned only when Qt's build did load it; nothing is loaded for it here.
+void keepOpenMpRuntimeLoaded() {
+    if (void* runtime = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) {
+        // The pin outlives the handle; closing it only gives back this reference.
+        dlclose(runtime);
+    }
+}
+
 __attribute__((constructor)) void libraryStartUp() {
+    keepOpenMpRuntimeLoaded();
     try {
         nuvra::data::Database::SetConnector(openOwnConnection);
         // The error window exists only in a host with a QApplication (see

@@ -144,5 +144,35 @@ TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain)
     }
 }
 
+bool isLoaded(const char* library) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) {
+        dlclose(handle);
+    }
+    return handle != nullptr;
+}
+
+// This process has no Qt of its own, like a host that never linked it: the
+// plug-in brings Qt in and takes it out again. The OpenMP runtime Qt drags in
+// loses its start-up allocation each time it is unloaded, so the plug-in must
+// leave it loaded while going itself.
+TEST(PluginLifecycle, UnloadingLeavesTheOpenMpRuntimeLoaded)
+{
+    ASSERT_FALSE(isLoaded(NUVRA_PLUGIN_PATH));
+    bool openMpInUse = false;
+    {
+        Plugin plugin;
+        EXPECT_TRUE(isLoaded(NUVRA_PLUGIN_PATH));
+        openMpInUse = isLoaded("libgomp.so.1");
+        plugin.libExit();
+        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+    }
+    EXPECT_FALSE(isLoaded(NUVRA_PLUGIN_PATH)) << "dlclose left the plug-in in memory";
+    if (!openMpInUse) {
+        GTEST_SKIP() << "this Qt build does not load the GNU OpenMP runtime";
+    }
+    EXPECT_TRUE(isLoaded("libgomp.so.1"));
+}
+
 }  // namespace
 }  // namespace nuvra::test
