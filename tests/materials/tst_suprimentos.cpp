@@ -10,8 +10,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "data/database.h"
 #include "db/shared_routines.h"
 #include "engine/embedded_connection.h"
+#include "engine/params.h"
 #include "framework/tf_motivo_bloqueio.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
@@ -67,13 +69,37 @@ private slots:
         m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
         m_connection = m_plant->connect();
         nuvra::host::LibraryApplication::startUp();
+        // The hand-over rows a host writes before DBSync: the module's own connections
+        // (the publication's among them) are opened from them.
+        int ordem = 0;
+        for (const auto& [nome, valor] :
+             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->path()},
+              {"USER NAME", nuvra::test::ServerInstallation::kUser},
+              {"PASSWORD", nuvra::test::ServerInstallation::kPassword},
+              {"LANGUAGE", "1"}}) {
+            m_connection->execute(
+                "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
+                nuvra::engine::Params{{"n", "*BDE*" + nome}, {"v", valor}, {"o", ++ordem}});
+        }
         auto& app = nuvra::host::LibraryApplication::instance();
         app.DBSync(m_connection.get());
         app.ExceptionHandler = [this](const std::exception& e) {
             m_errors << QString::fromUtf8(e.what());
         };
+        // The publication opens a connection of its own, as the library does in a host.
+        const nuvra::engine::Routines* routines = &m_plant->routines();
+        nuvra::data::Database::SetConnector([routines](const nuvra::data::Database& db)
+                                                -> std::unique_ptr<nuvra::engine::Connection> {
+            nuvra::engine::ConnectOptions options;
+            options.path = db.ParamValue("SERVER NAME");
+            options.user = db.ParamValue("USER NAME");
+            options.password = db.ParamValue("PASSWORD");
+            options.routines = routines;
+            return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
+        });
     }
     void cleanupTestCase() {
+        nuvra::data::Database::SetConnector(nullptr);
         nuvra::host::LibraryApplication::finish();
         m_connection.reset();
         m_plant.reset();
@@ -297,6 +323,98 @@ private slots:
             "CODIGO_PROGRAMA = 1731",
             nuvra::engine::Params{{"v", antes[0][0]}});
         m_connection->execute("COMMIT");
+    }
+
+    // The detail's commit step publishes a changed material inside the save: a refusal by the
+    // peer fails the whole save with the peer's message and keeps the window in edit, the log
+    // row of the exchange stays; an acceptance lets the save commit.
+    void publicationOnSave() {
+        const auto apontaApi = [this](const std::string& url) {
+            m_connection->execute(
+                "UPDATE NUVRA_MAT.INTEGRACAO_API SET URL = :url, USUARIO = 'integracao', SENHA = "
+                "'Segr3do' WHERE UPPER(NOME) = 'TALVENORWEBHOOKS'",
+                nuvra::engine::Params{{"url", url.empty() ? nuvra::engine::Value()
+                                                          : nuvra::engine::Value(url)}});
+            m_connection->execute("COMMIT");
+        };
+        const auto resposta = [](const char* body) {
+            return nuvra::test::ScriptedReply{
+                200, "OK", {{"Content-Type", "application/json"}}, body};
+        };
+        nuvra::test::LoopbackHttpServer recusa(
+            resposta(R"({"status":"ERRO","mensagem":"Recusado pelo destino"})"));
+        nuvra::test::LoopbackHttpServer aceita(
+            resposta(R"({"status":"OK","mensagem":"recebido"})"));
+        apontaApi(recusa.url("/webhooks/"));
+        const auto logs = [this](std::int64_t codigo) {
+            QStringList situacoes;
+            for (const auto& row : m_connection->query(
+                     "SELECT SITUACAO FROM NUVRA_MAT.INTEGRACAO_LOG WHERE CHAVE = :c ORDER BY "
+                     "ID_INTEGRACAO_LOG",
+                     nuvra::engine::Params{{"c", std::to_string(codigo)}})) {
+                situacoes << QString::fromStdString(row[0].asText());
+            }
+            return situacoes;
+        };
+
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        auto& q = w.Q_Material();
+        auto* d = w.F_SuprimentosDetalhe();
+        const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+        const std::string nomeAntes = q.FieldByName("NOME").AsString();
+        const auto nomeGravado = [&] {
+            return m_connection
+                ->query("SELECT NOME FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c",
+                        nuvra::engine::Params{{"c", codigo}})[0][0]
+                .asText();
+        };
+        // The save needs a default purchase unit; the demo material may lack one.
+        m_connection->execute(
+            "UPDATE NUVRA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 1 WHERE CODIGO_MATERIAL = "
+            ":c AND UNIDADE_MEDIDA_CONVERSAO = (SELECT CODIGO_UNIDADE_MEDIDA FROM "
+            "NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c)",
+            nuvra::engine::Params{{"c", codigo}});
+        m_connection->execute("COMMIT");
+        QVERIFY(count("SELECT COUNT(*) FROM NUVRA_MAT.CONVERSAO_UNIDADE WHERE UNIDADE_DEFAULT = 1 "
+                      "AND CODIGO_MATERIAL = " +
+                      std::to_string(codigo)) == 1);
+        const QStringList logsAntes = logs(codigo);
+
+        bool fechouNaRecusa = true;
+        qsizetype linhasNaRecusa = 0;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            q.FieldByName("NOME").SetAsString("PUBLICACAO RECUSADA");
+            d->B_Grava->click();
+            fechouNaRecusa = !dialog.isVisible();
+            QCOMPARE(m_errors.size(), 1);
+            QCOMPARE(m_errors[0],
+                     QStringLiteral("Erro ao comunicar com o WebHooks Recusado pelo destino"));
+            QCOMPARE(nomeGravado(), nomeAntes);
+            QCOMPARE(q.State(), nuvra::data::DataSetState::Edit);
+            QCOMPARE(QString::fromStdString(q.FieldByName("NOME").AsString()),
+                     QStringLiteral("PUBLICACAO RECUSADA"));
+            const QStringList naRecusa = logs(codigo);
+            QCOMPARE(naRecusa.mid(0, logsAntes.size()), logsAntes);
+            QVERIFY(naRecusa.mid(logsAntes.size())
+                        .contains(QStringLiteral("Integração Pendente (Cliente)")));
+            linhasNaRecusa = naRecusa.size();
+            // The peer is back: the same save goes through and publishes again.
+            apontaApi(aceita.url("/webhooks/"));
+            d->B_Grava->click();
+        });
+        w.B_Altera->click();
+        QVERIFY(!fechouNaRecusa);
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(nomeGravado(), std::string("PUBLICACAO RECUSADA"));
+        QCOMPARE(recusa.requests().size(), std::size_t(1));
+        QCOMPARE(aceita.requests().size(), std::size_t(1));
+        QVERIFY(aceita.requests()[0].body.find("PUBLICACAO RECUSADA") != std::string::npos);
+        const QStringList depois = logs(codigo);
+        QCOMPARE(depois.size(), linhasNaRecusa + 1);
+        QCOMPARE(depois.last(), QStringLiteral("Integração Concluida"));
+        apontaApi({});
     }
 };
 
