@@ -287,5 +287,53 @@ TEST_F(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
     m_connection->execute("UPDATE NUVRA.CONFIG_NUVRA SET FAIXA_NUMERICA_ATIVAR = 0");
 }
 
+// Before a material goes, one of its stock rows goes first; the server then
+// decides: a second warehouse row still points at the material and refuses
+// the delete, and the transaction takes the stock row back with it.
+TEST_F(Suprimentos, DeletingAMaterialTakesOneStockRowFirstAndTheServerDecides) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    q.Insert();
+    fillNewMaterial(q);
+    const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    m_database->StartTransaction();
+    q.Post();
+    m_database->Commit();
+    const engine::Params key{{"c", code}};
+    m_connection->execute(
+        "INSERT INTO NUVRA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+        "CODIGO_UNIDADE_MEDIDA) SELECT :c, MAX(A.CODIGO_ALMOXARIFADO), MAX(M.CODIGO_UNIDADE_MEDIDA) "
+        "FROM NUVRA_MAT.ALMOXARIFADO A, NUVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :c AND "
+        "A.CODIGO_ALMOXARIFADO <> M.CODIGO_ALMOXARIFADO",
+        key);
+    const auto estoque = [&] {
+        return count("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c", key);
+    };
+    ASSERT_EQ(estoque(), 2);
+
+    ASSERT_TRUE(q.Locate("CODIGO_MATERIAL", engine::Value(code)));
+    m_database->StartTransaction();
+    q.Delete();
+    EXPECT_EQ(estoque(), 1);  // one row gone, inside the delete's transaction
+    EXPECT_THROW(q.ApplyUpdates(), std::exception);
+    m_database->Rollback();
+    EXPECT_EQ(estoque(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c", key), 1);
+
+    // With its one stock row gone first, nothing holds the material back.
+    m_connection->execute(
+        "DELETE FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c AND CODIGO_ALMOXARIFADO <> "
+        "(SELECT CODIGO_ALMOXARIFADO FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c)",
+        key);
+    q.CancelUpdates();
+    ASSERT_TRUE(q.Locate("CODIGO_MATERIAL", engine::Value(code)));
+    m_database->StartTransaction();
+    q.Delete();
+    q.ApplyUpdates();
+    m_database->Commit();
+    EXPECT_EQ(estoque(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c", key), 0);
+}
+
 }  // namespace
 }  // namespace nuvra::test
