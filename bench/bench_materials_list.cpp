@@ -4,7 +4,9 @@
 // "Contendo" search on the name, against the same query written by hand for
 // SQLite, on the same connection handle of a demo installation of 200,000
 // materials. Each pair runs in the same process and reports the ratio
-// dialect / hand-written.
+// dialect / hand-written. The save of one material (a name change) runs
+// through the register's whole rule chain (validations, the row written,
+// the after-save steps) against the bare UPDATE in its own transaction.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,10 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "data/database.h"
 #include "demo_data.h"
 #include "engine/embedded_connection.h"
 #include "engine/installation.h"
 #include "engine/sqlite_util.h"
+#include "materials/suprimentos_data.h"
 #include "server_routines.h"
 #include "server_schema.h"
 
@@ -199,6 +203,69 @@ void BM_MaterialsListSearchNameContains(benchmark::State& state) {
             kNativeBase + " AND M.NOME LIKE ?5 LIMIT ?4 * 100", true);
 }
 BENCHMARK(BM_MaterialsListSearchNameContains)->Unit(benchmark::kMillisecond);
+
+// The register's rules without windows: no message is expected, any is a
+// failed save.
+class QuietHooks : public nuvra::materials::SuprimentosHooks {
+public:
+    void ErrorBox(const std::string& text) override { message = text; }
+    void WarningBox(const std::string& text) override { message = text; }
+    bool DetailShowing() const override { return false; }
+    void FocusDetail(const std::string&, const std::string&) override {}
+    std::string LayoutFieldText() const override { return {}; }
+    void ReopenWarehouses() override {}
+    std::string message;
+};
+
+void BM_MaterialSaveThroughTheRules(benchmark::State& state) {
+    auto& c = LargePlant::instance().connection();
+    nuvra::data::Database database("Data_Base");
+    database.SetHandle(&c);
+    QuietHooks hooks;
+    nuvra::materials::SuprimentosData dados(hooks);
+    dados.Pesquisar("Material", "Contendo", "");
+    auto& q = dados.Q_Material;
+    const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+    const std::string nome = q.FieldByName("NOME").AsString();
+    nuvra::engine::SqliteStmt update = nuvra::engine::prepareNative(
+        c.handle(), "UPDATE \"NUVRA_MAT.MATERIAL\" SET NOME = ?1 WHERE CODIGO_MATERIAL = ?2");
+    double rulesSeconds = 0;
+    double nativeSeconds = 0;
+    std::int64_t round = 0;
+    for (auto _ : state) {
+        const std::string novo = nome.substr(0, 40) + " " + std::to_string(++round);
+        const auto t0 = Clock::now();
+        q.Edit();
+        q.FieldByName("NOME").SetAsString(novo);
+        database.StartTransaction();
+        try {
+            q.Post();
+            database.Commit();
+        } catch (const std::exception& e) {
+            database.Rollback();
+            state.SkipWithError((std::string("the save was refused: ") + e.what() + " " +
+                                 hooks.message)
+                                    .c_str());
+            break;
+        }
+        const auto t1 = Clock::now();
+        sqlite3_exec(c.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_reset(update.get());
+        const std::string bare = novo + "'";
+        sqlite3_bind_text(update.get(), 1, bare.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update.get(), 2, codigo);
+        sqlite3_step(update.get());
+        sqlite3_exec(c.handle(), "COMMIT", nullptr, nullptr, nullptr);
+        const auto t2 = Clock::now();
+        rulesSeconds += std::chrono::duration<double>(t1 - t0).count();
+        nativeSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["rules_ms"] = rulesSeconds * 1000 / n;
+    state.counters["native_ms"] = nativeSeconds * 1000 / n;
+    state.counters["ratio"] = rulesSeconds / nativeSeconds;
+}
+BENCHMARK(BM_MaterialSaveThroughTheRules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
