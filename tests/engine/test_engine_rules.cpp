@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/date_time.h"
 #include "engine/engine_error.h"
@@ -63,6 +64,31 @@ bool inChildren(int count, const std::function<int(int)>& body) {
         ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return ok;
+}
+
+// A connection opening while another process holds the file (a commit, a
+// checkpoint) waits for it; one still held after the wait is reported busy,
+// never as a foreign file.
+TEST(Files, AFileHeldByAnotherConnectionIsWaitedForNotTakenForForeign) {
+    TestInstallation db;
+    auto holder = engine::openSqlite(db.path(), SQLITE_OPEN_READWRITE);
+    engine::execNative(holder.get(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+    engine::execNative(holder.get(), "UPDATE \"T.CONTADOR\" SET VALOR = VALOR");
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(db.path(), 100); }).substr(0, 9),
+              "ORA-00054");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        engine::execNative(holder.get(), "COMMIT");
+        holder.reset();
+    });
+    std::string error = "(no error)";
+    try {
+        db.connect("scott", "tiger", 30000);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    release.join();
+    EXPECT_EQ(error, "(no error)");
 }
 
 TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike) {

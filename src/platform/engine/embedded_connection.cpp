@@ -89,7 +89,7 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
       m_paths(InstallationPaths::of(options.path)),
       m_sequences(m_paths.sequences, options.lockTimeoutMs),
       m_translator(this) {
-    Installation::checkFile(options.path);
+    Installation::checkFile(options.path, options.lockTimeoutMs);
     m_db = openSqlite(m_paths.main, SQLITE_OPEN_READWRITE);
     sqlite3* db = m_db.get();
     sqlite3_busy_timeout(db, options.lockTimeoutMs);

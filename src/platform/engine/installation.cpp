@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "engine_error.h"
 #include "password_hash.h"
@@ -122,7 +123,7 @@ void Installation::create(const std::string& path, const CreateOptions& options)
     }
 }
 
-int Installation::checkFile(const std::string& path) {
+int Installation::checkFile(const std::string& path, int lockTimeoutMs) {
     const InstallationPaths paths = InstallationPaths::of(path);
     if (!fs::exists(paths.main)) {
         throw ConnectError("database " + path + " does not exist");
@@ -130,13 +131,18 @@ int Installation::checkFile(const std::string& path) {
     int version = 0;
     try {
         SqliteDb db = openSqlite(paths.main, SQLITE_OPEN_READONLY);
+        sqlite3_busy_timeout(db.get(), lockTimeoutMs);
         const auto rows = queryNative(db.get(), "PRAGMA application_id", {});
         if (rows.empty() || rows[0][0].asInteger() != kApplicationId) {
             throw ConnectError("");
         }
         version =
             static_cast<int>(queryNative(db.get(), "PRAGMA user_version", {})[0][0].asInteger());
-    } catch (const EngineError&) {
+    } catch (const EngineError& e) {
+        // A file still held after the wait is busy, not foreign.
+        if (std::string_view(e.what()).starts_with("ORA-00054")) {
+            throw ConnectError(e.what());
+        }
         throw ConnectError(path + " is not a database of this system");
     }
     if (version > kSupportedSchemaVersion) {

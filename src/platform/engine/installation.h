@@ -51,7 +51,9 @@ public:
     // Builds the files. Refuses to touch existing files unless options.replace.
     static void create(const std::string& path, const CreateOptions& options);
     // Throws ConnectError when the file is missing, not ours, or newer; writes nothing.
-    static int checkFile(const std::string& path);
+    // Another process committing holds the file for a moment: the check waits for it up to
+    // lockTimeoutMs rather than taking a busy file for a foreign one.
+    static int checkFile(const std::string& path, int lockTimeoutMs = 30000);
 
     static void addUser(const std::string& path, const Account& user);
 };
