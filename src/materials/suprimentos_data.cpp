@@ -78,6 +78,21 @@ SuprimentosData::SuprimentosData(SuprimentosHooks& hooks) : m_hooks(hooks) {
     Q_Material.BeforePost = [this](data::Query& q) { Q_MaterialBeforePost(q); };
     Q_Material.AfterPost = [this](data::Query& q) { Q_MaterialAfterPost(q); };
     Q_Material.BeforeDelete = [this](data::Query& q) { Q_MaterialBeforeDelete(q); };
+    Q_Material.AfterOpen = [](data::Query& q) { formataNumeros(q); };
+}
+
+void SuprimentosData::formataNumeros(data::Query& q) {
+    const std::pair<const char*, const char*> formatos[] = {
+        {"ESTOQUE_MINIMO", "##,###,##0.00"}, {"ESTOQUE_MAXIMO", "##,###,##0.00"},
+        {"REDUCAO_ICMS", "##0.00 %"},        {"PRECO_VISTA", ",0.00"},
+        {"PRECO_PRAZO", ",0.00"},            {"PRECO_ATACADO", ",0.00"},
+        {"LARGURA", ",0.00"},                {"CUSTO_MERCADO", ",0.00000"},
+        {"PESO_BRUTO", "#0.000"},            {"PESO_LIQUIDO", "#0.000"}};
+    for (const auto& [campo, formato] : formatos) {
+        if (data::Field* f = q.FindField(campo)) {
+            f->DisplayFormat = formato;
+        }
+    }
 }
 
 bool SuprimentosData::VerificaCadastroAtivo() {

@@ -53,6 +53,8 @@ public:
     void Q_MaterialBeforePost(data::Query& q);
     void Q_MaterialAfterPost(data::Query& q);
     void Q_MaterialBeforeDelete(data::Query& q);
+    // The number display of the list and the detail, set each time the list opens.
+    static void formataNumeros(data::Query& q);
 
 private:
     struct Faixas {

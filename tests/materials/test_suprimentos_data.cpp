@@ -131,6 +131,31 @@ TEST_F(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
     }
 }
 
+TEST_F(Suprimentos, TheListShowsItsNumbersInTheRegistersFormats) {
+    m_data->Pesquisar("Material", "Contendo", "");
+    data::Query& q = m_data->Q_Material;
+    const struct {
+        const char* field;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"ESTOQUE_MINIMO", 1234567.5, "1.234.567,50"}, {"REDUCAO_ICMS", 12.5, "12,50 %"},
+        {"PRECO_VISTA", 1234.5, "1.234,50"},           {"LARGURA", 0.5, "0,50"},
+        {"CUSTO_MERCADO", 1234.5, "1.234,50000"},      {"PESO_BRUTO", 1.1, "1,100"},
+        {"PESO_LIQUIDO", 0.25, "0,250"},
+    };
+    q.Edit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        q.FieldByName(c.field).SetAsFloat(c.value);
+        EXPECT_EQ(q.FieldByName(c.field).DisplayText(), c.shown);
+    }
+    q.Cancel();
+    // A reopened list keeps them.
+    m_data->Pesquisar("Material", "Contendo", "");
+    EXPECT_EQ(q.FieldByName("PESO_BRUTO").DisplayFormat, "#0.000");
+}
+
 TEST_F(Suprimentos, ANewMaterialGetsItsCodeAndDefaults) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;

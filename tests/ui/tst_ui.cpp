@@ -176,6 +176,44 @@ private slots:
         QCOMPARE(nome->text(), QStringLiteral("Bruno"));
     }
 
+    // A number field with a display format shows it in an edit the user is not in and in grid
+    // columns without a format of their own; typing works on the plain value.
+    void displayFormatOutsideTheEdit() {
+        m_query->FieldByName("SALARIO").DisplayFormat = "#,##0.00";
+        auto* nome = new ui::DBEdit(m_window.get());
+        auto* salario = new ui::DBEdit(m_window.get());
+        auto* grid = new ui::DBGrid(m_window.get());
+        m_window->layout()->addWidget(nome);
+        m_window->layout()->addWidget(salario);
+        m_window->layout()->addWidget(grid);
+        nome->setDataField(m_query.get(), "NOME");
+        salario->setDataField(m_query.get(), "SALARIO");
+        grid->setDataSet(m_query.get());
+        grid->setColumns({{"NOME", QStringLiteral("Nome"), 0, "", false},
+                          {"SALARIO", QStringLiteral("Salário"), 0, "", false}});
+        showActive();
+        nome->setFocus();
+        QCOMPARE(salario->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(grid->tableModel().displayText(0, 1), QStringLiteral("3.500,50"));
+        QCOMPARE(grid->tableModel().displayText(0, 0), QStringLiteral("Ana"));
+
+        salario->setFocus();
+        QCOMPARE(salario->text(), QStringLiteral("3500,5"));
+        salario->selectAll();
+        QTest::keyClicks(salario, "4200,75");
+        nome->setFocus();
+        QCOMPARE(m_query->FieldByName("SALARIO").AsFloat(), 4200.75);
+        QCOMPARE(salario->text(), QStringLiteral("4.200,75"));
+        // Leaving without typing keeps the value and shows it formatted again.
+        salario->setFocus();
+        nome->setFocus();
+        QCOMPARE(m_query->FieldByName("SALARIO").AsFloat(), 4200.75);
+        QCOMPARE(salario->text(), QStringLiteral("4.200,75"));
+        m_query->Cancel();
+        QCOMPARE(salario->text(), QStringLiteral("3.500,50"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
     void choiceControlsWriteTheirValues_data() {
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("stored");

@@ -8,6 +8,7 @@
 #include "data_error.h"
 #include "engine/date_time.h"
 #include "query.h"
+#include "text/number_mask.h"
 
 namespace nuvra::data {
 
@@ -137,6 +138,10 @@ bool Field::Modified() const {
 }
 
 std::string Field::DisplayText() const {
+    if (!DisplayFormat.empty() && !IsNull() &&
+        (DataType() == FieldType::Float || DataType() == FieldType::Integer)) {
+        return text::formatNumber(DisplayFormat, AsFloat());
+    }
     return AsString();
 }
 

@@ -51,7 +51,8 @@ void DBEdit::setDataField(data::Query* query, const std::string& fieldName) {
 
 void DBEdit::refresh() {
     m_pending = false;
-    setText(QString::fromStdString(m_link.text()));
+    // Formatted while the user is elsewhere, plain while typing into it.
+    setText(QString::fromStdString(hasFocus() ? m_link.text() : m_link.displayText()));
 }
 
 void DBEdit::updateRecord() {
@@ -62,9 +63,19 @@ void DBEdit::updateRecord() {
     m_pending = false;
 }
 
+void DBEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!m_pending) {
+        refresh();
+    }
+}
+
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     controlExit(event->reason());
+    if (!m_pending && !hasFocus()) {
+        refresh();
+    }
 }
 
 // --- DBMemo

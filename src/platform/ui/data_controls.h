@@ -59,6 +59,7 @@ public:
     void updateRecord() override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -55,6 +55,14 @@ std::string FieldLink::text() const {
     return f->AsString();
 }
 
+std::string FieldLink::displayText() const {
+    const data::Field* f = field();
+    if (!f || (m_query->IsEmpty() && m_query->State() == data::DataSetState::Browse)) {
+        return {};
+    }
+    return f->DisplayText();
+}
+
 void FieldLink::prepareWrite(data::Field& f) {
     if (f.ReadOnly) {
         throw std::runtime_error("O campo " + f.FieldName() + " não pode ser modificado");

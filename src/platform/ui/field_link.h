@@ -28,8 +28,10 @@ public:
     // Writes into the field; the record goes into edit when it was browsing.
     void write(const engine::Value& value);
     void writeText(const std::string& text);
-    // The field's text as the control shows it (empty when there is no field).
+    // The field's text as the control edits it (empty when there is no field).
     std::string text() const;
+    // The same, with the field's display format applied (what an unfocused control shows).
+    std::string displayText() const;
 
 private:
     void unbind();

@@ -104,9 +104,12 @@ QString QueryTableModel::displayText(int row, int column) const {
         return {};
     }
     const data::Field* f = m_query->FindField(c.FieldName);
-    if (!c.DisplayFormat.empty() && f &&
+    // The column's own format first, else the field's.
+    const std::string& mascara =
+        !c.DisplayFormat.empty() || !f ? c.DisplayFormat : f->DisplayFormat;
+    if (!mascara.empty() && f &&
         (f->DataType() == data::FieldType::Float || f->DataType() == data::FieldType::Integer)) {
-        return QString::fromStdString(text::formatNumber(c.DisplayFormat, v.asDouble()));
+        return QString::fromStdString(text::formatNumber(mascara, v.asDouble()));
     }
     return QString::fromStdString(data::valueText(v));
 }
