@@ -18,6 +18,7 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/silent_abort.h"
+#include "errors/errors_catalog.h"
 #include "errors/f_processar_contabilizacao_inconsistencia.h"
 #include "errors/technical_information.h"
 
@@ -75,8 +76,8 @@ const std::string TF_Erro::kZeraInconsistencia =
     "  DELETE NUVRA_FIS.INCONSISTENCIA_CONTABILIZACAO;" + "END;";
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    registerErrorsCatalog();
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
 
     Image1 = new QLabel(this);
@@ -99,17 +100,16 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setGeometry(384, 166, 79, 26);
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             &TF_Erro::Copiarinformaestcnicas1Click);
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
@@ -118,9 +118,24 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     addAction(Fechar1);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+    retranslateUi();
 }
 
 TF_Erro::~TF_Erro() = default;
+
+void TF_Erro::retranslateUi() {
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
+}
 
 void TF_Erro::Translate(QObject* Sender, const std::exception& E) {
     if (dynamic_cast<const SilentAbort*>(&E)) {
@@ -158,8 +173,11 @@ void TF_Erro::ShowTranslated(const std::string& message) {
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
-    const std::string text =
-        technicalInformation(Memo1->toPlainText().toStdString(), sMensagemTecnica.toStdString());
+    // The headings follow the language of the moment, as the rest of the window does.
+    const TechnicalHeadings headings{tr("Mensagem Exibida").toStdString(),
+                                     tr("Mensagem Técnica").toStdString()};
+    const std::string text = technicalInformation(Memo1->toPlainText().toStdString(),
+                                                  sMensagemTecnica.toStdString(), headings);
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(maskSecrets(text, knownSecrets())));
 }

@@ -55,8 +55,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Captions and menu texts in the current language; the server's message
+    // in Memo1 stays as the server wrote it.
+    void retranslateUi();
     void Copiarinformaestcnicas1Click();
     void ProcessarContabilizacaoInconsistencia();
     void ShowTranslated(const std::string& message);

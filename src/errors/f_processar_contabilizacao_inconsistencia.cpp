@@ -3,6 +3,7 @@
 // so its button stays disabled.
 #include "f_processar_contabilizacao_inconsistencia.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -14,6 +15,7 @@
 
 #include "db/shared_routines.h"
 #include "engine/date_time.h"
+#include "errors/errors_catalog.h"
 #include "text/number_mask.h"
 
 namespace nuvra::errors {
@@ -25,9 +27,19 @@ struct Column {
     const char* field;
 };
 
+// The captions go through the window's translation when the grid is titled.
 constexpr Column kColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA"}, {"Data", "DATA"},           {"Chave", "CHAVE"},
-    {"Espécie", "ESPECIE"},        {"Documento", "DOCUMENTO"}, {"Descrição", "DESCRICAO"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Empresa"),
+     "CODIGO_EMPRESA"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Chave"),
+     "CHAVE"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Espécie"),
+     "ESPECIE"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Documento"),
+     "DOCUMENTO"},
+    {QT_TRANSLATE_NOOP("nuvra::errors::TF_ProcessarContabilizacaoInconsistencia", "Descrição"),
+     "DESCRICAO"},
 };
 
 QString shortDate(double serial) {
@@ -42,8 +54,8 @@ QString shortDate(double serial) {
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : QDialog(parent) {
+    registerErrorsCatalog();
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     resize(885, 560);
     setSizeGripEnabled(true);
 
@@ -56,19 +68,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     B_Imprime = new QToolButton(ToolBar1);
     B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->setText(QStringLiteral("&Imprime"));
-    B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
     B_Imprime->setEnabled(false);
     ToolBar1->addWidget(B_Imprime);
     B_Sair = new QToolButton(ToolBar1);
     B_Sair->setObjectName(QStringLiteral("B_Sair"));
-    B_Sair->setText(QStringLiteral("&Sair"));
     ToolBar1->addWidget(B_Sair);
     connect(B_Sair, &QToolButton::clicked, this, &QDialog::accept);
 
     m_model = new QStandardItemModel(0, static_cast<int>(std::size(kColumns)), this);
     for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColumns[c].caption));
         m_model->setHeaderData(c, Qt::Horizontal, Qt::AlignCenter, Qt::TextAlignmentRole);
     }
     m_grid = new QTableView(this);
@@ -92,9 +100,35 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QString::fromStdString(db::NomeEmpresa(static_cast<double>(db::EmpresaAtual())));
     const QString today = shortDate(db::DataHoraServidor());
     sPeriodoContabil = today + QStringLiteral(" a ") + today;
+    retranslateUi();
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslateUi() {
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    B_Sair->setText(tr("&Sair"));
+    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+        m_model->setHeaderData(c, Qt::Horizontal, tr(kColumns[c].caption));
+    }
+    showCount();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::showCount() {
+    if (m_count >= 0) {
+        m_footer->setText(
+            tr("Total: %1").arg(QString::fromStdString(text::formatNumber("#,##0", m_count))));
+    }
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
+}
 
 int TF_ProcessarContabilizacaoInconsistencia::ReabreInconsistencias() {
     Q_Inconsistencia.Close();
@@ -109,10 +143,9 @@ int TF_ProcessarContabilizacaoInconsistencia::ReabreInconsistencias() {
         }
         m_model->appendRow(row);
     }
-    const int count = m_model->rowCount();
-    m_footer->setText(QStringLiteral("Total: ") +
-                      QString::fromStdString(text::formatNumber("#,##0", count)));
-    return count;
+    m_count = m_model->rowCount();
+    showCount();
+    return m_count;
 }
 
 }  // namespace nuvra::errors

@@ -39,12 +39,22 @@ public:
     const QString& EmpresaContabil() const { return sEmpresaContabil; }
     const QString& PeriodoContabil() const { return sPeriodoContabil; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Title, buttons, column captions and the row count in the current
+    // language; the rows are the server's and stay as they are.
+    void retranslateUi();
+    void showCount();
+
     QString sEmpresaContabil;
     QString sPeriodoContabil;
     QTableView* m_grid;
     QStandardItemModel* m_model;
     QLabel* m_footer;
+    // -1 until the list is filled: the footer stays empty.
+    int m_count = -1;
 };
 
 }  // namespace nuvra::errors

@@ -87,15 +87,16 @@ std::vector<std::string> memoLines(const std::string& text) {
 }
 
 std::string technicalInformation(const std::string& shownMessage,
-                                 const std::string& technicalMessage) {
-    std::string text = "****** Mensagem Exibida ******";
+                                 const std::string& technicalMessage,
+                                 const TechnicalHeadings& headings) {
+    std::string text = "****** " + headings.shownMessage + " ******";
     text += kCrLf;
     for (const std::string& line : memoLines(shownMessage)) {
         text += line + kCrLf;
     }
     text += kCrLf;
     text += kCrLf;
-    text += "****** Mensagem Técnica ******";
+    text += "****** " + headings.technicalMessage + " ******";
     text += kCrLf;
     // The raw message goes as one piece, its own line breaks made CR LF.
     const std::vector<std::string> technical = memoLines(technicalMessage);

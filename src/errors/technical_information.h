@@ -13,11 +13,19 @@ namespace nuvra::errors {
 // final line break does not open another line.
 std::vector<std::string> memoLines(const std::string& text);
 
-// "****** Mensagem Exibida ******", the shown message line by line, a blank
-// line, "****** Mensagem Técnica ******" and the technical message; every
+// The captions of the two marker lines, in the user's language
+// ("Mensagem Exibida", "Mensagem Técnica" in Portuguese).
+struct TechnicalHeadings {
+    std::string shownMessage;
+    std::string technicalMessage;
+};
+
+// "****** <shown heading> ******", the shown message line by line, a blank
+// line, "****** <technical heading> ******" and the technical message; every
 // line ends in CR LF, also the ones inside the technical message.
 std::string technicalInformation(const std::string& shownMessage,
-                                 const std::string& technicalMessage);
+                                 const std::string& technicalMessage,
+                                 const TechnicalHeadings& headings);
 
 // Replaces every occurrence of each known secret, and whatever follows
 // "IDENTIFIED BY" or "PASSWORD=" (any letter case), with "********".

@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
 #include "db/shared_routines.h"
 #include "db/silent_abort.h"
 #include "pesquisa_services.h"
+#include "ui/data_controls.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"
@@ -42,8 +45,10 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     auto* grid = new QGridLayout(clientArea());
     Label1 = new QLabel(clientArea());
     Label1->setObjectName(QStringLiteral("Label1"));
-    edtMotivo = new EdicaoNumerica(clientArea());
+    edtMotivo = new components::TNumEdit(clientArea());
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
+    // A reason is a whole code: no decimals, grouped when not being typed.
+    edtMotivo->SetDecimals(0);
     btnMotivo = new QToolButton(clientArea());
     btnMotivo->setObjectName(QStringLiteral("btnMotivo"));
     btnMotivo->setText(QStringLiteral("..."));
@@ -62,7 +67,14 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     Cancela1 = addMenuItem(PopupMenu1, "Cancela1", QKeySequence(Qt::Key_Escape));
     setPopupMenu(PopupMenu1);
 
-    edtMotivo->OnExit = [this](QWidget* sender) { edtMotivoExit(sender); };
+    // The field calls its exit handler straight from the focus change: a
+    // refused code is reported here and the focus goes back to the field.
+    edtMotivo->OnExit = [this](components::TNumEdit& sender) {
+        if (!ui::EventGuard::run([&] { edtMotivoExit(&sender); })) {
+            QPointer<QWidget> field(&sender);
+            QTimer::singleShot(0, &sender, [field] { ui::refocus(field.data()); });
+        }
+    };
     connect(btnMotivo, &QToolButton::clicked, this, ui::guarded([this] { btnMotivoClick(); }));
     connect(OK1, &QAction::triggered, this, ui::guarded([this] { OK1Click(); }));
     connect(Cancela1, &QAction::triggered, this, ui::guarded([this] { Cancela1Click(); }));
@@ -79,7 +91,7 @@ void TF_Motivo_Bloqueio::retranslateUi() {
 }
 
 void TF_Motivo_Bloqueio::FormShow() {
-    edtMotivo->Clear();
+    edtMotivo->SetValue(0);
     txtMotivo->clear();
     edtMotivo->setFocus(Qt::OtherFocusReason);
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "edicao_numerica.h"
+#include "components/num_edit.h"
 #include "tfilter.h"
 
 class QLabel;
@@ -28,7 +28,7 @@ public:
     std::string tipoMotivo;
 
     QLabel* Label1;
-    EdicaoNumerica* edtMotivo;
+    components::TNumEdit* edtMotivo;
     QToolButton* btnMotivo;
     QLabel* txtMotivo;
     QMenu* PopupMenu1;

@@ -1,8 +1,9 @@
 // The error window on a real server installation: the server's text shown
 // for an error, the technical information on the real clipboard (CR LF, no
 // passwords), closing with Enter, OK and "Fechar", the accounting path with
-// its list window and the server's reset, and the wiring that makes the
-// window the application object's exception handler. Modal windows are
+// its list window and the server's reset, the wiring that makes the
+// window the application object's exception handler, and both windows
+// following a switch of the language while they are open. Modal windows are
 // answered through the window's ShowModal, or run for real and closed by a
 // key press.
 #include <QAbstractItemModel>
@@ -28,10 +29,12 @@
 #include "errors/f_processar_contabilizacao_inconsistencia.h"
 #include "host/library_application.h"
 #include "support/server_installation.h"
+#include "ui/language_switcher.h"
 
 using nuvra::errors::TF_Erro;
 using nuvra::errors::TF_ProcessarContabilizacaoInconsistencia;
 using nuvra::host::LibraryApplication;
+using nuvra::ui::LanguageSwitcher;
 
 namespace {
 
@@ -81,6 +84,8 @@ private slots:
     void accountingWithoutInconsistenciesShowsNoWindow();
     void accountingWindowFailureStillResets();
     void inconsistencyCountIsGrouped();
+    void openWindowsFollowTheLanguage_data();
+    void openWindowsFollowTheLanguage();
 
 private:
     TF_Erro& erro();
@@ -412,6 +417,127 @@ void TstErro::inconsistencyCountIsGrouped() {
     };
     erro().Translate(nullptr, std::runtime_error("CTB_ONLINE"));
     QCOMPARE(footer, QStringLiteral("Total: 1.001"));
+    QCOMPARE(recordedRows(), 0);
+}
+
+void TstErro::openWindowsFollowTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("erroTexts");  // title, OK, copy, close
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("listTexts");  // title, print, its hint, exit, footer
+    QTest::addColumn<QStringList>("headers");
+    const QString shown = QStringLiteral(
+        "Registro duplicado: já existe um registro com esta chave "
+        "(restrição NUVRA_MAT.PK_MATERIAL).");
+    const QString technical =
+        QStringLiteral("ORA-00001: unique constraint (NUVRA_MAT.PK_MATERIAL) violated");
+    // The server's text is never translated, in the window or on the clipboard.
+    const auto clipboard = [&](const QString& shownHeading, const QString& technicalHeading) {
+        return QStringLiteral("****** %1 ******\r\n%2\r\n\r\n\r\n****** %3 ******\r\n%4\r\n")
+            .arg(shownHeading, shown, technicalHeading, technical);
+    };
+    QTest::newRow("inglês") << LanguageSwitcher::kEnglish
+                            << QStringList{"Message", "&OK", "Copy technical information", "Close"}
+                            << clipboard("Displayed Message", "Technical Message")
+                            << QStringList{"Accounting Inconsistencies", "&Print",
+                                           "Print the report", "E&xit", "Total: 1"}
+                            << QStringList{"Company", "Date",     "Key",
+                                           "Type",    "Document", "Description"};
+    QTest::newRow("espanhol") << LanguageSwitcher::kSpanish
+                              << QStringList{"Mensaje", "&Aceptar", "Copiar información técnica",
+                                             "Cerrar"}
+                              << clipboard("Mensaje Mostrado", "Mensaje Técnico")
+                              << QStringList{"Inconsistencias Contables", "&Imprime",
+                                             "Imprimir el informe", "&Salir", "Total: 1"}
+                              << QStringList{"Empresa", "Fecha",     "Clave",
+                                             "Especie", "Documento", "Descripción"};
+}
+
+// Both windows are up in their real modal loops when the language changes,
+// and go back to the system's own texts when Portuguese returns.
+void TstErro::openWindowsFollowTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(QStringList, erroTexts);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, listTexts);
+    QFETCH(QStringList, headers);
+    const auto erroCaptions = [this] {
+        return QStringList{erro().windowTitle(), erro().SpeedButton1->text(),
+                           erro().Copiarinformaestcnicas1->text(), erro().Fechar1->text()};
+    };
+    const auto listCaptions = [](TF_ProcessarContabilizacaoInconsistencia& list) {
+        return QStringList{list.windowTitle(), list.B_Imprime->text(), list.B_Imprime->toolTip(),
+                           list.B_Sair->text(), list.footer()->text()};
+    };
+    const auto listHeaders = [](TF_ProcessarContabilizacaoInconsistencia& list) {
+        QStringList captions;
+        const QAbstractItemModel* model = list.grid()->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            captions << model->headerData(c, Qt::Horizontal).toString();
+        }
+        return captions;
+    };
+    const QStringList erroPortuguese = erroCaptions();
+    QCOMPARE(erroPortuguese,
+             (QStringList{"Mensagem", "&OK", "Copiar informações técnicas", "Fechar"}));
+
+    // The values are taken inside the loops and compared once the windows are
+    // closed, so that a failure cannot leave a window open or the language switched.
+    QStringList erroSwitched;
+    QStringList erroBack;
+    QString memoSwitched;
+    QString copied;
+    QGuiApplication::clipboard()->clear();
+    erro().ShowModal = [&](QDialog& dialog) {
+        whenModal([&](QWidget* modal) {
+            LanguageSwitcher::instance().setLanguage(language);
+            erroSwitched = erroCaptions();
+            memoSwitched = erro().Memo1->toPlainText();
+            erro().Copiarinformaestcnicas1->trigger();
+            copied = QGuiApplication::clipboard()->text();
+            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            erroBack = erroCaptions();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        return dialog.exec();
+    };
+    erro().Translate(nullptr, std::runtime_error(
+                                  "ORA-00001: unique constraint (NUVRA_MAT.PK_MATERIAL) violated"));
+    QCOMPARE(erroSwitched, erroTexts);
+    QCOMPARE(memoSwitched, QStringLiteral("Registro duplicado: já existe um registro com esta "
+                                          "chave (restrição NUVRA_MAT.PK_MATERIAL)."));
+    QCOMPARE(copied, clipboard);
+    QCOMPARE(erroBack, erroPortuguese);
+
+    addInconsistency(1, nuvra::engine::toSerial({2024, 8, 1, 0, 0, 0}), "NE-7001",
+                     "Centro de custo inexistente");
+    QStringList listSwitched;
+    QStringList headersSwitched;
+    QString rowSwitched;
+    QStringList listBack;
+    QStringList headersBack;
+    erro().ShowModal = [&](QDialog& dialog) {
+        auto& list = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(dialog);
+        whenModal([&](QWidget*) {
+            LanguageSwitcher::instance().setLanguage(language);
+            listSwitched = listCaptions(list);
+            headersSwitched = listHeaders(list);
+            rowSwitched = list.grid()->model()->index(0, 5).data().toString();
+            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            listBack = listCaptions(list);
+            headersBack = listHeaders(list);
+            list.B_Sair->click();
+        });
+        return dialog.exec();
+    };
+    erro().Translate(nullptr, std::runtime_error("CTB_ONLINE: lançamento recusado"));
+    QCOMPARE(listSwitched, listTexts);
+    QCOMPARE(headersSwitched, headers);
+    QCOMPARE(rowSwitched, QStringLiteral("Centro de custo inexistente"));
+    QCOMPARE(listBack, (QStringList{"Inconsistências Contábeis", "&Imprime", "Imprimir o relatório",
+                                    "&Sair", "Total: 1"}));
+    QCOMPARE(headersBack,
+             (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
     QCOMPARE(recordedRows(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "components/num_edit.h"
 #include "framework/pesquisa_services.h"
 #include "framework/tf_entry_grid2.h"
 #include "framework/tf_global_form5.h"
@@ -79,13 +80,13 @@ private slots:
         QFETCH(bool, ok);
         fw::TFilter5 w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Filter5"));
-        auto* code = new fw::EdicaoNumerica(w.clientArea());
+        auto* code = new nuvra::components::TNumEdit(w.clientArea());
         auto* memo = new QPlainTextEdit(w.clientArea());
         auto* layout = new QVBoxLayout(w.clientArea());
         layout->addWidget(code);
         layout->addWidget(memo);
         int exits = 0;
-        code->OnExit = [&](QWidget*) { ++exits; };
+        code->OnExit = [&](nuvra::components::TNumEdit&) { ++exits; };
         int result = -1;
         ui::ModalRunner::queueDriver([&](QDialog&) {
             memo->setFocus();
@@ -135,7 +136,9 @@ private slots:
         bool openAfterOk = false;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             QCOMPARE(w.windowTitle(), QStringLiteral("Informe o motivo..."));
-            QVERIFY(w.edtMotivo->text().isEmpty());
+            // No code yet: the field holds zero, all selected, so the first digit replaces it.
+            QCOMPARE(w.edtMotivo->Value(), 0.0);
+            QCOMPARE(w.edtMotivo->selectedText(), w.edtMotivo->text());
             QCOMPARE(QApplication::focusWidget(), w.edtMotivo);
             QTest::keyClicks(w.edtMotivo, digitado);
             QTest::keyClick(w.edtMotivo, Qt::Key_Return);  // OK1
@@ -159,6 +162,50 @@ private slots:
             QCOMPARE(answers.asked[0].buttons, int(ui::Ok));
         }
         QCOMPARE(ui::ModalRunner::windowsLeftOpen(), 0);
+    }
+
+    // Leaving the field checks the code at once: a known one shows its
+    // description, an unknown one warns and takes the focus back.
+    void motivoAoSair_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("código conhecido") << "B"
+                                          << "1200"
+                                          << ""
+                                          << "Fornecedor suspenso";
+        QTest::newRow("código de outro tipo")
+            << "D"
+            << "1200" << QStringLiteral("Atenção! Motivo não localizado. Por favor verifique!")
+            << "";
+    }
+    void motivoAoSair() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
+        QFETCH(QString, descricao);
+        fw::TF_Motivo_Bloqueio w;
+        w.tipoMotivo = tipo.toStdString();
+        ScriptedAnswers answers;
+        bool focoDeVolta = false;
+        QString descricaoVista;
+        ui::ModalRunner::queueDriver([&](QDialog&) {
+            QTest::keyClicks(w.edtMotivo, digitado);
+            w.edtMotivo->clearFocus();
+            QTest::qWait(50);  // the focus comes back through a posted call
+            focoDeVolta = QApplication::focusWidget() == w.edtMotivo;
+            descricaoVista = w.txtMotivo->text();
+            w.B_Cancela->click();
+        });
+        QCOMPARE(w.showModal(), int(QDialog::Rejected));
+        QCOMPARE(descricaoVista, descricao);
+        QCOMPARE(focoDeVolta, !aviso.isEmpty());
+        QCOMPARE(answers.asked.size(), std::size_t(aviso.isEmpty() ? 0 : 1));
+        if (!aviso.isEmpty()) {
+            QCOMPARE(answers.asked[0].text, aviso);
+        }
+        QVERIFY(m_env->errors.isEmpty());  // the silent abort stops at the field
     }
 
     void motivoSearchByF3() {
