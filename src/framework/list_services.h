@@ -46,11 +46,15 @@ public:
     std::vector<ParametroFiltro> Parametros;
 };
 
+// Which of the list window's grids a listing is built from: they are all grids here, but
+// each kind lends the listing a different set of columns.
+enum class FonteListagem { Grid, TableView, BandedView };
+
 // The listing report built from a grid.
 class Listagem {
 public:
     virtual ~Listagem() = default;
-    virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
+    virtual void CriaRelatorio(ui::DBGrid& grid, FonteListagem fonte) = 0;
     virtual void setTitulo(const QString& titulo) = 0;
     virtual void Preview() = 0;
 };

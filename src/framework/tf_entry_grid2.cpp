@@ -274,7 +274,9 @@ void TF_EntryGrid2::B_PrintClick() {
     }
     // The report goes when this scope ends, also when building or previewing fails.
     std::unique_ptr<Listagem> listagem = cria(this);
-    listagem->CriaRelatorio(*grid);
+    listagem->CriaRelatorio(*grid, Grid       ? FonteListagem::Grid
+                                   : cxGridTV ? FonteListagem::TableView
+                                              : FonteListagem::BandedView);
     listagem->setTitulo(tr("Listagem ") + windowTitle());
     listagem->Preview();
 }

@@ -10,6 +10,7 @@
 #include "db/silent_abort.h"
 #include "engine/embedded_connection.h"
 #include "errors/error_wiring.h"
+#include "framework/listagem_wiring.h"
 #include "framework/pesquisa_wiring.h"
 #include "materials/tf_suprimentos.h"
 #include "host/library_application.h"
@@ -88,6 +89,9 @@ __attribute__((constructor)) void libraryStartUp() {
         // shared objects in the order its list names them.
         nuvra::framework::registerPesquisaGlobal();
         nuvra::errors::registerF_Erro();
+        // Not shared objects: the list windows' print makes a listing through these
+        // factories each time.
+        nuvra::framework::registerListagens();
         nuvra::host::LibraryApplication::startUp();
     } catch (const std::exception& e) {
         g_startUpError = e.what();

@@ -92,7 +92,7 @@ struct ListagemRoteirizada : fw::Listagem {
     static inline QStringList eventos;
     static inline bool falhar = false;
     ~ListagemRoteirizada() override { eventos << QStringLiteral("destruída"); }
-    void CriaRelatorio(ui::DBGrid& grid) override {
+    void CriaRelatorio(ui::DBGrid& grid, fw::FonteListagem) override {
         eventos << QStringLiteral("cria %1 colunas").arg(grid.columns().size());
     }
     void setTitulo(const QString& titulo) override { eventos << titulo; }

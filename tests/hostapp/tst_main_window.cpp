@@ -1,11 +1,16 @@
 // The host program's main window with the real plug-in on a real
 // installation, offscreen: start-up hands over and syncs, the language menu
-// syncs again, the register entry reports what the plug-in says, closing
-// calls LibExit.
+// syncs again, the register entry reports what the plug-in says, the
+// register's print previews its listing, closing calls LibExit.
 #include "main_window.h"
 #include "support/server_installation.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
 #include <QtTest>
 
 using nuvra::hostapp::HostOptions;
@@ -57,6 +62,58 @@ private slots:
         }
         QVERIFY(registerShown);
         QVERIFY(QApplication::topLevelWidgets().size() > before);
+    }
+
+    // The listing factories come with the plug-in's start-up: the register's "&Imprime"
+    // opens the listing of its grid in the print preview (the plug-in runs the window's own
+    // modal loop here, which the timer closes).
+    void registerPrintPreviewsItsListing()
+    {
+        auto session = std::make_unique<HostSession>(options(1));
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        window.registerAction()->trigger();
+        QWidget* cadastro = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Cadastro de Suprimentos")) {
+                cadastro = w;
+            }
+        }
+        QVERIFY(cadastro);
+        auto* imprime = cadastro->findChild<QAbstractButton*>(QStringLiteral("B_Print"));
+        QVERIFY(imprime && imprime->isEnabled());
+
+        QString janela;
+        int paginas = -1;
+        bool paisagem = false;
+        QTimer espera;
+        espera.setInterval(20);
+        // Runs inside the modal window's loop; when the click opens none, it returns first.
+        connect(&espera, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                return;
+            }
+            espera.stop();
+            janela = modal->windowTitle();
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                paginas = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+                paisagem = preview->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+            }
+            // Whatever window it is goes, so that a wrong one cannot hold the test.
+            modal->close();
+        });
+        espera.start();
+        imprime->click();
+        espera.stop();
+        QCOMPARE(janela, QStringLiteral("Visualização"));
+        // The demo plant's materials fit one page; the register's columns need landscape.
+        QCOMPARE(paginas, 1);
+        QVERIFY(paisagem);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        cadastro->close();
     }
 
     void closingCallsLibExitOnce()
