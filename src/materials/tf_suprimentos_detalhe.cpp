@@ -5,6 +5,7 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -22,6 +23,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
+#include "ui/speed_button.h"
 
 namespace nuvra::materials {
 
@@ -75,20 +77,9 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
         "NUVRA_MAT.UNIDADE_EQUIVALENTE UE, NUVRA_MAT.UNIDADE_MEDIDA U WHERE "
         "U.CODIGO_UNIDADE_MEDIDA = UE.CODIGO_UNIDADE_MEDIDA AND UE.CODIGO_MATERIAL = "
         ":CODIGO_MATERIAL");
-    Q_Enderecamento.SetSQLText(
-        "SELECT /*PRG# 1733*/ E.*, DECODE(E.ATIVO,1,'Sim','Não') ATIVADO, A.NOME FROM "
-        "NUVRA_MAT.ESTOQUE E, NUVRA_MAT.ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = "
-        "E.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL");
     Q_Informativo.SetSQLText(
         "select /*PRG# 1733*/ nuvra_mat.data_ultima_entrada(:CODIGO_MATERIAL, sysdate) "
         "ultima_entrada, nuvra_mat.data_ultima_saida(:CODIGO_MATERIAL) ultima_saida from DUAL");
-    Q_Fornecimento.SetSQLText(
-        "SELECT /*PRG# 1733*/ * FROM NUVRA_MAT.V_MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = "
-        ":CODIGO_MATERIAL");
-    Q_Observacao_Material.SetSQLText(
-        "SELECT /*PRG# 1733*/ * FROM( SELECT ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, "
-        "TRUNC(DATA) DATA, USUARIO, OBSERVACAO FROM NUVRA_MAT.OBSERVACAO_MATERIAL WHERE "
-        "CODIGO_MATERIAL = :CODIGO_MATERIAL ORDER BY DATA DESC, ID_OBSERVACAO_MATERIAL DESC)");
     Q_Produto.SetSQLText(
         "SELECT /*PRG# 1733*/ V.* FROM NUVRA_VEN.V_PRODUTO V WHERE V.CODIGO_MATERIAL = "
         ":CODIGO_MATERIAL");
@@ -131,6 +122,8 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     montaCompra();
     montaFiscal();
     montaHistoricos();
+    montaEtiqueta();
+    montaUnidades();
 
     connect(PageControl1, &QTabWidget::currentChanged, this,
             ui::guarded([this] { PageControl1Change(); }));
@@ -292,8 +285,9 @@ void TF_SuprimentosDetalhe::montaGeral() {
     GridUnidadeEquivalente->setReadOnly(true);
     GridUnidadeEquivalente->setDataSet(&Q_Unidade_Equivalente);
     GridUnidadeEquivalente->setColumns(
-        {coluna("CODIGO_UNIDADE_MEDIDA", QStringLiteral("Unidade Medida")),
-         coluna("FATOR_CONVERSAO", QStringLiteral("Fator Conversão"))});
+        {coluna("DESCRICAO_UNIDADE_MEDIDA", QStringLiteral("Unidade Medida")),
+         ui::GridColumn{"FATOR_CONVERSAO", QStringLiteral("Fator Conversão"), 0, ",0.000000",
+                        true}});
     form->addRow(QStringLiteral("Un&idades Equivalentes"), GridUnidadeEquivalente);
     DBMemoObservacao = new ui::DBMemo(TabGeral);
     DBMemoObservacao->setDataField(&m_material, "OBSERVACAO");
@@ -349,8 +343,12 @@ void TF_SuprimentosDetalhe::montaEstoque() {
     };
     DBEditAlmoxarifado = par("DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO",
                              "Almoxarifado Padrão", TabEstoque, form);
-    DBEditGrupoIcms =
-        par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", "Grupo ICMS", TabEstoque, form);
+    FrameTransferencia = new QGroupBox(QStringLiteral("Transferência"), TabEstoque);
+    FrameTransferencia->setObjectName(QStringLiteral("FrameTransferencia"));
+    auto* transferencia = new QFormLayout(FrameTransferencia);
+    DBEditGrupoIcms = par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", "Grupo ICMS",
+                          FrameTransferencia, transferencia);
+    form->addRow(FrameTransferencia);
     auto* painel = new QWidget(TabEstoque);
     painel->setObjectName(QStringLiteral("PanelDurabilidade"));
     auto* f2 = new QFormLayout(painel);
@@ -372,22 +370,7 @@ void TF_SuprimentosDetalhe::montaEstoque() {
         "Valor inicial a ser considerado quando ainda não se tem movimentação de compra "
         "registrada no sistema"));
     form->addRow(QStringLiteral("Valor Última Compra"), DBEditCustoMercado);
-    lblUltimaEntrada = new QLabel(TabEstoque);
-    lblUltimaSaida = new QLabel(TabEstoque);
-    lblEstoqueAtual = new QLabel(TabEstoque);
-    form->addRow(QStringLiteral("Última Entrada"), lblUltimaEntrada);
-    form->addRow(QStringLiteral("Ultima Saída"), lblUltimaSaida);
-    form->addRow(QStringLiteral("Estoque Atual "), lblEstoqueAtual);
-    GridEnderecamento = new ui::DBGrid(TabEstoque);
-    GridEnderecamento->setObjectName(QStringLiteral("GridEnderecamento"));
-    GridEnderecamento->setReadOnly(true);
-    GridEnderecamento->setDataSet(&Q_Enderecamento);
-    GridEnderecamento->setColumns({coluna("CODIGO_ALMOXARIFADO", QStringLiteral("Código")),
-                                   coluna("NOME", QStringLiteral("Almoxarifado")),
-                                   coluna("CODIGO_UNIDADE_MEDIDA", QStringLiteral("Unidade")),
-                                   coluna("ATIVADO", QStringLiteral("Ativo"))});
-    form->addRow(QStringLiteral("Almoxarifados"), GridEnderecamento);
-    GridEstoque = nullptr;  // balances per warehouse come with the warehouse sub-forms
+    montaEnderecamento(form);
 
     DBEditAlmoxarifado->OnExit = [this](QWidget*) {
         descricao("Nuvra_Mat.v_Almoxarifado", "nome", "codigo_almoxarifado",
@@ -419,28 +402,14 @@ void TF_SuprimentosDetalhe::montaCompra() {
     GridConversao->setObjectName(QStringLiteral("GridConversao"));
     GridConversao->setReadOnly(true);
     GridConversao->setDataSet(&Q_Conversao_Unidade);
-    GridConversao->setColumns({coluna("UNIDADE_MEDIDA_CONVERSAO", QStringLiteral("Unidade")),
-                               coluna("FATOR_CONVERSAO", QStringLiteral("Fator")),
-                               coluna("DESCRICAO_DEFAULT", QStringLiteral("Padrão"))});
+    GridConversao->setColumns(
+        {coluna("UNIDADE_MEDIDA", QStringLiteral("Unidade Compra")),
+         ui::GridColumn{"FATOR_CONVERSAO", QStringLiteral("Fator Conversão"), 0, "##,##0.0000",
+                        true},
+         coluna("DESCRICAO_DEFAULT", QStringLiteral("Padrão"))});
     form->addRow(QStringLiteral("Conversão de Unidades"), GridConversao);
-    GridFornecimento = new ui::DBGrid(TabCompra);
-    GridFornecimento->setObjectName(QStringLiteral("GridFornecimento"));
-    GridFornecimento->setReadOnly(true);
-    GridFornecimento->setDataSet(&Q_Fornecimento);
-    GridFornecimento->setColumns({coluna("CODIGO_FORNECEDOR", QStringLiteral("Fornecedor")),
-                                  coluna("DESCRICAO", QStringLiteral("Descrição")),
-                                  coluna("CODIGO_MATERIAL_FORNECEDOR", QStringLiteral("Código"))});
-    form->addRow(QStringLiteral("Fornecedores"), GridFornecimento);
-
-    auto* obs = new QVBoxLayout(TabObservacao);
-    GridObservacao = new ui::DBGrid(TabObservacao);
-    GridObservacao->setObjectName(QStringLiteral("GridObservacao"));
-    GridObservacao->setReadOnly(true);
-    GridObservacao->setDataSet(&Q_Observacao_Material);
-    GridObservacao->setColumns({coluna("DATA", QStringLiteral("Data")),
-                                coluna("USUARIO", QStringLiteral("Usuário")),
-                                coluna("OBSERVACAO", QStringLiteral("Observação"))});
-    obs->addWidget(GridObservacao);
+    montaFornecimento(form);
+    montaObservacao();
 
     auto* fat = new QVBoxLayout(TabFaturamento);
     DBCheckFaturamento = new ui::DBCheckBox(TabFaturamento);
@@ -566,6 +535,36 @@ void TF_SuprimentosDetalhe::montaHistoricos() {
     b->addWidget(GridBloqueio);
 }
 
+// The label data of the material: kept and saved with it, while the page
+// itself stays hidden and disabled.
+void TF_SuprimentosDetalhe::montaEtiqueta() {
+    auto* form = new QFormLayout(TabEtiqueta);
+    auto campo = [&](QWidget* pai, const char* nome, const std::string& field) {
+        auto* e = new ui::DBEdit(pai);
+        e->setObjectName(QString::fromUtf8(nome));
+        e->setDataField(&m_material, field);
+        return e;
+    };
+    form->addRow(QStringLiteral("Razão Social Fabricante "),
+                 campo(TabEtiqueta, "DBEditRazaoSocialFabricante", "RAZAO_SOCIAL_FABRICANTE"));
+    form->addRow(QStringLiteral("CNPJ Fabricante"),
+                 campo(TabEtiqueta, "DBEditCgcFabricante", "CGC_FABRICANTE"));
+    form->addRow(QStringLiteral("País Origem "),
+                 campo(TabEtiqueta, "DBEditPaisOrigem", "PAIS_ORIGEM"));
+    form->addRow(QStringLiteral("Comprimento"), campo(TabEtiqueta, "DBEditLargura", "LARGURA"));
+    auto quadro = [&](const char* titulo, const char* prefixo, int quantos) {
+        auto* box = new QGroupBox(QString::fromUtf8(titulo), TabEtiqueta);
+        auto* v = new QVBoxLayout(box);
+        for (int i = 1; i <= quantos; ++i) {
+            const std::string nome = std::string(prefixo) + std::to_string(i);
+            v->addWidget(campo(box, ("DBEdit" + nome).c_str(), nome));
+        }
+        form->addRow(box);
+    };
+    quadro("Composição Textil", "COMPOSICAO", 3);
+    quadro("Normas para Conservação", "ARQUIVO", 5);
+}
+
 void TF_SuprimentosDetalhe::retranslateUi() {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhes Suprimento"));
@@ -584,6 +583,8 @@ void TF_SuprimentosDetalhe::retranslateUi() {
     btnPesquisarHistorico->setToolTip(tr("Pesquisar"));
     rgTipoMaterial->setTitle(tr("Tipo"));
     rgTipoMaterial->setCaptions({tr("Material"), tr("Serviço")});
+    retranslateUnidades();
+    retranslateSubRegistros();
 }
 
 void TF_SuprimentosDetalhe::habilita(QWidget* campo, bool ativo) {
@@ -597,10 +598,6 @@ void TF_SuprimentosDetalhe::abre(data::Query& q) {
     q.Close();
     q.ParamByName("CODIGO_MATERIAL").SetValue(m_material.FieldByName("CODIGO_MATERIAL").Value());
     q.Open();
-}
-
-void TF_SuprimentosDetalhe::AbreAlmoxarifados() {
-    abre(Q_Enderecamento);
 }
 
 void TF_SuprimentosDetalhe::abreSubRegistros() {
@@ -631,6 +628,7 @@ void TF_SuprimentosDetalhe::FormShow() {
         PageControl1->setCurrentWidget(TabGeral);
     }
     rgTipoMaterialClick();
+    FrameTransferencia->setVisible(true);
     if (DBEditDesc->isEnabled()) {
         DBEditDesc->setFocus(Qt::OtherFocusReason);
     }
@@ -672,6 +670,7 @@ void TF_SuprimentosDetalhe::PageControl1Change() {
     }
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabEstoque) {
+        AbreEstoque();
         AbreAlmoxarifados();
     } else if (atual == TabCompra) {
         GravacaoIntermediaria(true);
@@ -682,6 +681,10 @@ void TF_SuprimentosDetalhe::PageControl1Change() {
 }
 
 void TF_SuprimentosDetalhe::GravacaoIntermediaria(bool pulaUnidadePadrao) {
+    // Whoever may only look at the material saves nothing, not even on the way to a page.
+    if (!B_Grava->isEnabled()) {
+        return;
+    }
     if (m_material.State() == data::DataSetState::Browse) {
         m_material.Edit();
     }
@@ -698,8 +701,6 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
     if (exclusao) {
         return;
     }
-    rgTipoMaterial->setEnabled(false);
-    habilita(DBEdit1, false);
     const engine::Value codigo = m_material.FieldByName("CODIGO_MATERIAL").Value();
 
     abre(Q_Fornecimento);
@@ -754,6 +755,11 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
             throw std::runtime_error(std::string("Erro ao comunicar com o WebHooks ") + e.what());
         }
     }
+
+    // The material exists once the steps above have passed: a save refused by one of them
+    // is rolled back, and a new material keeps its code and kind open for the next try.
+    rgTipoMaterial->setEnabled(false);
+    habilita(DBEdit1, false);
 }
 
 void TF_SuprimentosDetalhe::btnPesquisarHistoricoClick() {

@@ -8,13 +8,21 @@
 
 #include <QDate>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "framework/tf_detail_grid2.h"
 #include "materials/suprimentos_hooks.h"
+#include "materials/tf_suprimentos_detalhe_conversao_unidade.h"
+#include "materials/tf_suprimentos_detalhe_enderecamento.h"
+#include "materials/tf_suprimentos_detalhe_fornecimento.h"
+#include "materials/tf_suprimentos_detalhe_observacao.h"
+#include "materials/tf_suprimentos_detalhe_unidade_equivalente.h"
 #include "ui/data_controls.h"
 
 class QDateEdit;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -124,6 +132,89 @@ public:
     data::Query Q_Historico{"Q_Historico"};
     data::Query Q_Bloqueio{"Q_Bloqueio"};
 
+    // The unit lists: purchase-unit conversions ("Compra") and equivalent units
+    // ("Geral"), each kept through its own sub-form, buttons and popup menu.
+    data::UpdateSQL Upd_Conversao_Unidade;
+    data::UpdateSQL Upd_Unidade_Equivalente;
+    ui::SpeedButton* B_AdicionaConversao;
+    ui::SpeedButton* B_ModificaConversao;
+    ui::SpeedButton* B_ExcluiConversao;
+    ui::SpeedButton* B_AdicionaEquivalente;
+    ui::SpeedButton* B_ModificaEquivalente;
+    ui::SpeedButton* B_ExcluiEquivalente;
+    QMenu* PopupMenuEquivalente;  // the conversions use the inherited PopupMenu2
+    ui::MenuItem* Adiciona2;
+    ui::MenuItem* Modifica2;
+    ui::MenuItem* Exclui2;
+    TF_SuprimentosDetalheConversaoUnidade& F_SuprimentosDetalheConversaoUnidade() {
+        return *m_conversaoUnidade;
+    }
+    TF_SuprimentosDetalheUnidadeEquivalente& F_SuprimentosDetalheUnidadeEquivalente() {
+        return *m_unidadeEquivalente;
+    }
+    void AdicionaConversaoClick();
+    void ModificaConversaoClick();
+    void ExcluiConversaoClick();
+    void AdicionaEquivalenteClick();
+    void ModificaEquivalenteClick();
+    void ExcluiEquivalenteClick();
+    // New-row defaults of the two lists.
+    void Q_Conversao_UnidadeNewRecord();
+    void Q_Unidade_EquivalenteNewRecord();
+
+    // Warehouse rows, stock figures, supplier links and observations: their
+    // update objects, frames, buttons, menus and sub-forms
+    // (tf_suprimentos_detalhe_sub_registros.cpp).
+    data::UpdateSQL Upd_Enderecamento;
+    data::UpdateSQL Upd_Fornecimento;
+    data::UpdateSQL Upd_Observacao_Material;
+    QGroupBox* FrameTransferencia;
+    QGroupBox* FrameEstoqueAlmoxarifado;
+    QGroupBox* FrameAlmoxarifados;
+    QGroupBox* FrameFornecedores;
+    ui::SpeedButton* B_AdicionaEnderecamento;
+    ui::SpeedButton* B_ModificaEnderecamento;
+    ui::SpeedButton* B_ExcluiEnderecamento;
+    ui::SpeedButton* B_AdicionaFornecimento;
+    ui::SpeedButton* B_ModificaFornecimento;
+    ui::SpeedButton* B_ExcluiFornecimento;
+    ui::SpeedButton* B_AdicionaObservacao;
+    ui::SpeedButton* B_ModificaObservacao;
+    ui::SpeedButton* B_ExcluiObservacao;
+    QMenu* PopupEnderecamento;  // shared by the two grids of "Estoque"
+    ui::MenuItem* AdicionaEnderecamento1;
+    ui::MenuItem* ModificaEnderecamento1;
+    ui::MenuItem* ExcluiEnderecamento1;
+    QMenu* PopupFornecimento;
+    ui::MenuItem* AdicionaFornecimento1;
+    ui::MenuItem* ModificaFornecimento1;
+    ui::MenuItem* ExcluiFornecimento1;
+    QMenu* PopupObservacao;
+    ui::MenuItem* AdicionaObservacao1;
+    ui::MenuItem* ModificaObservacao1;
+    ui::MenuItem* ExcluiObservacao1;
+    TF_SuprimentosDetalheEnderecamento& F_SuprimentosDetalheEnderecamento() {
+        return *m_detalheEnderecamento;
+    }
+    TF_SuprimentosDetalheFornecimento& F_SuprimentosDetalheFornecimento() {
+        return *m_detalheFornecimento;
+    }
+    TF_SuprimentosDetalheObservacao& F_SuprimentosDetalheObservacao() {
+        return *m_detalheObservacao;
+    }
+    void AbreEstoque();
+    // Modify and delete follow the current warehouse row's company permission.
+    void Q_EnderecamentoAfterScroll();
+    void AdicionaEnderecamentoClick();
+    void ModificaEnderecamentoClick();
+    void ExcluiEnderecamentoClick();
+    void AdicionaFornecimentoClick();
+    void ModificaFornecimentoClick();
+    void ExcluiFornecimentoClick();
+    void AdicionaObservacaoClick();
+    void ModificaObservacaoClick();
+    void ExcluiObservacaoClick();
+
     void FormShow() override;
     void FormClose(bool& canClose) override;
     void PageControl1Change();
@@ -161,6 +252,7 @@ private:
     void montaCompra();
     void montaFiscal();
     void montaHistoricos();
+    void montaEtiqueta();
     void abreSubRegistros();
     void abre(data::Query& q);
     void pesquisa(ui::DBEdit* campo, const std::string& sql, int resultado, int padrao,
@@ -176,6 +268,22 @@ private:
     engine::Value m_codigoInicial;
     std::map<std::string, QWidget*> m_campos;
     std::map<std::string, QWidget*> m_paginas;
+
+    // Built after the pages (the grids exist); not children of this window, so that its
+    // view-only pass leaves their own toolbars alone.
+    void montaUnidades();
+    void retranslateUnidades();
+    std::unique_ptr<TF_SuprimentosDetalheConversaoUnidade> m_conversaoUnidade;
+    std::unique_ptr<TF_SuprimentosDetalheUnidadeEquivalente> m_unidadeEquivalente;
+
+    // Built with their pages; the sub-forms are not children of this window either.
+    void montaEnderecamento(QFormLayout* estoque);
+    void montaFornecimento(QFormLayout* compra);
+    void montaObservacao();
+    void retranslateSubRegistros();
+    std::unique_ptr<TF_SuprimentosDetalheEnderecamento> m_detalheEnderecamento;
+    std::unique_ptr<TF_SuprimentosDetalheFornecimento> m_detalheFornecimento;
+    std::unique_ptr<TF_SuprimentosDetalheObservacao> m_detalheObservacao;
 };
 
 }  // namespace nuvra::materials

@@ -266,6 +266,17 @@ private slots:
             q.FieldByName("PESO_LIQUIDO").SetAsFloat(1);
             q.FieldByName("PESO_BRUTO").SetAsFloat(1.1);
             q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
+            // A first "&Grava" is refused (no default purchase unit yet) and rolled back: the
+            // material is still new, its code and kind still open.
+            d->B_Grava->click();
+            QVERIFY(r.textos().contains(
+                QStringLiteral("É necessário ter uma unidade conversão marcada como default !")));
+            QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = " +
+                           std::to_string(codigo)),
+                     0);
+            QCOMPARE(q.CurrentUpdateStatus(), nuvra::data::UpdateStatus::Inserted);
+            QVERIFY(d->DBEdit1->isEnabled());
+            QVERIFY(d->rgTipoMaterial->isEnabled());
             // Entering "Compra" saves without the default-unit check: the material and its
             // stock row are written, and the code and kind are locked.
             d->PageControl1->setCurrentWidget(d->TabCompra);
@@ -312,11 +323,43 @@ private slots:
             TF_Suprimentos w;
             w.show();
             QCOMPARE(w.B_Altera->text(), QStringLiteral("&Visualiza"));
+            const std::int64_t codigo =
+                w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
+            // A save of this material would link its group's supplier (the commit step links
+            // a material without suppliers): what a visit may not do.
+            const std::string c = std::to_string(codigo);
+            m_connection->execute(
+                "DELETE FROM NUVRA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = " + c);
+            m_connection->execute(
+                "INSERT INTO NUVRA_MAT.GRUPO_FORNECEDOR (CODIGO_FAMILIA, CODIGO_GRUPO, "
+                "CODIGO_FORNECEDOR) SELECT M.CODIGO_FAMILIA, M.CODIGO_GRUPO, "
+                "MIN(F.CODIGO_FORNECEDOR) FROM NUVRA_MAT.MATERIAL M, NUVRA_MAT.FORNECEDOR F "
+                "WHERE M.CODIGO_MATERIAL = " +
+                c +
+                " AND NOT EXISTS (SELECT 1 FROM NUVRA_MAT.GRUPO_FORNECEDOR G WHERE "
+                "G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO) "
+                "GROUP BY M.CODIGO_FAMILIA, M.CODIGO_GRUPO");
+            m_connection->execute("COMMIT");
+            QVERIFY(count("SELECT COUNT(*) FROM NUVRA_MAT.GRUPO_FORNECEDOR G, NUVRA_MAT.MATERIAL "
+                          "M WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = "
+                          "M.CODIGO_GRUPO AND M.CODIGO_MATERIAL = " +
+                          c) > 0);
+            const auto gravacoes = [&] {
+                return count(
+                    "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = " +
+                    c);
+            };
+            const std::int64_t antesDaVisita = gravacoes();
             ui::ModalRunner::queueDriver([&](QDialog& d) {
-                QVERIFY(!w.F_SuprimentosDetalhe()->B_Grava->isEnabled());
+                auto* detalhe = w.F_SuprimentosDetalhe();
+                QVERIFY(!detalhe->B_Grava->isEnabled());
+                // Looking at "Compra" saves nothing for whoever may only look.
+                detalhe->PageControl1->setCurrentWidget(detalhe->TabCompra);
                 d.close();
             });
             w.B_Altera->click();
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            QCOMPARE(gravacoes(), antesDaVisita);
         }
         m_connection->execute(
             "UPDATE NUVRA.PERMISSAO_PROGRAMA SET NO_UPDATE = :v WHERE USUARIO = USER AND "

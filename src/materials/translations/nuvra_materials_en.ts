@@ -271,4 +271,261 @@
         <translation>Class</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source>
+        <translation>Unit of Measure Conversion Details</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente</name>
+    <message>
+        <source>Detalhes Unidade Equivalente</source>
+        <translation>Equivalent Unit Details</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Proporção</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source>
+        <translation>Smaller Unit</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source>
+        <translation>Larger Unit</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Estoque por Almoxarifado</source>
+        <translation>Stock per Warehouse</translation>
+    </message>
+    <message>
+        <source>Última Entrada</source>
+        <translation>Last Entry</translation>
+    </message>
+    <message>
+        <source>Ultima Saída</source>
+        <translation>Last Exit</translation>
+    </message>
+    <message>
+        <source>Estoque Atual </source>
+        <translation>Current Stock </translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Almoxarifados</source>
+        <translation>Warehouses</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Storage Address</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fabricante</source>
+        <translation>Maker Code</translation>
+    </message>
+    <message>
+        <source>Descrição Material Fornecedor</source>
+        <translation>Supplier's Material Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheEnderecamento</name>
+    <message>
+        <source>Detalhes Endereçamento</source>
+        <translation>Storage Address Details</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Storage Address</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheFornecimento</name>
+    <message>
+        <source>Detalhes Fornecimento</source>
+        <translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Descrição Material </source>
+        <translation>Material Description </translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source>
+        <translation>Maker Code</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>SubCategoría</source>
+        <translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>SubGrupo</source>
+        <translation>Subgroup</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheObservacao</name>
+    <message>
+        <source>Material Detalhe Observação</source>
+        <translation>Material Observation Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+</context>
 </TS>

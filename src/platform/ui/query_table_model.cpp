@@ -107,8 +107,11 @@ QString QueryTableModel::displayText(int row, int column) const {
     // The column's own format first, else the field's.
     const std::string& mascara =
         !c.DisplayFormat.empty() || !f ? c.DisplayFormat : f->DisplayFormat;
+    // A computed column's type is guessed from the rows of the first opening (text when there
+    // were none) and kept across reopenings, so a number is also known by its value.
     if (!mascara.empty() && f &&
-        (f->DataType() == data::FieldType::Float || f->DataType() == data::FieldType::Integer)) {
+        (f->DataType() == data::FieldType::Float || f->DataType() == data::FieldType::Integer ||
+         v.isNumber())) {
         return QString::fromStdString(text::formatNumber(mascara, v.asDouble()));
     }
     return QString::fromStdString(data::valueText(v));
