@@ -124,6 +124,7 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     montaHistoricos();
     montaEtiqueta();
     montaUnidades();
+    montaPesquisas();
 
     connect(PageControl1, &QTabWidget::currentChanged, this,
             ui::guarded([this] { PageControl1Change(); }));
@@ -188,22 +189,6 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
     for (QAbstractButton* b : rgTipoMaterial->findChildren<QAbstractButton*>()) {
         connect(b, &QAbstractButton::clicked, this, ui::guarded([this] { rgTipoMaterialClick(); }));
     }
-    const std::string familias =
-        "select /*PRG# 1733*/ nome \"Nome\", codigo_familia \"Código\" from nuvra_mat.familia ";
-    auto f3 = [this](ui::DBEdit* campo, std::function<void()> acao) {
-        auto* atalho = new QShortcut(QKeySequence(Qt::Key_F3), campo);
-        atalho->setContext(Qt::WidgetShortcut);
-        connect(atalho, &QShortcut::activated, this, ui::guarded(std::move(acao)));
-    };
-    f3(DBEdit4, [this, familias] { pesquisa(DBEdit4, familias, 2, 1, false); });
-    f3(DBEdit5, [this] {
-        pesquisa(DBEdit5,
-                 "select /*PRG# 1733*/ nome \"Nome\", codigo_grupo \"Código\" from "
-                 "nuvra_mat.grupo  where codigo_familia = " +
-                     std::to_string(m_material.FieldByName("CODIGO_FAMILIA").AsInteger()) +
-                     "    and ativo          = 1 ",
-                 2, 1, false);
-    });
 }
 
 void TF_SuprimentosDetalhe::montaGeral() {
@@ -781,28 +766,6 @@ void TF_SuprimentosDetalhe::btnPesquisarHistoricoClick() {
     Q_Historico.ParamByName("DATA_ALTERACAO_FINAL")
         .SetValue(engine::DateValue{static_cast<double>(base.daysTo(edtDataFinal->date()))});
     Q_Historico.Open();
-}
-
-void TF_SuprimentosDetalhe::pesquisa(ui::DBEdit* campo, const std::string& sql, int resultado,
-                                     int padrao, bool palavra) {
-    campo->setFocus(Qt::OtherFocusReason);
-    const auto& servico = framework::PesquisaServices::instance().PesquisaGlobal5;
-    if (!servico) {
-        throw std::runtime_error("A pesquisa não está disponível");
-    }
-    framework::PedidoPesquisa5 pedido;
-    pedido.SQL = sql;
-    pedido.ResultField = resultado;
-    pedido.DefaultField = padrao;
-    pedido.WordSearch = palavra;
-    const engine::Value valor = servico(pedido);
-    if (valor.isNull()) {
-        return;
-    }
-    campo->dataLink().write(valor);
-    if (campo->OnExit) {
-        campo->OnExit(campo);
-    }
 }
 
 void TF_SuprimentosDetalhe::descricao(const std::string& tabela, const std::string& campo,

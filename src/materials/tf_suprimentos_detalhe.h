@@ -255,8 +255,9 @@ private:
     void montaEtiqueta();
     void abreSubRegistros();
     void abre(data::Query& q);
-    void pesquisa(ui::DBEdit* campo, const std::string& sql, int resultado, int padrao,
-                  bool palavra);
+    void montaPesquisas();
+    // A search button beside `campo` (and F3 in it) that writes what `dialogo` answers.
+    ui::SpeedButton* botaoPesquisa(ui::DBEdit* campo, std::function<engine::Value()> dialogo);
     void descricao(const std::string& tabela, const std::string& campo, const std::string& chave,
                    const std::string& condicao, const std::string& codigoCampo,
                    const std::string& destino, const std::string& idCampo = {},

@@ -14,6 +14,8 @@
 #include "db/shared_routines.h"
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
+#include "framework/pesquisa_form.h"
+#include "framework/pesquisa_wiring.h"
 #include "framework/tf_motivo_bloqueio.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
@@ -68,6 +70,8 @@ private slots:
         qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::ServerInstallation::kRolePassword);
         m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
         m_connection = m_plant->connect();
+        // The shared search dialogs, made at start-up as the library makes them.
+        nuvra::framework::registerPesquisaGlobal();
         nuvra::host::LibraryApplication::startUp();
         // The hand-over rows a host writes before DBSync: the module's own connections
         // (the publication's among them) are opened from them.
@@ -458,6 +462,61 @@ private slots:
         QCOMPARE(depois.size(), linhasNaRecusa + 1);
         QCOMPARE(depois.last(), QStringLiteral("Integração Concluida"));
         apontaApi({});
+    }
+
+    // Every code field's search button opens its dialog; the chosen code lands in the field
+    // and the field's exit rule fills its description.
+    void searchesOfTheCodeFields_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<int>("dialogo");
+        QTest::newRow("Família") << "btnPesquisaDBEdit4" << "CODIGO_FAMILIA" << "FAMILIA" << 1;
+        QTest::newRow("Unidade Principal") << "btnPesquisaDBEditUnidade"
+                                           << "CODIGO_UNIDADE_MEDIDA" << "UNIDADE_MEDIDA" << 1;
+        QTest::newRow("Almoxarifado Padrão") << "btnPesquisaDBEditAlmoxarifado"
+                                             << "CODIGO_ALMOXARIFADO" << "NOME_ALMOXARIFADO" << 1;
+        QTest::newRow("Tipo EFD") << "btnPesquisaDBEditTipoEfd" << "CODIGO_TIPO_EFD"
+                                  << "DESC_TIPO_EFD" << 2;
+        QTest::newRow("Classificação Fiscal")
+            << "btnPesquisaDBEditClassificacaoFiscal" << "CODIGO_CLASSIFICACAO_FISCAL"
+            << "DESCRICAO_CLASSIFICACAO_FISCAL" << 2;
+    }
+    void searchesOfTheCodeFields() {
+        QFETCH(QString, botao);
+        QFETCH(QString, campo);
+        QFETCH(QString, descricao);
+        QFETCH(int, dialogo);
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        auto& q = w.Q_Material();
+        QString escolhido;
+        QString gravadoNoCampo;
+        QString descricaoPreenchida;
+        ui::ModalRunner::queueDriver([&](QDialog& detalhe) {
+            auto* b = detalhe.findChild<ui::SpeedButton*>(botao);
+            QVERIFY(b);
+            q.FieldByName(descricao.toStdString()).Clear();
+            ui::ModalRunner::queueDriver([&](QDialog& busca) {
+                auto& pesquisa = static_cast<nuvra::framework::PesquisaForm&>(busca);
+                QVERIFY(pesquisa.Query.Active() && !pesquisa.Query.IsEmpty());
+                pesquisa.Query.Last();
+                escolhido = QString::fromStdString(
+                    pesquisa.valorDaColuna(dialogo == 1 ? 2 : 1).asText());
+                pesquisa.B_OKClick();
+            });
+            b->click();
+            gravadoNoCampo = QString::fromStdString(q.FieldByName(campo.toStdString()).AsString());
+            descricaoPreenchida =
+                QString::fromStdString(q.FieldByName(descricao.toStdString()).AsString());
+            detalhe.close();
+        });
+        w.B_Altera->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QVERIFY(!escolhido.isEmpty());
+        QCOMPARE(gravadoNoCampo, escolhido);
+        QVERIFY(!descricaoPreenchida.isEmpty());
     }
 };
 
