@@ -143,17 +143,16 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
         m_campos[field] = e;
         return e;
     };
-    auto rotulo = [&](const char* texto, int linha, int coluna) {
-        auto* l = new QLabel(QString::fromUtf8(texto), area);
-        grade->addWidget(l, linha, coluna);
+    auto titulo = [&](const char* nome, int linha, int coluna) {
+        grade->addWidget(rotulo(area, nome), linha, coluna);
     };
-    rotulo("Código", 0, 0);
+    titulo("lblCodigo", 0, 0);
     DBEdit1 = novoEdit("DBEdit1", "CODIGO_MATERIAL");
     grade->addWidget(DBEdit1, 1, 0);
-    rotulo("Descrição", 0, 1);
+    titulo("lblDescricao", 0, 1);
     DBEditDesc = novoEdit("DBEditDesc", "NOME");
     grade->addWidget(DBEditDesc, 1, 1, 1, 3);
-    rotulo("Família", 2, 0);
+    titulo("lblFamilia", 2, 0);
     DBEdit4 = novoEdit("DBEdit4", "CODIGO_FAMILIA");
     grade->addWidget(DBEdit4, 3, 0);
     auto* familia = new ui::DBEdit(area);
@@ -161,7 +160,7 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
     familia->setReadOnly(true);
     familia->setFocusPolicy(Qt::NoFocus);
     grade->addWidget(familia, 3, 1);
-    rotulo("Grupo", 2, 2);
+    titulo("lblGrupo", 2, 2);
     DBEdit5 = novoEdit("DBEdit5", "CODIGO_GRUPO");
     grade->addWidget(DBEdit5, 3, 2);
     auto* grupo = new ui::DBEdit(area);
@@ -193,8 +192,7 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
 
 void TF_SuprimentosDetalhe::montaGeral() {
     auto* form = new QFormLayout(TabGeral);
-    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto,
-                   const char* caption) {
+    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(TabGeral);
         e->setObjectName(QString::fromUtf8(nome));
@@ -208,19 +206,18 @@ void TF_SuprimentosDetalhe::montaGeral() {
             d->setFocusPolicy(Qt::NoFocus);
             linha->addWidget(d, 2);
         }
-        form->addRow(QString::fromUtf8(caption), linha);
+        form->addRow(rotulo(TabGeral, std::string("lbl") + nome, e), linha);
         return e;
     };
     PanelGeralSuperior = TabGeral;
     rgXYZ = new ui::DBRadioGroup(TabGeral);
     rgXYZ->setItems({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     rgXYZ->setDataField(&m_material, "XYZ");
-    form->addRow(tr("Classificação"), rgXYZ);
-    DBEditIdentificacao = par("DBEditIdentificacao", "CODIGO_IDENTIFICACAO",
-                              "DESCRICAO_IDENTIFICACAO", "Identificação");
-    DBEditMarca = par("DBEditMarca", "CODIGO_MARCA", "DESCRICAO_MARCA", "Marca");
-    DBEditUnidade =
-        par("DBEditUnidade", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA", "Unidade Principal");
+    form->addRow(rotulo(TabGeral, "lblXYZ"), rgXYZ);
+    DBEditIdentificacao =
+        par("DBEditIdentificacao", "CODIGO_IDENTIFICACAO", "DESCRICAO_IDENTIFICACAO");
+    DBEditMarca = par("DBEditMarca", "CODIGO_MARCA", "DESCRICAO_MARCA");
+    DBEditUnidade = par("DBEditUnidade", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA");
     PanelMaterial = new QWidget(TabGeral);
     auto* pesos = new QHBoxLayout(PanelMaterial);
     pesos->setContentsMargins(0, 0, 0, 0);
@@ -232,31 +229,31 @@ void TF_SuprimentosDetalhe::montaGeral() {
     DBEditPesoLiquido->setDataField(&m_material, "PESO_LIQUIDO");
     m_campos["PESO_BRUTO"] = DBEditPesoBruto;
     m_campos["PESO_LIQUIDO"] = DBEditPesoLiquido;
-    pesos->addWidget(new QLabel(QStringLiteral("Peso Bruto"), PanelMaterial));
+    pesos->addWidget(rotulo(PanelMaterial, "lblPesoBruto", DBEditPesoBruto));
     pesos->addWidget(DBEditPesoBruto);
-    pesos->addWidget(new QLabel(QStringLiteral("Peso Líquido"), PanelMaterial));
+    pesos->addWidget(rotulo(PanelMaterial, "lblPesoLiquido", DBEditPesoLiquido));
     pesos->addWidget(DBEditPesoLiquido);
     form->addRow(PanelMaterial);
     DBCheckAplicacaoDireta = new ui::DBCheckBox(TabGeral);
     DBCheckAplicacaoDireta->ValueChecked = "1";
     DBCheckAplicacaoDireta->ValueUnchecked = "0";
-    DBCheckAplicacaoDireta->setText(QStringLiteral("Aplicação Direta"));
+    DBCheckAplicacaoDireta->setObjectName(QStringLiteral("DBCheckAplicacaoDireta"));
     DBCheckAplicacaoDireta->setDataField(&m_material, "APLICACAO_DIRETA");
     form->addRow(DBCheckAplicacaoDireta);
     DBEditClassificacaoFiscal = par("DBEditClassificacaoFiscal", "CODIGO_CLASSIFICACAO_FISCAL",
-                                    "DESCRICAO_CLASSIFICACAO_FISCAL", "Classificação Fiscal");
+                                    "DESCRICAO_CLASSIFICACAO_FISCAL");
     auto* ncm = new ui::DBEdit(TabGeral);
     ncm->setObjectName(QStringLiteral("DBEditNcm"));
     ncm->setDataField(&m_material, "CODIGO_NCM");
     ncm->setReadOnly(true);
-    form->addRow(QStringLiteral("Código NCM"), ncm);
+    form->addRow(rotulo(TabGeral, "lblDBEditNcm", ncm), ncm);
     DBCheckDestacaIpi = new ui::DBCheckBox(TabGeral);
     DBCheckDestacaIpi->ValueChecked = "1";
     DBCheckDestacaIpi->ValueUnchecked = "0";
-    DBCheckDestacaIpi->setText(QStringLiteral("Destaca IPI Base de Cálculo Imposto"));
+    DBCheckDestacaIpi->setObjectName(QStringLiteral("DBCheckDestacaIpi"));
     DBCheckDestacaIpi->setDataField(&m_material, "DESTACA_IPI_BASE_CALCULO_ICMS");
     form->addRow(DBCheckDestacaIpi);
-    DBEditCodigoBarra = par("DBEditCodigoBarra", "CODIGO_BARRA", {}, "Código Barra");
+    DBEditCodigoBarra = par("DBEditCodigoBarra", "CODIGO_BARRA", {});
     DBComboPadraoBarra = new ui::DBComboBox(TabGeral);
     DBComboPadraoBarra->setObjectName(QStringLiteral("DBComboPadraoBarra"));
     DBComboPadraoBarra->setItems(
@@ -269,14 +266,11 @@ void TF_SuprimentosDetalhe::montaGeral() {
     GridUnidadeEquivalente->setObjectName(QStringLiteral("GridUnidadeEquivalente"));
     GridUnidadeEquivalente->setReadOnly(true);
     GridUnidadeEquivalente->setDataSet(&Q_Unidade_Equivalente);
-    GridUnidadeEquivalente->setColumns(
-        {coluna("DESCRICAO_UNIDADE_MEDIDA", QStringLiteral("Unidade Medida")),
-         ui::GridColumn{"FATOR_CONVERSAO", QStringLiteral("Fator Conversão"), 0, ",0.000000",
-                        true}});
-    form->addRow(QStringLiteral("Un&idades Equivalentes"), GridUnidadeEquivalente);
+    form->addRow(rotulo(TabGeral, "lblGridUnidadeEquivalente", GridUnidadeEquivalente),
+                 GridUnidadeEquivalente);
     DBMemoObservacao = new ui::DBMemo(TabGeral);
     DBMemoObservacao->setDataField(&m_material, "OBSERVACAO");
-    form->addRow(QStringLiteral("&Observações"), DBMemoObservacao);
+    form->addRow(rotulo(TabGeral, "lblDBMemoObservacao", DBMemoObservacao), DBMemoObservacao);
     // Never shown, still saved and checked.
     DBEditLayout = new ui::DBEdit(TabGeral);
     DBEditLayout->setObjectName(QStringLiteral("DBEditLayout"));
@@ -309,7 +303,7 @@ void TF_SuprimentosDetalhe::montaGeral() {
 void TF_SuprimentosDetalhe::montaEstoque() {
     auto* form = new QFormLayout(TabEstoque);
     auto par = [&](const char* nome, const std::string& codigo, const std::string& texto,
-                   const char* caption, QWidget* pai, QFormLayout* f) {
+                   QWidget* pai, QFormLayout* f) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(pai);
         e->setObjectName(QString::fromUtf8(nome));
@@ -323,16 +317,16 @@ void TF_SuprimentosDetalhe::montaEstoque() {
             d->setFocusPolicy(Qt::NoFocus);
             linha->addWidget(d, 2);
         }
-        f->addRow(QString::fromUtf8(caption), linha);
+        f->addRow(rotulo(pai, std::string("lbl") + nome, e), linha);
         return e;
     };
     DBEditAlmoxarifado = par("DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO",
-                             "Almoxarifado Padrão", TabEstoque, form);
-    FrameTransferencia = new QGroupBox(QStringLiteral("Transferência"), TabEstoque);
+                             TabEstoque, form);
+    FrameTransferencia = new QGroupBox(TabEstoque);
     FrameTransferencia->setObjectName(QStringLiteral("FrameTransferencia"));
     auto* transferencia = new QFormLayout(FrameTransferencia);
-    DBEditGrupoIcms = par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", "Grupo ICMS",
-                          FrameTransferencia, transferencia);
+    DBEditGrupoIcms = par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", FrameTransferencia,
+                          transferencia);
     form->addRow(FrameTransferencia);
     auto* painel = new QWidget(TabEstoque);
     painel->setObjectName(QStringLiteral("PanelDurabilidade"));
@@ -340,21 +334,19 @@ void TF_SuprimentosDetalhe::montaEstoque() {
     f2->setContentsMargins(0, 0, 0, 0);
     DBEditDurabilidade = new ui::DBEdit(painel);
     DBEditDurabilidade->setDataField(&m_material, "DURABILIDADE_EPI");
-    f2->addRow(QStringLiteral("Durabilidade EPI"), DBEditDurabilidade);
+    f2->addRow(rotulo(painel, "lblDBEditDurabilidade", DBEditDurabilidade), DBEditDurabilidade);
     rgValidacaoDurabilidade = new ui::DBRadioGroup(painel);
     rgValidacaoDurabilidade->setItems({QStringLiteral("Material"), QStringLiteral("Grupo")},
                                       {"M", "G"});
     rgValidacaoDurabilidade->setDataField(&m_material, "TIPO_VALIDACAO_DURABILIDADE");
-    f2->addRow(QStringLiteral("Validação Durabilidade"), rgValidacaoDurabilidade);
+    f2->addRow(rotulo(painel, "lblValidacaoDurabilidade"), rgValidacaoDurabilidade);
     DBEditTipoDevolucao = par("DBEditTipoDevolucao", "CODIGO_TIPO_DEVOLUCAO",
-                              "DESCRICAO_TIPO_DEVOLUCAO", "Tipo de Devolução", painel, f2);
+                              "DESCRICAO_TIPO_DEVOLUCAO", painel, f2);
     form->addRow(painel);
     DBEditCustoMercado = new ui::DBEdit(TabEstoque);
     DBEditCustoMercado->setDataField(&m_material, "CUSTO_MERCADO");
-    DBEditCustoMercado->setToolTip(QStringLiteral(
-        "Valor inicial a ser considerado quando ainda não se tem movimentação de compra "
-        "registrada no sistema"));
-    form->addRow(QStringLiteral("Valor Última Compra"), DBEditCustoMercado);
+    form->addRow(rotulo(TabEstoque, "lblDBEditCustoMercado", DBEditCustoMercado),
+                 DBEditCustoMercado);
     montaEnderecamento(form);
 
     DBEditAlmoxarifado->OnExit = [this](QWidget*) {
@@ -373,26 +365,22 @@ void TF_SuprimentosDetalhe::montaCompra() {
     auto* form = new QFormLayout(TabCompra);
     DBEditLeadTime = new ui::DBEdit(TabCompra);
     DBEditLeadTime->setDataField(&m_material, "LEAD_TIME");
-    form->addRow(QStringLiteral("Lead Time"), DBEditLeadTime);
+    form->addRow(rotulo(TabCompra, "lblDBEditLeadTime", DBEditLeadTime), DBEditLeadTime);
     rgFormaCompra = new ui::DBRadioGroup(TabCompra);
     rgFormaCompra->setItems({QStringLiteral("Processo de Compra"), QStringLiteral("Compra Direta"),
                              QStringLiteral("Ambos")},
                             {"PC", "DI", "AM"});
     rgFormaCompra->setDataField(&m_material, "FORMA_COMPRA");
-    form->addRow(QStringLiteral("Forma Compra "), rgFormaCompra);
+    form->addRow(rotulo(TabCompra, "lblFormaCompra"), rgFormaCompra);
     DBEditLoteEconomico = new ui::DBEdit(TabCompra);
     DBEditLoteEconomico->setDataField(&m_material, "LOTE_ECONOMICO");
-    form->addRow(QStringLiteral("Lote Econômico"), DBEditLoteEconomico);
+    form->addRow(rotulo(TabCompra, "lblDBEditLoteEconomico", DBEditLoteEconomico),
+                 DBEditLoteEconomico);
     GridConversao = new ui::DBGrid(TabCompra);
     GridConversao->setObjectName(QStringLiteral("GridConversao"));
     GridConversao->setReadOnly(true);
     GridConversao->setDataSet(&Q_Conversao_Unidade);
-    GridConversao->setColumns(
-        {coluna("UNIDADE_MEDIDA", QStringLiteral("Unidade Compra")),
-         ui::GridColumn{"FATOR_CONVERSAO", QStringLiteral("Fator Conversão"), 0, "##,##0.0000",
-                        true},
-         coluna("DESCRICAO_DEFAULT", QStringLiteral("Padrão"))});
-    form->addRow(QStringLiteral("Conversão de Unidades"), GridConversao);
+    form->addRow(rotulo(TabCompra, "lblGridConversao", GridConversao), GridConversao);
     montaFornecimento(form);
     montaObservacao();
 
@@ -400,7 +388,7 @@ void TF_SuprimentosDetalhe::montaCompra() {
     DBCheckFaturamento = new ui::DBCheckBox(TabFaturamento);
     DBCheckFaturamento->ValueChecked = "1";
     DBCheckFaturamento->ValueUnchecked = "0";
-    DBCheckFaturamento->setText(QStringLiteral("Habilita para o Faturamento"));
+    DBCheckFaturamento->setObjectName(QStringLiteral("DBCheckFaturamento"));
     DBCheckFaturamento->setDataField(&m_material, "HABILITA_FATURAMENTO");
     // Switching it generates the sales product; that sub-form is not part of this build.
     DBCheckFaturamento->setEnabled(false);
@@ -409,24 +397,20 @@ void TF_SuprimentosDetalhe::montaCompra() {
     GridProduto->setObjectName(QStringLiteral("GridProduto"));
     GridProduto->setReadOnly(true);
     GridProduto->setDataSet(&Q_Produto);
-    GridProduto->setColumns({coluna("CODIGO_PRODUTO", QStringLiteral("Produto")),
-                             coluna("DESCRICAO", QStringLiteral("Descrição")),
-                             coluna("CODIGO_UNIDADE_MEDIDA", QStringLiteral("Unidade"))});
     fat->addWidget(GridProduto);
 }
 
 void TF_SuprimentosDetalhe::montaFiscal() {
     auto* form = new QFormLayout(TabFiscal);
-    auto edit = [&](const char* nome, const std::string& campo, const char* caption) {
+    auto edit = [&](const char* nome, const std::string& campo) {
         auto* e = new ui::DBEdit(TabFiscal);
         e->setObjectName(QString::fromUtf8(nome));
         e->setDataField(&m_material, campo);
         m_campos[campo] = e;
-        form->addRow(QString::fromUtf8(caption), e);
+        form->addRow(rotulo(TabFiscal, std::string("lbl") + nome, e), e);
         return e;
     };
-    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto,
-                   const char* caption) {
+    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(TabFiscal);
         e->setObjectName(QString::fromUtf8(nome));
@@ -438,26 +422,26 @@ void TF_SuprimentosDetalhe::montaFiscal() {
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::NoFocus);
         linha->addWidget(d, 2);
-        form->addRow(QString::fromUtf8(caption), linha);
+        form->addRow(rotulo(TabFiscal, std::string("lbl") + nome, e), linha);
         return e;
     };
     DBCheckPapelImune = new ui::DBCheckBox(TabFiscal);
     DBCheckPapelImune->ValueChecked = "1";
     DBCheckPapelImune->ValueUnchecked = "0";
-    DBCheckPapelImune->setText(QStringLiteral("Papel Imune"));
+    DBCheckPapelImune->setObjectName(QStringLiteral("DBCheckPapelImune"));
     DBCheckPapelImune->setDataField(&m_material, "PAPEL_IMUNE");
     form->addRow(DBCheckPapelImune);
-    DBEditRecopi = edit("DBEditRecopi", "NUMERO_RECOPI", "Número RECOPI");
-    DBEditAnp = edit("DBEditAnp", "CODIGO_PRODUTO_ANP", "Código ANP");
-    DBEditDescricaoAnp = edit("DBEditDescricaoAnp", "DESCRICAO_PRODUTO_ANP", "Descrição ANP");
-    DBEditMixGN = edit("DBEditMixGN", "ANP_PERCENTUAL_MIXGN", "Percentual de Gás Natural p/ GLP");
-    DBEditTipoEfd = par("DBEditTipoEfd", "CODIGO_TIPO_EFD", "DESC_TIPO_EFD", "Tipo");
-    DBEditGenero = par("DBEditGenero", "CODIGO_GENERO", "DESC_GENERO", "Gênero");
-    DBEditClassificacaoEfd = par("DBEditClassificacaoEfd", "CODIGO_CLASSIFICACAO",
-                                 "DESC_CLASSIFICACAO", "Classificação");
-    DBEditCodigoEx = edit("DBEditCodigoEx", "CODIGO_EX_IPI", "Código EX");
-    DBEditCodigoLst = edit("DBEditCodigoLst", "CODIGO_LST", "Código do Serviço");
-    DBEditAliquotaIcms = edit("DBEditAliquotaIcms", "ALIQUOTA_ICMS_INTERNO", "Alíquota ICMS %");
+    DBEditRecopi = edit("DBEditRecopi", "NUMERO_RECOPI");
+    DBEditAnp = edit("DBEditAnp", "CODIGO_PRODUTO_ANP");
+    DBEditDescricaoAnp = edit("DBEditDescricaoAnp", "DESCRICAO_PRODUTO_ANP");
+    DBEditMixGN = edit("DBEditMixGN", "ANP_PERCENTUAL_MIXGN");
+    DBEditTipoEfd = par("DBEditTipoEfd", "CODIGO_TIPO_EFD", "DESC_TIPO_EFD");
+    DBEditGenero = par("DBEditGenero", "CODIGO_GENERO", "DESC_GENERO");
+    DBEditClassificacaoEfd =
+        par("DBEditClassificacaoEfd", "CODIGO_CLASSIFICACAO", "DESC_CLASSIFICACAO");
+    DBEditCodigoEx = edit("DBEditCodigoEx", "CODIGO_EX_IPI");
+    DBEditCodigoLst = edit("DBEditCodigoLst", "CODIGO_LST");
+    DBEditAliquotaIcms = edit("DBEditAliquotaIcms", "ALIQUOTA_ICMS_INTERNO");
 
     DBEditAnp->OnExit = [this](QWidget* s) { AnpExit(s); };
     connect(DBCheckPapelImune, &QCheckBox::clicked, this,
@@ -488,9 +472,9 @@ void TF_SuprimentosDetalhe::montaHistoricos() {
     edtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     btnPesquisarHistorico = new QToolButton(TabHistorico);
     btnPesquisarHistorico->setText(QStringLiteral("..."));
-    linha->addWidget(new QLabel(QStringLiteral("Data Inicial"), TabHistorico));
+    linha->addWidget(rotulo(TabHistorico, "lblDataInicial", edtDataInicial));
     linha->addWidget(edtDataInicial);
-    linha->addWidget(new QLabel(QStringLiteral("Data Final"), TabHistorico));
+    linha->addWidget(rotulo(TabHistorico, "lblDataFinal", edtDataFinal));
     linha->addWidget(edtDataFinal);
     linha->addWidget(btnPesquisarHistorico);
     linha->addStretch();
@@ -499,12 +483,6 @@ void TF_SuprimentosDetalhe::montaHistoricos() {
     GridHistorico->setObjectName(QStringLiteral("GridHistorico"));
     GridHistorico->setReadOnly(true);
     GridHistorico->setDataSet(&Q_Historico);
-    GridHistorico->setColumns({coluna("DATA_ALTERACAO", QStringLiteral("Data")),
-                               coluna("USUARIO", QStringLiteral("Usuário")),
-                               coluna("NOME_TABELA", QStringLiteral("Tabela")),
-                               coluna("NOME_CAMPO", QStringLiteral("Campo")),
-                               coluna("VALOR_ANTERIOR", QStringLiteral("Valor Anterior")),
-                               coluna("VALOR_ATUAL", QStringLiteral("Valor Novo"))});
     v->addWidget(GridHistorico, 1);
     connect(btnPesquisarHistorico, &QToolButton::clicked, this,
             ui::guarded([this] { btnPesquisarHistoricoClick(); }));
@@ -514,9 +492,6 @@ void TF_SuprimentosDetalhe::montaHistoricos() {
     GridBloqueio->setObjectName(QStringLiteral("GridBloqueio"));
     GridBloqueio->setReadOnly(true);
     GridBloqueio->setDataSet(&Q_Bloqueio);
-    GridBloqueio->setColumns(
-        {coluna("DATA", QStringLiteral("Data")), coluna("MOTIVO", QStringLiteral("Motivo")),
-         coluna("TIPO", QStringLiteral("Ação")), coluna("USUARIO", QStringLiteral("Usuário"))});
     b->addWidget(GridBloqueio);
 }
 
@@ -530,44 +505,146 @@ void TF_SuprimentosDetalhe::montaEtiqueta() {
         e->setDataField(&m_material, field);
         return e;
     };
-    form->addRow(QStringLiteral("Razão Social Fabricante "),
-                 campo(TabEtiqueta, "DBEditRazaoSocialFabricante", "RAZAO_SOCIAL_FABRICANTE"));
-    form->addRow(QStringLiteral("CNPJ Fabricante"),
-                 campo(TabEtiqueta, "DBEditCgcFabricante", "CGC_FABRICANTE"));
-    form->addRow(QStringLiteral("País Origem "),
-                 campo(TabEtiqueta, "DBEditPaisOrigem", "PAIS_ORIGEM"));
-    form->addRow(QStringLiteral("Comprimento"), campo(TabEtiqueta, "DBEditLargura", "LARGURA"));
+    auto linha = [&](const char* nome, const std::string& field) {
+        auto* e = campo(TabEtiqueta, nome, field);
+        form->addRow(rotulo(TabEtiqueta, std::string("lbl") + nome, e), e);
+    };
+    linha("DBEditRazaoSocialFabricante", "RAZAO_SOCIAL_FABRICANTE");
+    linha("DBEditCgcFabricante", "CGC_FABRICANTE");
+    linha("DBEditPaisOrigem", "PAIS_ORIGEM");
+    linha("DBEditLargura", "LARGURA");
     auto quadro = [&](const char* titulo, const char* prefixo, int quantos) {
-        auto* box = new QGroupBox(QString::fromUtf8(titulo), TabEtiqueta);
+        auto* box = new QGroupBox(TabEtiqueta);
+        box->setObjectName(QString::fromLatin1(titulo));
         auto* v = new QVBoxLayout(box);
         for (int i = 1; i <= quantos; ++i) {
             const std::string nome = std::string(prefixo) + std::to_string(i);
             v->addWidget(campo(box, ("DBEdit" + nome).c_str(), nome));
         }
         form->addRow(box);
+        return box;
     };
-    quadro("Composição Textil", "COMPOSICAO", 3);
-    quadro("Normas para Conservação", "ARQUIVO", 5);
+    FrameComposicaoTextil = quadro("FrameComposicaoTextil", "COMPOSICAO", 3);
+    FrameNormasConservacao = quadro("FrameNormasConservacao", "ARQUIVO", 5);
+}
+
+QLabel* TF_SuprimentosDetalhe::rotulo(QWidget* pai, const std::string& nome, QWidget* parceiro) {
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromStdString(nome));
+    l->setBuddy(parceiro);
+    m_rotulos[nome] = l;
+    return l;
 }
 
 void TF_SuprimentosDetalhe::retranslateUi() {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhes Suprimento"));
-    const char* titulos[] = {"Geral",
-                             "Estoque",
-                             "Compra",
-                             "Etiqueta",
-                             "Observação",
-                             "Faturamento",
-                             "Fiscal",
-                             "Histórico Alteração",
-                             "Histórico de Bloqueio "};
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        PageControl1->setTabText(i, tr(titulos[i]));
-    }
-    btnPesquisarHistorico->setToolTip(tr("Pesquisar"));
+    const auto texto = [this](const std::string& nome, const QString& t) {
+        m_rotulos.at(nome)->setText(t);
+    };
+    const auto pagina = [this](QWidget* page, const QString& t) {
+        PageControl1->setTabText(PageControl1->indexOf(page), t);
+    };
+    pagina(TabGeral, tr("Geral"));
+    pagina(TabEstoque, tr("Estoque"));
+    pagina(TabCompra, tr("Compra"));
+    pagina(TabEtiqueta, tr("Etiqueta"));
+    pagina(TabObservacao, tr("Observação"));
+    pagina(TabFaturamento, tr("Faturamento"));
+    pagina(TabFiscal, tr("Fiscal"));
+    pagina(TabHistorico, tr("Histórico Alteração"));
+    pagina(TabBloqueio, tr("Histórico de Bloqueio "));
+
+    // Header.
+    texto("lblCodigo", tr("Código"));
+    texto("lblDescricao", tr("Descrição"));
+    texto("lblFamilia", tr("Família"));
+    texto("lblGrupo", tr("Grupo"));
     rgTipoMaterial->setTitle(tr("Tipo"));
     rgTipoMaterial->setCaptions({tr("Material"), tr("Serviço")});
+
+    // "Geral".
+    texto("lblXYZ", tr("Classificação"));
+    texto("lblDBEditIdentificacao", tr("Identificação"));
+    texto("lblDBEditMarca", tr("Marca"));
+    texto("lblDBEditUnidade", tr("Unidade Principal"));
+    texto("lblPesoBruto", tr("Peso Bruto"));
+    texto("lblPesoLiquido", tr("Peso Líquido"));
+    DBCheckAplicacaoDireta->setText(tr("Aplicação Direta"));
+    texto("lblDBEditClassificacaoFiscal", tr("Classificação Fiscal"));
+    texto("lblDBEditNcm", tr("Código NCM"));
+    DBCheckDestacaIpi->setText(tr("Destaca IPI Base de Cálculo Imposto"));
+    texto("lblDBEditCodigoBarra", tr("Código Barra"));
+    DBComboPadraoBarra->setCaptions({tr("Uso Interno")});
+    GridUnidadeEquivalente->setColumns(
+        {coluna("DESCRICAO_UNIDADE_MEDIDA", tr("Unidade Medida")),
+         ui::GridColumn{"FATOR_CONVERSAO", tr("Fator Conversão"), 0, ",0.000000", true}});
+    texto("lblGridUnidadeEquivalente", tr("Un&idades Equivalentes"));
+    texto("lblDBMemoObservacao", tr("&Observações"));
+
+    // "Estoque".
+    texto("lblDBEditAlmoxarifado", tr("Almoxarifado Padrão"));
+    texto("lblDBEditGrupoIcms", tr("Grupo ICMS"));
+    texto("lblDBEditDurabilidade", tr("Durabilidade EPI"));
+    texto("lblValidacaoDurabilidade", tr("Validação Durabilidade"));
+    rgValidacaoDurabilidade->setCaptions({tr("Material"), tr("Grupo")});
+    texto("lblDBEditTipoDevolucao", tr("Tipo de Devolução"));
+    texto("lblDBEditCustoMercado", tr("Valor Última Compra"));
+    DBEditCustoMercado->setToolTip(
+        tr("Valor inicial a ser considerado quando ainda não se tem movimentação de compra "
+           "registrada no sistema"));
+
+    // "Compra".
+    texto("lblDBEditLeadTime", tr("Lead Time"));
+    texto("lblFormaCompra", tr("Forma Compra "));
+    rgFormaCompra->setCaptions({tr("Processo de Compra"), tr("Compra Direta"), tr("Ambos")});
+    texto("lblDBEditLoteEconomico", tr("Lote Econômico"));
+    texto("lblGridConversao", tr("Conversão de Unidades"));
+    GridConversao->setColumns(
+        {coluna("UNIDADE_MEDIDA", tr("Unidade Compra")),
+         ui::GridColumn{"FATOR_CONVERSAO", tr("Fator Conversão"), 0, "##,##0.0000", true},
+         coluna("DESCRICAO_DEFAULT", tr("Padrão"))});
+
+    // "Faturamento".
+    DBCheckFaturamento->setText(tr("Habilita para o Faturamento"));
+    GridProduto->setColumns({coluna("CODIGO_PRODUTO", tr("Produto")),
+                             coluna("DESCRICAO", tr("Descrição")),
+                             coluna("CODIGO_UNIDADE_MEDIDA", tr("Unidade"))});
+
+    // "Fiscal".
+    DBCheckPapelImune->setText(tr("Papel Imune"));
+    texto("lblDBEditRecopi", tr("Número RECOPI"));
+    texto("lblDBEditAnp", tr("Código ANP"));
+    texto("lblDBEditDescricaoAnp", tr("Descrição ANP"));
+    texto("lblDBEditMixGN", tr("Percentual de Gás Natural p/ GLP"));
+    texto("lblDBEditTipoEfd", tr("Tipo"));
+    texto("lblDBEditGenero", tr("Gênero"));
+    texto("lblDBEditClassificacaoEfd", tr("Classificação"));
+    texto("lblDBEditCodigoEx", tr("Código EX"));
+    texto("lblDBEditCodigoLst", tr("Código do Serviço"));
+    texto("lblDBEditAliquotaIcms", tr("Alíquota ICMS %"));
+
+    // "Etiqueta".
+    texto("lblDBEditRazaoSocialFabricante", tr("Razão Social Fabricante "));
+    texto("lblDBEditCgcFabricante", tr("CNPJ Fabricante"));
+    texto("lblDBEditPaisOrigem", tr("País Origem "));
+    texto("lblDBEditLargura", tr("Comprimento"));
+    FrameComposicaoTextil->setTitle(tr("Composição Textil"));
+    FrameNormasConservacao->setTitle(tr("Normas para Conservação"));
+
+    // Histories.
+    texto("lblDataInicial", tr("Data Inicial"));
+    texto("lblDataFinal", tr("Data Final"));
+    btnPesquisarHistorico->setToolTip(tr("Pesquisar"));
+    GridHistorico->setColumns({coluna("DATA_ALTERACAO", tr("Data")),
+                               coluna("USUARIO", tr("Usuário")),
+                               coluna("NOME_TABELA", tr("Tabela")),
+                               coluna("NOME_CAMPO", tr("Campo")),
+                               coluna("VALOR_ANTERIOR", tr("Valor Anterior")),
+                               coluna("VALOR_ATUAL", tr("Valor Novo"))});
+    GridBloqueio->setColumns({coluna("DATA", tr("Data")), coluna("MOTIVO", tr("Motivo")),
+                              coluna("TIPO", tr("Ação")), coluna("USUARIO", tr("Usuário"))});
+
     retranslateUnidades();
     retranslateSubRegistros();
 }

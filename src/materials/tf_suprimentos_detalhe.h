@@ -263,6 +263,12 @@ private:
                    const std::string& destino, const std::string& idCampo = {},
                    const std::string& idDestino = {});
     void habilita(QWidget* campo, bool ativo);
+    // An empty caption named `nome`, for `parceiro` when given (its buddy); retranslateUi
+    // gives it its text.
+    QLabel* rotulo(QWidget* pai, const std::string& nome, QWidget* parceiro = nullptr);
+    std::map<std::string, QLabel*> m_rotulos;
+    QGroupBox* FrameComposicaoTextil = nullptr;
+    QGroupBox* FrameNormasConservacao = nullptr;
 
     data::Query& m_material;
     SuprimentosHooks& m_estado;

@@ -1,13 +1,14 @@
 // The search buttons of the material's own code fields: each sits beside its
 // field, runs with F3 in the field, opens the shared dialog with the field's
 // statement and hands the chosen code to the field's exit rule.
+#include "tf_suprimentos_detalhe.h"
+
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 
 #include "db/shared_routines.h"
 #include "materials/pesquisa_sub_registro.h"
-#include "materials/tf_suprimentos_detalhe.h"
 #include "ui/speed_button.h"
 
 namespace nuvra::materials {

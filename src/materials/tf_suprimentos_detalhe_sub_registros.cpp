@@ -4,6 +4,8 @@
 // delete actions beside each grid (buttons, popup menus, double click) and
 // the sub-forms they open. Each sub-form saves in its own transaction; the
 // lists are read again once a sub-form is done with them.
+#include "tf_suprimentos_detalhe.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +20,6 @@
 
 #include "data/database.h"
 #include "db/silent_abort.h"
-#include "materials/tf_suprimentos_detalhe.h"
 #include "text/number_mask.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"

@@ -4,6 +4,8 @@
 // transaction); here are the buttons beside each grid, their popup menus and
 // double click, the saves of the material that must come before a new row,
 // and the new rows' defaults.
+#include "tf_suprimentos_detalhe.h"
+
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -11,7 +13,6 @@
 #include <utility>
 
 #include "db/shared_routines.h"
-#include "materials/tf_suprimentos_detalhe.h"
 #include "materials/unidades_medida.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"

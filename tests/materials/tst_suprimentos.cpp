@@ -2,9 +2,12 @@
 // (enabled and disabled), the clock check of the modal opening, search and
 // paging, the kind switch, the row colours, a new material saved through the
 // detail window, view-only without rights, block and unblock through the
-// reason prompt, and the detail's commit step publishing to a loopback peer.
+// reason prompt, the detail's commit step publishing to a loopback peer, and the
+// open detail window following a language change.
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,6 +27,7 @@
 #include "support/server_installation.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
+#include "ui/language_switcher.h"
 #include "ui/modal_runner.h"
 #include "ui/speed_button.h"
 
@@ -517,6 +521,49 @@ private slots:
         QVERIFY(!escolhido.isEmpty());
         QCOMPARE(gravadoNoCampo, escolhido);
         QVERIFY(!descricaoPreenchida.isEmpty());
+    }
+    // The open detail window follows a language change on every kind of caption (page
+    // title, form row, grid header, check box) and goes back to its own texts in Portuguese.
+    void detailFollowsTheLanguage() {
+        using nuvra::ui::LanguageSwitcher;
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        const auto legendas = [](QDialog& d) {
+            auto& detalhe = static_cast<nuvra::materials::TF_SuprimentosDetalhe&>(d);
+            const auto* rotulo = detalhe.findChild<QLabel*>(QStringLiteral("lblDBEditUnidade"));
+            const auto* grupo = detalhe.findChild<QGroupBox*>(QStringLiteral("FrameComposicaoTextil"));
+            return QStringList{
+                detalhe.PageControl1->tabText(detalhe.PageControl1->indexOf(detalhe.TabGeral)),
+                rotulo ? rotulo->text() : QString(),
+                detalhe.GridConversao->model()->headerData(0, Qt::Horizontal).toString(),
+                detalhe.DBCheckAplicacaoDireta->text(),
+                grupo ? grupo->title() : QString()};
+        };
+        // Read inside the modal loop, compared once it is over, so that a failure leaves
+        // neither the window open nor the language switched.
+        QStringList antes;
+        QStringList ingles;
+        QStringList depois;
+        ui::ModalRunner::queueDriver([&](QDialog& d) {
+            antes = legendas(d);
+            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kEnglish);
+            ingles = legendas(d);
+            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            depois = legendas(d);
+            d.close();
+        });
+        w.B_Altera->click();
+        LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        const QStringList portugues{QStringLiteral("Geral"), QStringLiteral("Unidade Principal"),
+                                    QStringLiteral("Unidade Compra"),
+                                    QStringLiteral("Aplicação Direta"),
+                                    QStringLiteral("Composição Textil")};
+        QCOMPARE(antes, portugues);
+        QCOMPARE(ingles, (QStringList{"General", "Main Unit", "Purchase Unit", "Direct Use",
+                                      "Textile Composition"}));
+        QCOMPARE(depois, portugues);
     }
 };
 

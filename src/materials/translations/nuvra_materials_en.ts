@@ -270,59 +270,6 @@
         <source>Classificação</source>
         <translation>Class</translation>
     </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
-    <message>
-        <source>Detalhes Conversão Unidade Medida</source>
-        <translation>Unit of Measure Conversion Details</translation>
-    </message>
-    <message>
-        <source>Unidade Compra</source>
-        <translation>Purchase Unit</translation>
-    </message>
-    <message>
-        <source>Fator Conversão</source>
-        <translation>Conversion Factor</translation>
-    </message>
-    <message>
-        <source>Padrão</source>
-        <translation>Default</translation>
-    </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente</name>
-    <message>
-        <source>Detalhes Unidade Equivalente</source>
-        <translation>Equivalent Unit Details</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Fator Conversão</source>
-        <translation>Conversion Factor</translation>
-    </message>
-    <message>
-        <source>Proporção</source>
-        <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>Método</source>
-        <translation>Method</translation>
-    </message>
-    <message>
-        <source>Unidade Menor</source>
-        <translation>Smaller Unit</translation>
-    </message>
-    <message>
-        <source>Unidade Maior</source>
-        <translation>Larger Unit</translation>
-    </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
     <message>
         <source>Adiciona</source>
         <translation>Add</translation>
@@ -335,9 +282,6 @@
         <source>Exclui</source>
         <translation>Delete</translation>
     </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
     <message>
         <source>Transferência</source>
         <translation>Transfer</translation>
@@ -420,7 +364,7 @@
     </message>
     <message>
         <source>Descrição Material Fornecedor</source>
-        <translation>Supplier's Material Description</translation>
+        <translation>Supplier&apos;s Material Description</translation>
     </message>
     <message>
         <source>Código</source>
@@ -433,6 +377,261 @@
     <message>
         <source>Usuário</source>
         <translation>User</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Unidade Principal</source>
+        <translation>Main Unit</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Show IPI in the Tax Calculation Base</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Un&amp;idades Equivalentes</source>
+        <translation>Equivalent Un&amp;its</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Default Warehouse</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>EPI Durability</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Durability Check</translation>
+    </message>
+    <message>
+        <source>Tipo de Devolução</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Last Purchase Value</translation>
+    </message>
+    <message>
+        <source>Valor inicial a ser considerado quando ainda não se tem movimentação de compra registrada no sistema</source>
+        <translation>Initial value used while no purchase movement has been recorded in the system yet</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra </source>
+        <translation>Purchase Mode </translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Lote Econômico</source>
+        <translation>Economic Lot</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Unit Conversions</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Enable for Billing</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Tax-Immune Paper</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>RECOPI Number</translation>
+    </message>
+    <message>
+        <source>Código ANP</source>
+        <translation>ANP Code</translation>
+    </message>
+    <message>
+        <source>Descrição ANP</source>
+        <translation>ANP Description</translation>
+    </message>
+    <message>
+        <source>Percentual de Gás Natural p/ GLP</source>
+        <translation>Natural Gas Percentage for LPG</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Código EX</source>
+        <translation>EX Code</translation>
+    </message>
+    <message>
+        <source>Código do Serviço</source>
+        <translation>Service Code</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS %</source>
+        <translation>ICMS Rate %</translation>
+    </message>
+    <message>
+        <source>Razão Social Fabricante </source>
+        <translation>Maker Company Name </translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>Maker CNPJ</translation>
+    </message>
+    <message>
+        <source>País Origem </source>
+        <translation>Country of Origin </translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Composição Textil</source>
+        <translation>Textile Composition</translation>
+    </message>
+    <message>
+        <source>Normas para Conservação</source>
+        <translation>Care Instructions</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source>
+        <translation>Unit of Measure Conversion Details</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -526,6 +725,37 @@
     <message>
         <source>Observação</source>
         <translation>Observation</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente</name>
+    <message>
+        <source>Detalhes Unidade Equivalente</source>
+        <translation>Equivalent Unit Details</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Proporção</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source>
+        <translation>Smaller Unit</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source>
+        <translation>Larger Unit</translation>
     </message>
 </context>
 </TS>

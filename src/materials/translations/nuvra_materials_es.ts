@@ -270,59 +270,6 @@
         <source>Classificação</source>
         <translation>Clasificación</translation>
     </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
-    <message>
-        <source>Detalhes Conversão Unidade Medida</source>
-        <translation>Detalles Conversión Unidad de Medida</translation>
-    </message>
-    <message>
-        <source>Unidade Compra</source>
-        <translation>Unidad de Compra</translation>
-    </message>
-    <message>
-        <source>Fator Conversão</source>
-        <translation>Factor de Conversión</translation>
-    </message>
-    <message>
-        <source>Padrão</source>
-        <translation>Predeterminada</translation>
-    </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente</name>
-    <message>
-        <source>Detalhes Unidade Equivalente</source>
-        <translation>Detalles Unidad Equivalente</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Fator Conversão</source>
-        <translation>Factor de Conversión</translation>
-    </message>
-    <message>
-        <source>Proporção</source>
-        <translation>Proporción</translation>
-    </message>
-    <message>
-        <source>Método</source>
-        <translation>Método</translation>
-    </message>
-    <message>
-        <source>Unidade Menor</source>
-        <translation>Unidad Menor</translation>
-    </message>
-    <message>
-        <source>Unidade Maior</source>
-        <translation>Unidad Mayor</translation>
-    </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
     <message>
         <source>Adiciona</source>
         <translation>Agrega</translation>
@@ -335,9 +282,6 @@
         <source>Exclui</source>
         <translation>Elimina</translation>
     </message>
-</context>
-<context>
-    <name>nuvra::materials::TF_SuprimentosDetalhe</name>
     <message>
         <source>Transferência</source>
         <translation>Transferencia</translation>
@@ -434,6 +378,261 @@
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Unidade Principal</source>
+        <translation>Unidad Principal</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Un&amp;idades Equivalentes</source>
+        <translation>Un&amp;idades Equivalentes</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Observaciones</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Almacén Predeterminado</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>Durabilidad EPI</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Validación Durabilidad</translation>
+    </message>
+    <message>
+        <source>Tipo de Devolução</source>
+        <translation>Tipo de Devolución</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Valor Última Compra</translation>
+    </message>
+    <message>
+        <source>Valor inicial a ser considerado quando ainda não se tem movimentação de compra registrada no sistema</source>
+        <translation>Valor inicial a considerar cuando aún no hay movimientos de compra registrados en el sistema</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Forma Compra </source>
+        <translation>Forma de Compra </translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Lote Econômico</source>
+        <translation>Lote Económico</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Conversión de Unidades</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Habilita para la Facturación</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Papel Inmune</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>Número RECOPI</translation>
+    </message>
+    <message>
+        <source>Código ANP</source>
+        <translation>Código ANP</translation>
+    </message>
+    <message>
+        <source>Descrição ANP</source>
+        <translation>Descripción ANP</translation>
+    </message>
+    <message>
+        <source>Percentual de Gás Natural p/ GLP</source>
+        <translation>Porcentaje de Gas Natural p/ GLP</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Código EX</source>
+        <translation>Código EX</translation>
+    </message>
+    <message>
+        <source>Código do Serviço</source>
+        <translation>Código del Servicio</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS %</source>
+        <translation>Alícuota ICMS %</translation>
+    </message>
+    <message>
+        <source>Razão Social Fabricante </source>
+        <translation>Razón Social Fabricante </translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>CNPJ Fabricante</translation>
+    </message>
+    <message>
+        <source>País Origem </source>
+        <translation>País de Origen </translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Composição Textil</source>
+        <translation>Composición Textil</translation>
+    </message>
+    <message>
+        <source>Normas para Conservação</source>
+        <translation>Normas de Conservación</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source>
+        <translation>Detalles Conversión Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminada</translation>
+    </message>
 </context>
 <context>
     <name>nuvra::materials::TF_SuprimentosDetalheEnderecamento</name>
@@ -526,6 +725,37 @@
     <message>
         <source>Observação</source>
         <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente</name>
+    <message>
+        <source>Detalhes Unidade Equivalente</source>
+        <translation>Detalles Unidad Equivalente</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Proporção</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source>
+        <translation>Unidad Menor</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source>
+        <translation>Unidad Mayor</translation>
     </message>
 </context>
 </TS>
