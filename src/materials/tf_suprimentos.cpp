@@ -37,6 +37,34 @@ namespace {
 
 constexpr int kProgramaLista = 1731;
 
+// The situation, field and operator boxes hold these texts as their data and
+// show them through tr(); named here so the translation catalogs keep them.
+[[maybe_unused]] constexpr const char* kTextosDasCaixas[] = {
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Todas"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Bloqueados"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Desbloqueados"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Código Material"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Material"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Código Familia"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Familia"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Código Grupo"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Marca"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Unidade Medida"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "XYZ"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Classificacao Fiscal"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Código Serviço"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Serviço"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Contendo"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Iniciado"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "Finalizado"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "="),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "<"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "<="),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", ">"),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", ">="),
+    QT_TRANSLATE_NOOP("nuvra::materials::TF_Suprimentos", "<>"),
+};
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
