@@ -15,15 +15,14 @@
 #include <QtTest>
 #include <functional>
 
-#include "data/database.h"
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
-#include "framework/pesquisa_wiring.h"
 #include "framework/tf_pesquisa_global.h"
 #include "framework/tf_pesquisa_global2.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
 #include "materials/tf_suprimentos_detalhe.h"
+#include "modulo_na_planta.h"
 #include "support/server_installation.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -182,37 +181,9 @@ class TestEstoqueFornecimento : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::ModalRunner::setRefuseRealLoops(true);
-        qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::ServerInstallation::kRolePassword);
         m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
         m_connection = m_plant->connect();
-        nuvra::framework::registerPesquisaGlobal();
-        nuvra::host::LibraryApplication::startUp();
-        int ordem = 0;
-        for (const auto& [nome, v] :
-             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->path()},
-              {"USER NAME", nuvra::test::ServerInstallation::kUser},
-              {"PASSWORD", nuvra::test::ServerInstallation::kPassword},
-              {"LANGUAGE", "1"}}) {
-            m_connection->execute(
-                "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
-                Params{{"n", "*BDE*" + nome}, {"v", v}, {"o", ++ordem}});
-        }
-        auto& app = nuvra::host::LibraryApplication::instance();
-        app.DBSync(m_connection.get());
-        app.ExceptionHandler = [this](const std::exception& e) {
-            m_errors << QString::fromUtf8(e.what());
-        };
-        const nuvra::engine::Routines* routines = &m_plant->routines();
-        nuvra::data::Database::SetConnector([routines](const nuvra::data::Database& db)
-                                                -> std::unique_ptr<nuvra::engine::Connection> {
-            nuvra::engine::ConnectOptions options;
-            options.path = db.ParamValue("SERVER NAME");
-            options.user = db.ParamValue("USER NAME");
-            options.password = db.ParamValue("PASSWORD");
-            options.routines = routines;
-            return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
-        });
+        nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         m_connection->execute(
             "UPDATE NUVRA.CONFIG_NUVRA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1, "
             "FAIXA_NUMERICA_ATIVAR = 0");
@@ -230,8 +201,7 @@ private slots:
         m_connection->execute("COMMIT");
     }
     void cleanupTestCase() {
-        nuvra::data::Database::SetConnector(nullptr);
-        nuvra::host::LibraryApplication::finish();
+        nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
     }

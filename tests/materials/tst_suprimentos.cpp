@@ -13,17 +13,16 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "data/database.h"
 #include "db/shared_routines.h"
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
 #include "framework/pesquisa_form.h"
-#include "framework/pesquisa_wiring.h"
 #include "framework/tf_motivo_bloqueio.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
 #include "materials/tf_suprimentos_detalhe.h"
 #include "support/loopback_http_server.h"
+#include "modulo_na_planta.h"
 #include "support/server_installation.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -70,45 +69,12 @@ class TestSuprimentos : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::ModalRunner::setRefuseRealLoops(true);
-        qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::ServerInstallation::kRolePassword);
         m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
         m_connection = m_plant->connect();
-        // The shared search dialogs, made at start-up as the library makes them.
-        nuvra::framework::registerPesquisaGlobal();
-        nuvra::host::LibraryApplication::startUp();
-        // The hand-over rows a host writes before DBSync: the module's own connections
-        // (the publication's among them) are opened from them.
-        int ordem = 0;
-        for (const auto& [nome, valor] :
-             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->path()},
-              {"USER NAME", nuvra::test::ServerInstallation::kUser},
-              {"PASSWORD", nuvra::test::ServerInstallation::kPassword},
-              {"LANGUAGE", "1"}}) {
-            m_connection->execute(
-                "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
-                nuvra::engine::Params{{"n", "*BDE*" + nome}, {"v", valor}, {"o", ++ordem}});
-        }
-        auto& app = nuvra::host::LibraryApplication::instance();
-        app.DBSync(m_connection.get());
-        app.ExceptionHandler = [this](const std::exception& e) {
-            m_errors << QString::fromUtf8(e.what());
-        };
-        // The publication opens a connection of its own, as the library does in a host.
-        const nuvra::engine::Routines* routines = &m_plant->routines();
-        nuvra::data::Database::SetConnector([routines](const nuvra::data::Database& db)
-                                                -> std::unique_ptr<nuvra::engine::Connection> {
-            nuvra::engine::ConnectOptions options;
-            options.path = db.ParamValue("SERVER NAME");
-            options.user = db.ParamValue("USER NAME");
-            options.password = db.ParamValue("PASSWORD");
-            options.routines = routines;
-            return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
-        });
+        nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }
     void cleanupTestCase() {
-        nuvra::data::Database::SetConnector(nullptr);
-        nuvra::host::LibraryApplication::finish();
+        nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
     }

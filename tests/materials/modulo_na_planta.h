@@ -1,0 +1,19 @@
+// The module started on a demo plant the way a host starts it: the shared
+// search dialogs made at start-up, the hand-over rows written on the host's
+// connection before DBSync (the module opens its own connections from
+// them), errors that reach the application collected for the test, and the
+// module's own connections opened on the plant.
+#pragma once
+
+#include <QStringList>
+
+#include "engine/embedded_connection.h"
+#include "support/server_installation.h"
+
+namespace nuvra::test {
+
+void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
+                  QStringList& erros);
+void encerraModulo();
+
+}  // namespace nuvra::test
