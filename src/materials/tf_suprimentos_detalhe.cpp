@@ -877,7 +877,10 @@ void TF_SuprimentosDetalhe::descricao(const std::string& tabela, const std::stri
 }
 
 void TF_SuprimentosDetalhe::DBEdit1Exit(QWidget*) {
-    if (!DBEdit1->isEnabled() || m_material.State() != data::DataSetState::Insert) {
+    // A new material whose first save was refused is back in edit, still unsaved.
+    const bool novo = m_material.State() == data::DataSetState::Insert ||
+                      m_material.CurrentUpdateStatus() == data::UpdateStatus::Inserted;
+    if (!DBEdit1->isEnabled() || !novo) {
         return;
     }
     auto existe = consulta(

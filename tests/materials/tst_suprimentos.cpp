@@ -251,6 +251,17 @@ private slots:
             QCOMPARE(q.CurrentUpdateStatus(), nuvra::data::UpdateStatus::Inserted);
             QVERIFY(d->DBEdit1->isEnabled());
             QVERIFY(d->rgTipoMaterial->isEnabled());
+            // Its code is still checked against the materials already saved.
+            const std::int64_t existente =
+                count("SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL");
+            d->DBEdit1->setFocus(Qt::OtherFocusReason);
+            d->DBEdit1->selectAll();
+            QTest::keyClicks(d->DBEdit1, QString::number(existente));
+            d->DBEditDesc->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            QVERIFY(r.textos().contains(
+                QStringLiteral("ATENÇÃO: Já existe um material cadastrado com este código!")));
+            QCOMPARE(q.FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
             // Entering "Compra" saves without the default-unit check: the material and its
             // stock row are written, and the code and kind are locked.
             d->PageControl1->setCurrentWidget(d->TabCompra);
