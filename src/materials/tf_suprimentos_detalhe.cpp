@@ -80,9 +80,6 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     Q_Informativo.SetSQLText(
         "select /*PRG# 1733*/ nuvra_mat.data_ultima_entrada(:CODIGO_MATERIAL, sysdate) "
         "ultima_entrada, nuvra_mat.data_ultima_saida(:CODIGO_MATERIAL) ultima_saida from DUAL");
-    Q_Produto.SetSQLText(
-        "SELECT /*PRG# 1733*/ V.* FROM NUVRA_VEN.V_PRODUTO V WHERE V.CODIGO_MATERIAL = "
-        ":CODIGO_MATERIAL");
     Q_Historico.SetSQLText(
         "SELECT LOG.* FROM( SELECT LOG.CHAVE_TABELA CODIGO_MATERIAL, LOG.DATA_ALTERACAO, "
         "LOG.USUARIO, 'MATERIAL' NOME_TABELA, LOG.CHAVE_TABELA, LOG.NOME_CAMPO, "
@@ -124,6 +121,7 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     montaHistoricos();
     montaEtiqueta();
     montaUnidades();
+    montaFaturamento();
     montaPesquisas();
 
     connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -383,21 +381,6 @@ void TF_SuprimentosDetalhe::montaCompra() {
     form->addRow(rotulo(TabCompra, "lblGridConversao", GridConversao), GridConversao);
     montaFornecimento(form);
     montaObservacao();
-
-    auto* fat = new QVBoxLayout(TabFaturamento);
-    DBCheckFaturamento = new ui::DBCheckBox(TabFaturamento);
-    DBCheckFaturamento->ValueChecked = "1";
-    DBCheckFaturamento->ValueUnchecked = "0";
-    DBCheckFaturamento->setObjectName(QStringLiteral("DBCheckFaturamento"));
-    DBCheckFaturamento->setDataField(&m_material, "HABILITA_FATURAMENTO");
-    // Switching it generates the sales product; that sub-form is not part of this build.
-    DBCheckFaturamento->setEnabled(false);
-    fat->addWidget(DBCheckFaturamento);
-    GridProduto = new ui::DBGrid(TabFaturamento);
-    GridProduto->setObjectName(QStringLiteral("GridProduto"));
-    GridProduto->setReadOnly(true);
-    GridProduto->setDataSet(&Q_Produto);
-    fat->addWidget(GridProduto);
 }
 
 void TF_SuprimentosDetalhe::montaFiscal() {
@@ -605,12 +588,6 @@ void TF_SuprimentosDetalhe::retranslateUi() {
          ui::GridColumn{"FATOR_CONVERSAO", tr("Fator Conversão"), 0, "##,##0.0000", true},
          coluna("DESCRICAO_DEFAULT", tr("Padrão"))});
 
-    // "Faturamento".
-    DBCheckFaturamento->setText(tr("Habilita para o Faturamento"));
-    GridProduto->setColumns({coluna("CODIGO_PRODUTO", tr("Produto")),
-                             coluna("DESCRICAO", tr("Descrição")),
-                             coluna("CODIGO_UNIDADE_MEDIDA", tr("Unidade"))});
-
     // "Fiscal".
     DBCheckPapelImune->setText(tr("Papel Imune"));
     texto("lblDBEditRecopi", tr("Número RECOPI"));
@@ -647,6 +624,7 @@ void TF_SuprimentosDetalhe::retranslateUi() {
 
     retranslateUnidades();
     retranslateSubRegistros();
+    retranslateFaturamento();
 }
 
 void TF_SuprimentosDetalhe::habilita(QWidget* campo, bool ativo) {
@@ -691,6 +669,7 @@ void TF_SuprimentosDetalhe::FormShow() {
     }
     rgTipoMaterialClick();
     FrameTransferencia->setVisible(true);
+    EstadoFaturamento();
     if (DBEditDesc->isEnabled()) {
         DBEditDesc->setFocus(Qt::OtherFocusReason);
     }

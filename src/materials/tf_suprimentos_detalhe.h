@@ -24,6 +24,7 @@ class QDateEdit;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -101,7 +102,6 @@ public:
     // "Observação", "Faturamento".
     ui::DBGrid* GridObservacao;
     ui::DBCheckBox* DBCheckFaturamento;
-    ui::DBGrid* GridProduto;
     // "Fiscal".
     ui::DBCheckBox* DBCheckPapelImune;
     ui::DBEdit* DBEditRecopi;
@@ -291,6 +291,37 @@ private:
     std::unique_ptr<TF_SuprimentosDetalheEnderecamento> m_detalheEnderecamento;
     std::unique_ptr<TF_SuprimentosDetalheFornecimento> m_detalheFornecimento;
     std::unique_ptr<TF_SuprimentosDetalheObservacao> m_detalheObservacao;
+
+public:
+    // The sales product of a billing-enabled material, on "Faturamento"
+    // (tf_suprimentos_detalhe_faturamento.cpp).
+    data::UpdateSQL Upd_Produto;
+    ui::DBEdit* DBEditLinha;             // product CODIGO_LINHA
+    ui::DBEdit* DBEditDescricaoLinha;    // DESCRICAO_LINHA
+    ui::DBEdit* DBEditGrupoIcmsProduto;  // product CODIGO_GRUPO_ICMS
+    ui::DBEdit* DBEditDescricaoGrupoIcmsProduto;
+    ui::SpeedButton* btnPesquisaLinha;
+    ui::SpeedButton* btnPesquisaGrupoIcmsProduto;
+    QPushButton* BtnGerarProduto;
+    void Q_ProdutoAfterInsert(data::Query& q);
+    void Q_ProdutoBeforePost(data::Query& q);
+    void Q_ProdutoAfterPost(data::Query& q);
+    void DBCheckFaturamentoClick();
+    void LinhaExit(QWidget* sender);
+    void GrupoIcmsProdutoExit(QWidget* sender);
+    void BtnGerarProdutoClick();
+    // Enabled states of line, ICMS group and the button, and the button's caption, by the
+    // billing switch and whether a product exists.
+    void EstadoFaturamento();
+
+private:
+    void montaFaturamento();
+    void retranslateFaturamento();
+    void editaProduto();
+    bool produtoExiste() const;
+    // Writes the product's pending changes on the shared connection, in their own
+    // transaction unless one is open.
+    void gravaProduto();
 };
 
 }  // namespace nuvra::materials

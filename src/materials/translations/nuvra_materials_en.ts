@@ -515,14 +515,6 @@
         <translation>Enable for Billing</translation>
     </message>
     <message>
-        <source>Produto</source>
-        <translation>Product</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
         <source>Papel Imune</source>
         <translation>Tax-Immune Paper</translation>
     </message>
@@ -613,6 +605,18 @@
     <message>
         <source>Ação</source>
         <translation>Action</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Update Product</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generate Product</translation>
     </message>
 </context>
 <context>

@@ -515,14 +515,6 @@
         <translation>Habilita para la Facturación</translation>
     </message>
     <message>
-        <source>Produto</source>
-        <translation>Producto</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
         <source>Papel Imune</source>
         <translation>Papel Inmune</translation>
     </message>
@@ -613,6 +605,18 @@
     <message>
         <source>Ação</source>
         <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Actualizar Producto</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generar Producto</translation>
     </message>
 </context>
 <context>
