@@ -44,21 +44,10 @@ bool editando(const data::Query& q) {
 
 // Runs `escrita` on the shared connection, in a transaction of its own unless one is open.
 void emTransacao(const std::function<void()>& escrita) {
-    data::Database* db = data::Database::Find("Data_Base");
-    const bool propria = db && !db->InTransaction();
-    if (propria) {
-        db->StartTransaction();
-    }
-    try {
+    if (data::Database* db = data::Database::Find("Data_Base")) {
+        db->RunInTransaction(escrita);
+    } else {
         escrita();
-        if (propria) {
-            db->Commit();
-        }
-    } catch (...) {
-        if (propria && db->InTransaction()) {
-            db->Rollback();
-        }
-        throw;
     }
 }
 

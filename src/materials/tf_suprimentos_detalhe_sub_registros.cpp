@@ -488,21 +488,10 @@ void TF_SuprimentosDetalhe::ExcluiFornecimentoClick() {
         .SetValue(Q_Fornecimento.FieldByName("CODIGO_FORNECEDOR").Value());
     exclui.ParamByName("codigo_material")
         .SetValue(Q_Fornecimento.FieldByName("CODIGO_MATERIAL").Value());
-    data::Database* db = data::Database::Find("Data_Base");
-    const bool propria = db && !db->InTransaction();
-    if (propria) {
-        db->StartTransaction();
-    }
-    try {
+    if (data::Database* db = data::Database::Find("Data_Base")) {
+        db->RunInTransaction([&exclui] { exclui.ExecSQL(); });
+    } else {
         exclui.ExecSQL();
-        if (propria) {
-            db->Commit();
-        }
-    } catch (...) {
-        if (propria && db->InTransaction()) {
-            db->Rollback();
-        }
-        throw;
     }
     abre(Q_Fornecimento);
 }

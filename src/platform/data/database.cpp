@@ -134,6 +134,24 @@ bool Database::InTransaction() const {
     return m_connection && m_connection->inTransaction();
 }
 
+void Database::RunInTransaction(const std::function<void()>& work) {
+    const bool own = !InTransaction();
+    if (own) {
+        StartTransaction();
+    }
+    try {
+        work();
+        if (own) {
+            Commit();
+        }
+    } catch (...) {
+        if (own && InTransaction()) {
+            Rollback();
+        }
+        throw;
+    }
+}
+
 void Database::SetConnector(Connector c) {
     connector() = std::move(c);
 }

@@ -52,6 +52,9 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // Runs `work` in the transaction already open, else in one of its own: committed when
+    // `work` returns, rolled back when it throws.
+    void RunInTransaction(const std::function<void()>& work);
 
     std::function<void(Database&)> AfterConnect;
 
