@@ -67,11 +67,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
 void TDataModule_Library::Database1AfterConnect(data::Database& database) {
     engine::Connection& c = database.Connection();
     // The role password is an installation setting, never part of the module.
-    const std::string password = loadInstallationSettings().requireRolePassword();
-    if (password.find('"') != std::string::npos) {
-        throw std::runtime_error("A senha do papel NUVRA_USER não pode conter aspas");
-    }
-    c.execute("SET ROLE NUVRA_USER IDENTIFIED BY \"" + password + "\"");
+    c.execute(loadInstallationSettings().enableRoleStatement());
     c.execute("BEGIN NUVRA.SET_NLS_PARAMETERS; END;");
     c.execute(
         "BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
