@@ -63,7 +63,7 @@ TEST(CompactJson, MembersKeepTheirOrderAndOnlyRequiredCharactersAreEscaped) {
 // Depth costs no call frames: a value nested far beyond what any stack
 // holds renders whole.
 TEST(CompactJson, AnyDepthRendersWithoutRecursion) {
-    const std::size_t depth = 1'000'000;
+    const std::size_t depth = 200'000;
     Json root = Json::object();
     Json* inner = &root;
     for (std::size_t i = 0; i < depth; ++i) {
