@@ -141,8 +141,8 @@ TConexao::TConexao(const host::InstallationSettings& settings)
                       "       trim(usuario) usuario, trim(senha) senha",
                       "FROM NUVRA_MAT.INTEGRACAO_API", "WHERE UPPER(nome) = UPPER(:nome_api)"});
 
-    // A resource registered without a service name is published under its
-    // own name (RetornaNomeServico), so its exchanges are found by that name.
+    // A resource registered without a service name is never sent to, but
+    // its refusal is logged: it is found by its own name then.
     TIntegracaoRecurso.SetSQL(
         {"SELECT r.id_integracao_recurso, r.id_integracao_api, r.nome_recurso,",
          "       r.stored_procedure, r.frequencia, r.id_job, r.resolve_automatico,",
