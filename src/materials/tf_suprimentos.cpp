@@ -218,6 +218,8 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     // does closing any of the three drop-downs; an entry chosen with the
     // keys, without opening the list, too.
     for (QComboBox* combo : {cbCampo, cbOperador, cbSituacao}) {
+        // Wide enough for the entries of whichever language is on.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         static_cast<CaixaSuspensa*>(combo)->AoFechar = [this] { agendaPesquisa(); };
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                 [this] { agendaPesquisa(); });
@@ -420,7 +422,10 @@ void TF_Suprimentos::agendaPesquisa() {
         this,
         [this] {
             m_pesquisaAgendada = false;
-            if (isVisible()) {
+            // Never under a record being edited in the detail window.
+            const data::DataSetState estado = m_dados->Q_Material.State();
+            if (isVisible() && !DetailShowing() &&
+                (estado == data::DataSetState::Browse || estado == data::DataSetState::Inactive)) {
                 ui::EventGuard::run([this] { btnLocalizarClick(); });
             }
         },
