@@ -184,6 +184,7 @@ void TF_PesquisaGlobal::OrdenaPorTitulo(ui::DBGrid& grid, int column) {
     }
     if (query == &Query) {
         colunasAbertas();
+        DBGrid1->fitColumnsToContents();
     }
 }
 

@@ -36,4 +36,18 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::ui::EventGuard</name>
+    <message>
+        <source>Os dados desta janela não estão abertos. Feche a janela e abra-a novamente.</source>
+        <translation>The data of this window is not open. Close the window and open it again.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::ui::DBGrid</name>
+    <message>
+        <source>&lt;Não há dados para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+</context>
 </TS>

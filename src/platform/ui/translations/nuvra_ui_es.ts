@@ -36,4 +36,18 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::ui::EventGuard</name>
+    <message>
+        <source>Os dados desta janela não estão abertos. Feche a janela e abra-a novamente.</source>
+        <translation>Los datos de esta ventana no están abiertos. Cierre la ventana y ábrala de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvra::ui::DBGrid</name>
+    <message>
+        <source>&lt;Não há dados para exibir&gt;</source>
+        <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+</context>
 </TS>
