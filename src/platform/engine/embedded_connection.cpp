@@ -201,24 +201,44 @@ bool EmbeddedConnection::routineReturnsDate(const std::string& name) const {
     return r && r->returnsDate;
 }
 
-bool EmbeddedConnection::isDateColumn(const std::string& table, const std::string& column) const {
-    auto found = m_dateColumns.find(table);
-    if (found == m_dateColumns.end()) {
-        // Declared DATE, as the statements' result columns are recognised;
-        // an unknown table has none (the statement then fails on its own).
-        std::set<std::string> dates;
+const EmbeddedConnection::ColumnKinds& EmbeddedConnection::columnKinds(
+    const std::string& table) const {
+    auto found = m_columnKinds.find(table);
+    if (found == m_columnKinds.end()) {
+        // By declared type, as the engine gives columns their affinity: DATE
+        // first (the engine would call it numeric), then the numeric types.
+        // An unknown table has none (the statement then fails on its own).
+        ColumnKinds kinds;
         SqliteStmt st = prepareNative(m_db.get(), "SELECT name, type FROM pragma_table_info(?1)");
         sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
             const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-            if (name && type && strncasecmp(type, "DATE", 4) == 0) {
-                dates.insert(upper(name));
+            if (!name || !type) {
+                continue;
+            }
+            const std::string declared = upper(type);
+            auto has = [&declared](const char* word) {
+                return declared.find(word) != std::string::npos;
+            };
+            if (declared.rfind("DATE", 0) == 0) {
+                kinds.dates.insert(upper(name));
+            } else if (has("NUMBER") || has("INT") || has("NUMERIC") || has("DECIMAL") ||
+                       has("REAL") || has("FLOA") || has("DOUB")) {
+                kinds.numbers.insert(upper(name));
             }
         }
-        found = m_dateColumns.emplace(table, std::move(dates)).first;
+        found = m_columnKinds.emplace(table, std::move(kinds)).first;
     }
-    return found->second.count(column) > 0;
+    return found->second;
+}
+
+bool EmbeddedConnection::isDateColumn(const std::string& table, const std::string& column) const {
+    return columnKinds(table).dates.count(column) > 0;
+}
+
+bool EmbeddedConnection::isNumberColumn(const std::string& table, const std::string& column) const {
+    return columnKinds(table).numbers.count(column) > 0;
 }
 
 std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {

@@ -56,6 +56,7 @@ private:
     bool isRoutine(const std::string& name) const override;
     bool routineReturnsDate(const std::string& name) const override;
     bool isDateColumn(const std::string& table, const std::string& column) const override;
+    bool isNumberColumn(const std::string& table, const std::string& column) const override;
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
     void lockFileOf(const std::string& table);
@@ -75,8 +76,14 @@ private:
     std::set<std::string> m_roles;
     std::map<std::string, Value> m_package;
     std::map<std::string, std::int64_t> m_lastSequenceValues;
-    // Date columns of each table or view asked about, read once from the schema.
-    mutable std::map<std::string, std::set<std::string>> m_dateColumns;
+    // Date and number columns of each table or view asked about, read once
+    // from the schema.
+    struct ColumnKinds {
+        std::set<std::string> dates;
+        std::set<std::string> numbers;
+    };
+    const ColumnKinds& columnKinds(const std::string& table) const;
+    mutable std::map<std::string, ColumnKinds> m_columnKinds;
     SequenceStore m_sequences;
     sql::Translator m_translator;
     bool m_explicitTransaction = false;
