@@ -286,6 +286,76 @@ TEST(Parameters, BoundByNameWithDatesTextAndNull) {
               "ORA-01008: not all variables bound (AUSENTE)");
 }
 
+// Bound text meets a computed number as a literal would: compared as a
+// number, refused when it is not one.
+TEST(Parameters, BoundTextComparesAsANumberWithANumberTypedExpression) {
+    TestInstallation db;
+    auto c = db.connect();
+    auto st = c->prepare(
+        "SELECT \"C\" FROM (SELECT NVL(ID, 0) * 5 \"C\" FROM T.EMP) WHERE \"C\" < :limite "
+        "ORDER BY 1");
+    st->execute(Params{{"limite", "12"}});
+    std::vector<std::int64_t> values;
+    while (st->next()) {
+        values.push_back(st->value(0).asInteger());
+    }
+    EXPECT_EQ(values, (std::vector<std::int64_t>{5, 10}));
+    EXPECT_EQ(c->query("SELECT ID FROM T.EMP WHERE NVL(ID, 0) = :c", Params{{"c", "4"}})
+                  .at(0)
+                  .at(0)
+                  .asInteger(),
+              4);
+    EXPECT_EQ(errorOf([&] {
+                  c->query("SELECT ID FROM T.EMP WHERE NVL(ID, 0) = :c", Params{{"c", "quatro"}});
+              }),
+              "ORA-01722: invalid number");
+}
+
+// The main tables and the log's tables live in two files that commit one
+// after the other: one transaction may write only one of them, and a
+// statement or block that would add the other is refused before it writes.
+TEST(Transactions, WritingBothFilesInOneTransactionIsRefusedBeforeAnyWrite) {
+    const std::string refused =
+        "a transaction cannot write both T.DEPT and T.LOG: the main tables and the integration "
+        "log's tables are kept in separate files that do not commit as one (COMMIT between them)";
+    TestInstallation db;
+    auto c = db.connect();
+    auto other = db.connect();
+
+    c->startTransaction();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (80)");
+    EXPECT_EQ(errorOf([&] { c->execute("INSERT INTO T.LOG VALUES (80, 'junto')"); }), refused);
+    EXPECT_TRUE(c->inTransaction());
+    c->commit();
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 0);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 80")[0][0].asInteger(), 1);
+
+    // The other order, and a block that holds both: nothing of it is written.
+    c->startTransaction();
+    c->execute("INSERT INTO T.LOG VALUES (81, 'primeiro')");
+    EXPECT_NE(errorOf([&] { c->execute("UPDATE T.DEPT SET NOME = 'x' WHERE ID = 80"); }),
+              "(no error)");
+    c->rollback();
+    EXPECT_EQ(errorOf([&] {
+                  c->execute("BEGIN INSERT INTO T.DEPT (ID) VALUES (82); "
+                             "INSERT INTO T.LOG VALUES (82, 'bloco'); END;");
+              }),
+              "a transaction cannot write both T.DEPT and T.LOG: the main tables and the "
+              "integration log's tables are kept in separate files that do not commit as one "
+              "(COMMIT between them)");
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 82")[0][0].asInteger(), 0);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 0);
+
+    // Each file on its own, or both with a COMMIT between, is fine.
+    c->execute("BEGIN INSERT INTO T.DEPT (ID) VALUES (83); COMMIT; "
+               "INSERT INTO T.LOG VALUES (83, 'depois'); END;");
+    c->execute("INSERT INTO T.LOG VALUES (84, 'sozinho')");
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (84)");
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 2);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID IN (83, 84)")[0][0].asInteger(),
+              2);
+}
+
 TEST(Clock, SysdateIsTheServersLocalTime) {
     const char* old = std::getenv("TZ");
     const std::string saved = old ? old : "";

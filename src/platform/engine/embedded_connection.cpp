@@ -96,6 +96,7 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
     execNative(db, "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
     queryNative(db, "ATTACH DATABASE ?1 AS AUX", {m_paths.aux});
     authenticate(options.user, options.password);
+    sqlite3_set_authorizer(db, authorize, this);
     registerOracleFunctions(db);
     registerSessionFunctions();
     execNative(db, kSessionTables);
@@ -144,6 +145,47 @@ void EmbeddedConnection::registerSessionFunctions() {
         check(sqlite3_create_function_v2(db, sql::routineFunctionName(name).c_str(), -1,
                                          SQLITE_UTF8, binding, routineFunction, nullptr, nullptr,
                                          [](void* p) { delete static_cast<RoutineBinding*>(p); }));
+    }
+}
+
+int EmbeddedConnection::authorize(void* self, int action, const char* table, const char*,
+                                  const char* database, const char*) {
+    auto* connection = static_cast<EmbeddedConnection*>(self);
+    if (connection->m_recording && table && database &&
+        (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)) {
+        if (strcasecmp(database, "main") == 0) {
+            connection->m_recording->emplace("main", table);
+        } else if (strcasecmp(database, "aux") == 0) {
+            connection->m_recording->emplace("aux", table);
+        }
+    }
+    return SQLITE_OK;
+}
+
+void EmbeddedConnection::checkWrites(const FileWrites& writes) {
+    if (sqlite3_get_autocommit(m_db.get())) {
+        // No transaction is open: the statement is one of its own.
+        m_written.clear();
+    }
+    FileWrites all = m_written;
+    for (const auto& [file, table] : writes) {
+        all.emplace(file, table);
+    }
+    if (all.size() > 1) {
+        throw EngineError("a transaction cannot write both " + all.at("main") + " and " +
+                          all.at("aux") +
+                          ": the main tables and the integration log's tables are kept in "
+                          "separate files that do not commit as one (COMMIT between them)");
+    }
+}
+
+void EmbeddedConnection::noteWrites(const FileWrites& writes) {
+    if (sqlite3_get_autocommit(m_db.get())) {
+        m_written.clear();
+        return;
+    }
+    for (const auto& [file, table] : writes) {
+        m_written.emplace(file, table);
     }
 }
 
@@ -300,6 +342,7 @@ void EmbeddedConnection::commit() {
         execNative(m_db.get(), "COMMIT");
     }
     m_explicitTransaction = false;
+    m_written.clear();
 }
 
 void EmbeddedConnection::rollback() {
@@ -307,6 +350,7 @@ void EmbeddedConnection::rollback() {
         execNative(m_db.get(), "ROLLBACK");
     }
     m_explicitTransaction = false;
+    m_written.clear();
 }
 
 bool EmbeddedConnection::inTransaction() const {

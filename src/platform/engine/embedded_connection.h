@@ -48,6 +48,19 @@ public:
                                               const std::vector<Value>& args) override;
 
     bool roleEnabled(const std::string& role) const;
+
+    // The tables a statement writes, by database file ("main", "aux"): a
+    // table of each file is kept to name it in messages.
+    using FileWrites = std::map<std::string, std::string>;
+    // Collects the writes of the statements prepared until the next call with
+    // null; the engine's authorizer sees every table a statement (and the
+    // triggers it fires) may write.
+    void recordWrites(FileWrites* into) { m_recording = into; }
+    // The main file and the auxiliary file commit one after the other, so a
+    // transaction may write only one of them: refuses, before it writes
+    // anything, a statement that would add the other file.
+    void checkWrites(const FileWrites& writes);
+    void noteWrites(const FileWrites& writes);
     sqlite3* handle() const { return m_db.get(); }
 
 private:
@@ -64,6 +77,8 @@ private:
     std::int64_t nextValue(const std::string& sequence);
     std::int64_t currentValue(const std::string& sequence) const;
 
+    static int authorize(void* self, int action, const char* table, const char*,
+                         const char* database, const char*);
     static void userFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
     static void nextvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
     static void currvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
@@ -87,6 +102,9 @@ private:
     SequenceStore m_sequences;
     sql::Translator m_translator;
     bool m_explicitTransaction = false;
+    FileWrites* m_recording = nullptr;
+    // What the open transaction has written, by file.
+    FileWrites m_written;
 };
 
 }  // namespace nuvra::engine
