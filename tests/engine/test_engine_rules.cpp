@@ -337,8 +337,9 @@ TEST(Transactions, WritingBothFilesInOneTransactionIsRefusedBeforeAnyWrite) {
               "(no error)");
     c->rollback();
     EXPECT_EQ(errorOf([&] {
-                  c->execute("BEGIN INSERT INTO T.DEPT (ID) VALUES (82); "
-                             "INSERT INTO T.LOG VALUES (82, 'bloco'); END;");
+                  c->execute(
+                      "BEGIN INSERT INTO T.DEPT (ID) VALUES (82); "
+                      "INSERT INTO T.LOG VALUES (82, 'bloco'); END;");
               }),
               "a transaction cannot write both T.DEPT and T.LOG: the main tables and the "
               "integration log's tables are kept in separate files that do not commit as one "
@@ -347,8 +348,9 @@ TEST(Transactions, WritingBothFilesInOneTransactionIsRefusedBeforeAnyWrite) {
     EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 0);
 
     // Each file on its own, or both with a COMMIT between, is fine.
-    c->execute("BEGIN INSERT INTO T.DEPT (ID) VALUES (83); COMMIT; "
-               "INSERT INTO T.LOG VALUES (83, 'depois'); END;");
+    c->execute(
+        "BEGIN INSERT INTO T.DEPT (ID) VALUES (83); COMMIT; "
+        "INSERT INTO T.LOG VALUES (83, 'depois'); END;");
     c->execute("INSERT INTO T.LOG VALUES (84, 'sozinho')");
     c->execute("INSERT INTO T.DEPT (ID) VALUES (84)");
     EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 2);
