@@ -3,12 +3,15 @@
 // never repeat, the autonomous log connection, per-connection state, table
 // locks, block atomicity and the server's local clock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -133,6 +136,126 @@ TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched) {
     }
     EXPECT_EQ(errorOf([&] { db.connect(); }),
               db.path() + " has schema version 99, newer than this program supports (1)");
+}
+
+std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        out[e.path().filename().string()] = readFile(e.path().string());
+    }
+    return out;
+}
+
+// A damaged or inaccessible installation is reported by its real cause, not
+// as a foreign file, and the failed open leaves the folder as it found it.
+struct DamageCase {
+    const char* name;
+    bool permission;  // root reads and writes whatever the modes say
+    std::function<void(const std::string& path)> damage;
+    std::function<std::string(const std::string& path)> message;
+};
+
+void cutTo(const std::string& file, std::uintmax_t size) {
+    std::filesystem::resize_file(file, size);
+}
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedFiles : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFiles, AreReportedByTheirCauseAndGetNoFilesBeside) {
+    const DamageCase& c = GetParam();
+    if (c.permission && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    TestInstallation db;
+    const std::filesystem::path dir = std::filesystem::path(db.path()).parent_path();
+    c.damage(db.path());
+    struct Restore {
+        std::filesystem::path dir;
+        std::string path;
+        ~Restore() {
+            std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+            std::filesystem::permissions(
+                path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    } restore{dir, db.path()};
+    const auto before = filesIn(dir);
+    EXPECT_EQ(errorOf([&] { db.connect(); }), c.message(db.path()));
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(db.path()); }), c.message(db.path()));
+    EXPECT_EQ(filesIn(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(
+        DamageCase{"empty", false, [](const std::string& p) { cutTo(p, 0); },
+                   [](const std::string& p) {
+                       return p + " is empty: the database was truncated or never written";
+                   }},
+        DamageCase{"headerCut", false, [](const std::string& p) { cutTo(p, 50); },
+                   [](const std::string& p) {
+                       return p +
+                              " is damaged: it was cut short (50 bytes, not even the database "
+                              "header)";
+                   }},
+        DamageCase{"halfCut", false,
+                   [](const std::string& p) { cutTo(p, std::filesystem::file_size(p) / 2); },
+                   [](const std::string& p) {
+                       const auto size = std::filesystem::file_size(p);
+                       return p + " is damaged: it was cut short (" + std::to_string(size) +
+                              " of its " + std::to_string(size * 2) + " bytes)";
+                   }},
+        DamageCase{"auxCut", false,
+                   [](const std::string& p) {
+                       cutTo(p + "-aux", std::filesystem::file_size(p + "-aux") / 2);
+                   },
+                   [](const std::string& p) {
+                       const auto size = std::filesystem::file_size(p + "-aux");
+                       return p + "-aux is damaged: it was cut short (" + std::to_string(size) +
+                              " of its " + std::to_string(size * 2) + " bytes)";
+                   }},
+        DamageCase{"noPermission", true,
+                   [](const std::string& p) {
+                       std::filesystem::permissions(p, std::filesystem::perms::none);
+                   },
+                   [](const std::string& p) { return "cannot open " + p + ": Permission denied"; }},
+        DamageCase{"readOnlyFolder", true,
+                   [](const std::string& p) {
+                       std::filesystem::permissions(
+                           std::filesystem::path(p).parent_path(),
+                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+                   },
+                   [](const std::string& p) {
+                       const std::string dir = std::filesystem::path(p).parent_path().string();
+                       return "cannot open " + p + ": its folder " + dir +
+                              " is not writable (Permission denied), and the engine keeps its "
+                              "-wal and -shm files there";
+                   }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The files hold password hashes: owner only, whatever the umask, the
+// engine's -wal and -shm files included.
+TEST(Files, ANewInstallationIsReadableByItsOwnerOnly) {
+    const mode_t old = umask(022);
+    TestInstallation db;
+    umask(old);
+    auto c = db.connect();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (1000)");
+    c->execute("INSERT INTO T.LOG VALUES (1000, 'x')");
+    c->query("SELECT T.SQ_A.NEXTVAL FROM DUAL");
+    int checked = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(db.path()).parent_path())) {
+        const auto perms = e.status().permissions();
+        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << e.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);  // three files, -wal and -shm of the main file at least
 }
 
 TEST(Files, CreatingOverAnExistingInstallationNeedsReplace) {
