@@ -195,6 +195,27 @@ TEST(Shell, LongOperatorChainsGetAnAnswerNotACrash) {
     o = run(db, shellArgs(db, {"--csv"}), ors + "\n/\n");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "N\n5\n");
+
+    // Chains within the bound run on the engine, whose own parser gives up
+    // after about a hundred nested parentheses or calls.
+    std::string sums = "SELECT 1";
+    std::string texts = "SELECT LENGTH('a'";
+    for (int i = 1; i < 490; ++i) {
+        sums += " + 1";
+        texts += " || 'a'";
+    }
+    o = run(db,
+            shellArgs(db, {"--csv", "-e", sums + " S FROM DUAL", "-e", texts + ") T FROM DUAL"}),
+            "");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "S\n490\nT\n490\n");
+
+    // Parentheses nested past the engine's parser are refused by it, plainly.
+    const std::string nested =
+        "SELECT " + std::string(150, '(') + "1" + std::string(150, ')') + " FROM DUAL";
+    o = run(db, shellArgs(db, {"-e", nested}), "");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("statement nested too deeply for the engine"), std::string::npos) << o.err;
 }
 
 // kill -9 in the middle of a script leaves nothing of it: the script holds

@@ -535,6 +535,49 @@ std::string Emitter::function(Expr& e) {
     return out;
 }
 
+// A chain such as a + b - c or a || b || c is written flat, as one list of
+// terms: the engine's parser needs a level of its own stack for every
+// parenthesis or call it is inside, and gives up after about a hundred.
+// Only the left side continues a chain, so grouping written by the
+// statement's author (parenthesised right operands) stays as written.
+std::string Emitter::chain(Expr& e) {
+    const bool concat = e.text == "||";
+    auto continues = [&](const Expr& x) {
+        if (x.kind != ExprKind::Binary) {
+            return false;
+        }
+        if (concat) {
+            return x.text == "||";
+        }
+        return e.text == "*" ? x.text == "*" : x.text == "+" || x.text == "-";
+    };
+    std::vector<Expr*> spine;  // the chain's operators, last first
+    for (Expr* x = &e; continues(*x); x = x->args[0].get()) {
+        spine.push_back(x);
+    }
+    if (!concat) {
+        std::string out = expr(*spine.back()->args[0]);
+        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+            out += " " + (*it)->text + " " + expr(*(*it)->args[1]);
+        }
+        return "(" + out + ")";
+    }
+    // The engine takes at most 127 arguments in one call: a longer chain is
+    // written as calls of up to 100 terms, each the first term of the next.
+    constexpr std::size_t kTermsPerCall = 100;
+    std::string call = expr(*spine.back()->args[0]);
+    std::size_t terms = 1;
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+        if (terms == kTermsPerCall) {
+            call = "ORA_CONCAT(" + call + ")";
+            terms = 1;
+        }
+        call += ", " + expr(*(*it)->args[1]);
+        ++terms;
+    }
+    return "ORA_CONCAT(" + call + ")";
+}
+
 std::string Emitter::expr(Expr& e) {
     switch (e.kind) {
         case ExprKind::Number:
@@ -583,11 +626,11 @@ std::string Emitter::expr(Expr& e) {
                 return "(" + comparand(*e.args[0], rightNumber && !leftNumber) + " " + e.text +
                        " " + comparand(*e.args[1], leftNumber && !rightNumber) + ")";
             }
+            if (e.text == "||" || e.text == "+" || e.text == "-" || e.text == "*") {
+                return chain(e);
+            }
             const std::string l = expr(*e.args[0]);
             const std::string r = expr(*e.args[1]);
-            if (e.text == "||") {
-                return "ORA_CONCAT(" + l + ", " + r + ")";
-            }
             if (e.text == "/") {
                 return "ORA_DIV(" + l + ", " + r + ")";
             }

@@ -30,6 +30,7 @@ private:
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);
     std::string expr(Expr& e);
+    std::string chain(Expr& e);
     std::string function(Expr& e);
     std::string column(Expr& e);
     std::string list(std::vector<ExprPtr>& items, std::size_t from = 0);
