@@ -929,9 +929,12 @@ bool Emitter::isNumberColumn(const Name& name, bool innermostOnly) {
     for (std::size_t i = 0; i + 1 < name.parts.size(); ++i) {
         qualifier += (i ? "." : "") + upperAscii(name.parts[i]);
     }
-    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+    // By position: resolving through an inline view pushes its block on
+    // m_scopes, which may move the list.
+    for (std::size_t level = m_scopes.size(); level-- > 0;) {
+        const SelectCore* scope = m_scopes[level];
         std::vector<const TableRef*> refs;
-        for (const auto& ref : (*scope)->from) {
+        for (const auto& ref : scope->from) {
             refs.push_back(ref.get());
             for (const TableRef::Join& j : ref->joins) {
                 refs.push_back(j.table.get());
