@@ -485,7 +485,15 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
             mudou = mudou || data::valueText(field.Value()) != data::valueText(field.OldValue());
         }
         if (mudou) {
-            m_hooks.Tipo_Operacao = q.State() == data::DataSetState::Insert ? "I" : "U";
+            // The peer learns of a material once: a new one whose first save was refused is
+            // back in edit, and is still new to the peer until its row is stored.
+            auto gravado =
+                consulta({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
+                          "codigo_material = :codigo_material"});
+            gravado->ParamByName("codigo_material")
+                .SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+            gravado->Open();
+            m_hooks.Tipo_Operacao = gravado->IsEmpty() ? "I" : "U";
             m_hooks.EnviaWebHooks = "S";
         }
     }

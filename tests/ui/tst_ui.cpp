@@ -164,13 +164,26 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), nome);
 
-        // A value the field cannot take is reported, and the focus comes back too.
+        // Letters never get into a number field; what is typed there and still is no number
+        // is refused with a warning in the user's words (no internal name, no error window),
+        // and the focus comes back too.
+        std::vector<ui::DialogRequest> asked;
+        ui::ScopedDialogResponder responder([&](const ui::DialogRequest& r) {
+            asked.push_back(r);
+            return ui::DialogAnswer{};
+        });
         salario->setFocus();
         salario->selectAll();
         QTest::keyClicks(salario, "abc");
+        QVERIFY(!salario->text().contains(QLatin1Char('a')));
+        salario->selectAll();
+        QTest::keyClicks(salario, "1,2,3");
         nome->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors.size(), 0);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked[0].icon, ui::MessageIcon::Warning);
+        QCOMPARE(asked[0].text, QStringLiteral("\"1,2,3\" não é um número válido."));
         QCOMPARE(QApplication::focusWidget(), salario);
         QCOMPARE(m_query->FieldByName("SALARIO").AsFloat(), 2800.0);
 

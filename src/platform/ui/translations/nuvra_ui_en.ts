@@ -50,4 +50,15 @@
         <translation>&lt;No data to display&gt;</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::ui::DBEdit</name>
+    <message>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido para &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is not a valid number for &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>
