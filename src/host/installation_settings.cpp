@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "nuvra/print_exports.h"
+
 namespace nuvra::host {
 
 namespace {
@@ -38,6 +40,16 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
         s.httpTotalTimeout = milliseconds(key, value);
     } else if (key == "ca_file") {
         s.caFile = value;
+    } else if (key == "invoice_export") {
+        bool known = false;
+        for (const char* name : NUVRA_PRINT_EXPORT_NAMES) {
+            known = known || value == name;
+        }
+        if (!known) {
+            throw std::runtime_error("Configuração invoice_export inválida: '" + value +
+                                     "' não é uma exportação de impressão de nota de entrada");
+        }
+        s.invoiceExport = value;
     } else {
         throw std::runtime_error("Configuração desconhecida: " + key);
     }
@@ -62,6 +74,7 @@ InstallationSettings loadInstallationSettings() {
 
 InstallationSettings loadInstallationSettings(const std::string& path) {
     InstallationSettings s;
+    s.invoiceExport = NUVRA_PRINT_EXPORT_DEFAULT;
     std::ifstream in(path);
     std::string line;
     int number = 0;
@@ -83,7 +96,8 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
     } overrides[] = {{"NUVRA_ROLE_PASSWORD", "role_password"},
                      {"NUVRA_HTTP_CONNECT_TIMEOUT_MS", "http_connect_timeout_ms"},
                      {"NUVRA_HTTP_TIMEOUT_MS", "http_timeout_ms"},
-                     {"NUVRA_CA_FILE", "ca_file"}};
+                     {"NUVRA_CA_FILE", "ca_file"},
+                     {"NUVRA_INVOICE_EXPORT", "invoice_export"}};
     for (const auto& o : overrides) {
         const char* v = std::getenv(o.env);
         if (v && *v) {

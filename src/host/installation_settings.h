@@ -1,7 +1,7 @@
 // Settings of one installation that live outside the database: the password
-// of the module's database role, and the integration exchange's time-outs
-// and trusted certificates. They come from a key=value file ($NUVRA_SETTINGS,
-// else /etc/nuvra/suprimentos.conf) and the environment, which wins.
+// of the module's database role, the integration exchange's time-outs and
+// trusted certificates, and the plant's incoming-invoice form. They come from a key=value file
+// ($NUVRA_SETTINGS, else /etc/nuvra/suprimentos.conf) and the environment, which wins.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,9 @@ struct InstallationSettings {
     std::chrono::milliseconds httpConnectTimeout{10000};  // NUVRA_HTTP_CONNECT_TIMEOUT_MS
     std::chrono::milliseconds httpTotalTimeout{60000};    // NUVRA_HTTP_TIMEOUT_MS
     std::string caFile;  // NUVRA_CA_FILE / ca_file: replaces the system's roots when set
+    // NUVRA_INVOICE_EXPORT / invoice_export: the print export of the plant's invoice form,
+    // one of <nuvra/print_exports.h>; the reference form when not set.
+    std::string invoiceExport;
 
     // The role password, or an error saying where to set it.
     const std::string& requireRolePassword() const;
