@@ -244,6 +244,28 @@ std::string placedAt(const print::Page& page, int line, int column) {
     return found;
 }
 
+TEST_F(LayoutPrint, FlowingTitlesWrapBeforeTheyPassTheWrapColumn) {
+    // Invoice 1 has three titles of 30 characters ("1001/1  29/06/2025   16.178,14"): on the
+    // Wolbera form they stand at columns 1, 40 and 79 of line 18. With the wrap column at 108
+    // the third (79 + 30 > 108) starts line 19 at column 1; at 109 it still fits.
+    for (const int wrap : {108, 109}) {
+        InvoiceLayout layout = layoutWolbera();
+        layout.titles.wrapColumn = wrap;
+        HostPrinter printer;
+        ImprimeNotaEntrada(layout, printer.lent, 1, {});
+        ASSERT_EQ(printer.previews.size(), 1u);
+        const print::Page& page = printer.previews[0].pages.at(0);
+        EXPECT_EQ(placedAt(page, 18, 1).substr(0, 6), "1001/1") << wrap;
+        EXPECT_EQ(placedAt(page, 18, 40).substr(0, 6), "1001/2") << wrap;
+        if (wrap == 108) {
+            EXPECT_EQ(placedAt(page, 19, 1).substr(0, 6), "1001/3");
+            EXPECT_EQ(placedAt(page, 18, 79), "");
+        } else {
+            EXPECT_EQ(placedAt(page, 18, 79).substr(0, 6), "1001/3");
+        }
+    }
+}
+
 TEST_F(LayoutPrint, KelbranoShowsTheNextFreeNumberUntilTheInvoiceIsPrinted) {
     const double key = 10;  // 11 items of company 1, never printed
     ASSERT_EQ(SharedConnection::usoInterno(key), "-");
