@@ -11,6 +11,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "nuvra/print_exports.h"
+
 namespace nuvra::host {
 
 namespace {
@@ -56,6 +58,16 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
         s.httpMaxReplyBytes = bytes(key, value);
     } else if (key == "ca_file") {
         s.caFile = value;
+    } else if (key == "invoice_export") {
+        bool known = false;
+        for (const char* name : NUVRA_PRINT_EXPORT_NAMES) {
+            known = known || value == name;
+        }
+        if (!known) {
+            throw std::runtime_error("Configuração invoice_export inválida: '" + value +
+                                     "' não é uma exportação de impressão de nota de entrada");
+        }
+        s.invoiceExport = value;
     } else {
         throw std::runtime_error("Configuração desconhecida: " + key);
     }
@@ -99,6 +111,7 @@ InstallationSettings loadInstallationSettings() {
 
 InstallationSettings loadInstallationSettings(const std::string& path) {
     InstallationSettings s;
+    s.invoiceExport = NUVRA_PRINT_EXPORT_DEFAULT;
     std::ifstream in(path);
     std::string line;
     int number = 0;
@@ -121,7 +134,8 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
                      {"NUVRA_HTTP_CONNECT_TIMEOUT_MS", "http_connect_timeout_ms"},
                      {"NUVRA_HTTP_TIMEOUT_MS", "http_timeout_ms"},
                      {"NUVRA_CA_FILE", "ca_file"},
-                     {"NUVRA_HTTP_MAX_REPLY_BYTES", "http_max_reply_bytes"}};
+                     {"NUVRA_HTTP_MAX_REPLY_BYTES", "http_max_reply_bytes"},
+                     {"NUVRA_INVOICE_EXPORT", "invoice_export"}};
     for (const auto& o : overrides) {
         const char* v = std::getenv(o.env);
         if (v && *v) {
