@@ -17,7 +17,7 @@
 
 #include "data/database.h"
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "errors/errors_catalog.h"
 #include "errors/f_processar_contabilizacao_inconsistencia.h"
 #include "errors/technical_information.h"

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "pesquisa_sql.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"

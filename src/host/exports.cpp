@@ -7,13 +7,13 @@
 #include <QPointer>
 #include <string>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "engine/embedded_connection.h"
 #include "errors/error_wiring.h"
 #include "framework/listagem_wiring.h"
 #include "framework/pesquisa_wiring.h"
-#include "materials/tf_suprimentos.h"
 #include "host/library_application.h"
+#include "materials/tf_suprimentos.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
 #include "printing/layout_gelmit.h"

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cwctype>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "text/utf8.h"
 
 namespace nuvra::materials {

@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "framework/tf_motivo_bloqueio.h"
 #include "materials/tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"

@@ -15,8 +15,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "engine/date_time.h"
 #include "framework/pesquisa_services.h"
 #include "integration/produtos.h"

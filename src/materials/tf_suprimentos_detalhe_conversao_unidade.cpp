@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "materials/unidades_medida.h"
 #include "ui/dialog_service.h"

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <memory>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "ui/dialog_service.h"
 #include "ui/speed_button.h"

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "data/database.h"
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "materials/produto_statements.h"
 #include "tf_suprimentos_detalhe.h"

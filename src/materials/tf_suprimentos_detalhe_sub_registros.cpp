@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "data/database.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "text/number_mask.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "printing/field_text.h"
 
 namespace nuvra::printing {

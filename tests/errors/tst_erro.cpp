@@ -21,8 +21,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "engine/date_time.h"
 #include "errors/error_wiring.h"
 #include "errors/f_erro.h"

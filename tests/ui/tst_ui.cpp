@@ -9,7 +9,7 @@
 
 #include "data/database.h"
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "support/test_installation.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"

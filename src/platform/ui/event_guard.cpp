@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <stdexcept>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "dialog_service.h"
 
 namespace nuvra::ui {
