@@ -30,14 +30,12 @@ constexpr const char* kDatabaseName = "Data_Base";
 
 void executeBlock(const std::string& sql) {
     data::Query q;
-    q.DatabaseName = kDatabaseName;
     q.SetSQLText(sql);
     q.ExecSQL();
 }
 
 std::string mensagemErro(const std::string& message) {
     data::Query q;
-    q.DatabaseName = kDatabaseName;
     q.SetSQLText("select nuvra.pkg_erro.mensagem_erro(:1) mensagem from dual");
     data::Param& p = q.ParamByName("1");
     p.SetDataType(data::FieldType::String);

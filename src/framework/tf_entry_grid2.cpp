@@ -306,7 +306,6 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     const std::vector<std::string> modifica = atualizacao->ModifySQL;
     try {
         data::Query q;
-        q.DatabaseName = "Data_Base";
         q.SetSQL({"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
                   " WHERE " + pChaveUnica + " = :pChaveUnica"});
         for (std::size_t i = 0; i < q.Params().Count(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "data/data_error.h"
 #include "engine/date_time.h"
+#include "text/strings.h"
 
 namespace nuvra::integration {
 
@@ -26,15 +27,6 @@ const char* const kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
 char firstLetter(const std::string& letter) {
     return letter.empty() ? '\0'
                           : static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-}
-
-std::string trim(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
 }
 
 bool containsNoCase(const std::string& text, const std::string& word) {
@@ -91,10 +83,7 @@ std::string rolePasswordFor(const host::InstallationSettings& settings) {
     }
     // Unquoted, the server folds the password to upper case; quoted, it
     // would keep it as written, so it is folded here.
-    std::transform(password.begin(), password.end(), password.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    return password;
+    return text::upperAscii(password);
 }
 
 std::string uniqueDatabaseName() {
@@ -265,7 +254,7 @@ Json TConexao::RetornaJsonErro(const std::string& text) {
 }
 
 std::int64_t TConexao::RetornaSequencia(const std::string& name) {
-    const std::string sequence = trim(name);
+    const std::string sequence = text::trim(name);
     const std::string failure = "Sequence " + sequence + " não existe!";
     // The name is written into the statement: only a plain SCHEMA.NAME may.
     const bool plain =
@@ -352,14 +341,14 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
             // document around it, is the result. Never "OK", even when the
             // body says so: a refused document must fail the save.
             std::string result;
-            if (response.status == 403 && trim(response.body).empty()) {
+            if (response.status == 403 && text::trim(response.body).empty()) {
                 result = renderCompact(RetornaJsonErro("403 : Permissão negada"));
             } else if (containsNoCase(response.body, "ERRO")) {
                 result = response.body;
             } else {
                 result = renderCompact(RetornaJsonErro(
-                    trim(response.body).empty() ? "HTTP " + std::to_string(response.status)
-                                                : response.body));
+                    text::trim(response.body).empty() ? "HTTP " + std::to_string(response.status)
+                                                      : response.body));
             }
             // The peer's answer is logged as received, so the log tells why.
             GravaLogIntegracao(AServico, identificador,

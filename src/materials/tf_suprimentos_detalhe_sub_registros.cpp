@@ -439,7 +439,6 @@ void TF_SuprimentosDetalhe::ExcluiEnderecamentoClick() {
         return;
     }
     data::Query movimentos;
-    movimentos.DatabaseName = "Data_Base";
     movimentos.SetSQL({"select /*PRG# 1733*/ * from Nuvra_mat.conta_corrente_estoque",
                        "where codigo_material = :material and codigo_almoxarifado = "
                        ":almoxarifado"});
@@ -480,7 +479,6 @@ void TF_SuprimentosDetalhe::ExcluiFornecimentoClick() {
     }
     // Every code under which the supplier holds the material goes with it.
     data::Query exclui;
-    exclui.DatabaseName = "Data_Base";
     exclui.SetSQLText(
         "DELETE /*PRG# 1733*/ FROM NUVRA_MAT.Material_Fornecedor WHERE codigo_fornecedor = "
         ":codigo_fornecedor AND codigo_material = :codigo_material");

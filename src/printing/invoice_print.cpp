@@ -25,7 +25,6 @@ constexpr const char* kKeyParam = "SEQUENCIAL_NOTA_ENTRADA";
 std::unique_ptr<data::Query> openQuery(const std::vector<std::string>& sql, const char* param,
                                        double key) {
     auto query = std::make_unique<data::Query>();
-    query->DatabaseName = "Data_Base";
     query->SetSQL(sql);
     query->ParamByName(param).SetAsFloat(key);
     query->Open();
@@ -109,7 +108,6 @@ void applyGrid(const GridSettings& grid, print::LentPrintComponent& component) {
 
 void markPrinted(const InvoiceLayout& layout, double key) {
     data::Query block;
-    block.DatabaseName = "Data_Base";
     block.SetSQL(layout.markPrintedBlock);
     block.ParamByName(kKeyParam).SetAsFloat(key);
     block.ExecSQL();
