@@ -435,7 +435,7 @@ bool TF_Suprimentos::DetailShowing() const {
 
 void TF_Suprimentos::FocusDetail(const std::string& page, const std::string& field) {
     if (m_detalhe) {
-        m_detalhe->FocaCampo(page, field);
+        m_detalhe->focusField(page, field);
     }
 }
 
@@ -445,7 +445,7 @@ std::string TF_Suprimentos::LayoutFieldText() const {
 
 void TF_Suprimentos::ReopenWarehouses() {
     if (m_detalhe) {
-        m_detalhe->AbreAlmoxarifados();
+        m_detalhe->reopenWarehouses();
     }
 }
 

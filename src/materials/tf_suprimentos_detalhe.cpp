@@ -697,7 +697,7 @@ void TF_SuprimentosDetalhe::PageControl1Change() {
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabEstoque) {
         AbreEstoque();
-        AbreAlmoxarifados();
+        reopenWarehouses();
     } else if (atual == TabCompra) {
         GravacaoIntermediaria(true);
         abre(Q_Conversao_Unidade);
@@ -1035,7 +1035,7 @@ void TF_SuprimentosDetalhe::CodigoBarraExit(QWidget*) {
     }
 }
 
-void TF_SuprimentosDetalhe::FocaCampo(const std::string& page, const std::string& field) {
+void TF_SuprimentosDetalhe::focusField(const std::string& page, const std::string& field) {
     try {
         const auto pagina = m_paginas.find(page);
         if (pagina != m_paginas.end()) {

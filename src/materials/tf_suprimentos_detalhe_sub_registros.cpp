@@ -390,7 +390,7 @@ void TF_SuprimentosDetalhe::retranslateSubRegistros() {
                 ModificaObservacao1, ExcluiObservacao1, adiciona, modifica, exclui);
 }
 
-void TF_SuprimentosDetalhe::AbreAlmoxarifados() {
+void TF_SuprimentosDetalhe::reopenWarehouses() {
     Q_Enderecamento.Close();
     Q_Enderecamento.ParamByName("MATERIAL")
         .SetValue(m_material.FieldByName("CODIGO_MATERIAL").Value());
@@ -421,9 +421,9 @@ void TF_SuprimentosDetalhe::Q_EnderecamentoAfterScroll() {
 
 void TF_SuprimentosDetalhe::AdicionaEnderecamentoClick() {
     GravacaoIntermediaria(false);
-    AbreAlmoxarifados();
+    reopenWarehouses();
     m_detalheEnderecamento->NovoRegistro(Q_Enderecamento);
-    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { AbreAlmoxarifados(); });
+    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { reopenWarehouses(); });
 }
 
 void TF_SuprimentosDetalhe::ModificaEnderecamentoClick() {
@@ -431,7 +431,7 @@ void TF_SuprimentosDetalhe::ModificaEnderecamentoClick() {
         return;
     }
     m_detalheEnderecamento->AlteraRegistro(Q_Enderecamento);
-    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { AbreAlmoxarifados(); });
+    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { reopenWarehouses(); });
 }
 
 void TF_SuprimentosDetalhe::ExcluiEnderecamentoClick() {
