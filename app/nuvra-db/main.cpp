@@ -4,6 +4,7 @@
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
 //   nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...
+//   nuvra-db --help   (nuvra-db sql --help): the above, and how the shell's transactions work
 //
 // Passwords may also come from NUVRA_PASSWORD / NUVRA_ROLE_PASSWORD /
 // NUVRA_DEMO_PASSWORD, which keeps them out of the process list; the user
@@ -12,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +36,24 @@ constexpr const char* kUsage =
     "usage:\n"
     "  nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]\n"
     "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
-    "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n";
+    "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
+    "  nuvra-db --help\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "nuvra-db sql runs the statements given with -e, in order, or else the script\n"
+    "read from standard input (a line holding only \"/\" ends a statement; so does a\n"
+    "line ending in \";\" outside BEGIN ... END blocks).\n"
+    "\n"
+    "Transactions work as on the server: the work since the last COMMIT is one\n"
+    "transaction, and ROLLBACK undoes it. A statement that fails stops the script\n"
+    "and rolls back everything it had not committed; a script that runs to its end\n"
+    "commits. Nothing is kept of a script that is interrupted before it ends.\n"
+    "A transaction may write the main tables or the integration log's tables, not\n"
+    "both: commit between them.\n"
+    "\n"
+    "Passwords may also come from NUVRA_PASSWORD, NUVRA_ROLE_PASSWORD and\n"
+    "NUVRA_DEMO_PASSWORD, the user from NUVRA_USER.\n";
 
 struct Args {
     std::string command;
@@ -253,15 +272,23 @@ int sql(const Args& a) {
     }
     for (const std::string& s : statements) {
         if (!shell.run(s)) {
+            shell.finish(false);
             return 1;
         }
     }
-    return 0;
+    return shell.finish(true) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "nuvra-db --help" and "nuvra-db sql --help": the place of a database path.
+    for (int i = 1; i < std::min(argc, 3); ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage << kHelp;
+            return 0;
+        }
+    }
     try {
         const Args a = parse(argc, argv);
         if (a.command == "create") {

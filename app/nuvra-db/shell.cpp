@@ -76,6 +76,9 @@ bool Shell::run(const std::string& statement) {
             return true;
         }
         auto st = m_connection.prepare(statement);
+        if (!st->isQuery() && !m_connection.inTransaction()) {
+            m_connection.startTransaction();
+        }
         st->execute();
         if (st->isQuery()) {
             printRows(*st);
@@ -83,9 +86,30 @@ bool Shell::run(const std::string& statement) {
             m_out << "OK (" << st->rowsAffected() << " row" << (st->rowsAffected() == 1 ? "" : "s")
                   << ")\n";
         }
+        m_out.flush();
+        return true;
+    } catch (const std::exception& e) {
+        m_out.flush();
+        m_err << e.what() << "\n";
+        return false;
+    }
+}
+
+bool Shell::finish(bool completed) {
+    try {
+        if (completed) {
+            m_connection.commit();
+        } else {
+            m_connection.rollback();
+        }
         return true;
     } catch (const std::exception& e) {
         m_err << e.what() << "\n";
+        try {
+            m_connection.rollback();
+        } catch (const std::exception&) {
+            // The connection's end rolls back whatever is left.
+        }
         return false;
     }
 }

@@ -21,7 +21,16 @@ public:
           std::ostream& err);
 
     // Runs one statement; false (and the error on err) when it failed.
+    // Outside --translate, the first statement that is not a query opens a
+    // transaction, as a session on the server does: it lasts until COMMIT or
+    // ROLLBACK (or finish()), and a failed statement is undone by itself
+    // while the transaction stays open.
     bool run(const std::string& statement);
+
+    // Ends the script: commits the open transaction when it ran to its end,
+    // rolls it back when it stopped on a failure. False when the commit
+    // failed (the error on err).
+    bool finish(bool completed);
 
     // Splits a script into statements: a line holding only "/" ends any
     // statement; a line ending in ";" ends one that is not a block.

@@ -2,6 +2,9 @@
 #include "print_command.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -42,15 +45,25 @@ OutputFormat formatOf(const std::filesystem::path& path) {
                                 " (use .txt, .pdf, .png ou .escp)");
 }
 
+// An invoice key is written in plain decimal digits (a fraction after a
+// point at most): no sign, blanks, exponent, hexadecimal or infinity, which
+// the number parsers of the library would all take.
 double invoiceKey(const std::string& text) {
-    std::size_t used = 0;
+    const auto digits = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
     double key = 0;
-    try {
-        key = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+    const bool plain = !whole.empty() && !fraction.empty() &&
+                       std::all_of(whole.begin(), whole.end(), digits) &&
+                       std::all_of(fraction.begin(), fraction.end(), digits);
+    if (plain) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            key = 0;
+        }
     }
-    if (used == 0 || used != text.size() || !(key > 0)) {
+    if (!(key > 0) || !std::isfinite(key)) {
         throw std::invalid_argument("--invoice: chave de nota de entrada inválida: " + text);
     }
     return key;

@@ -44,15 +44,6 @@ std::string mensagemErro(const std::string& message) {
     return q.FieldByName("mensagem").AsString();
 }
 
-// The passwords the module knows of: the one the host handed over.
-std::vector<std::string> knownSecrets() {
-    std::vector<std::string> secrets;
-    if (const data::Database* db = data::Database::Find(kDatabaseName)) {
-        secrets.push_back(db->ParamValue("PASSWORD"));
-    }
-    return secrets;
-}
-
 QPixmap backgroundPicture(const QSize& size) {
     QPixmap picture(size);
     QPainter painter(&picture);
@@ -154,11 +145,19 @@ void TF_Erro::Translate(QObject* Sender, const std::exception& E) {
 }
 
 void TF_Erro::ShowTranslated(const std::string& message) {
-    sMensagemTecnica = QString::fromStdString(message);
-    const std::string shown = mensagemErro(message);
+    std::string technical = message;
+    std::string shown;
+    try {
+        shown = mensagemErro(message);
+    } catch (const std::exception& failure) {
+        // The user still learns what went wrong, in the error's own words;
+        // why the server could not word it goes to the support desk.
+        technical += "\n" + tr("A tradução da mensagem pelo servidor falhou:").toStdString() + " " +
+                     failure.what();
+    }
+    sMensagemTecnica = QString::fromStdString(technical);
     // A message the server has no text for must still say something.
-    Memo1->setPlainText(
-        QString::fromStdString(maskSecrets(shown.empty() ? message : shown, knownSecrets())));
+    Memo1->setPlainText(QString::fromStdString(maskSecrets(shown.empty() ? message : shown)));
     SpeedButton1->setFocus();
     m_showing = true;
     try {
@@ -176,8 +175,7 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
                                      tr("Mensagem Técnica").toStdString()};
     const std::string text = technicalInformation(Memo1->toPlainText().toStdString(),
                                                   sMensagemTecnica.toStdString(), headings);
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(maskSecrets(text, knownSecrets())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(maskSecrets(text)));
 }
 
 void TF_Erro::ProcessarContabilizacaoInconsistencia() {

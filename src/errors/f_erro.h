@@ -30,8 +30,10 @@ public:
     ~TF_Erro() override;
 
     // The application object's exception handler. Only the error's message
-    // is used; a silent abort shows nothing. A failure of the translation
-    // query itself propagates to the caller.
+    // is used; a silent abort shows nothing. When the server cannot
+    // translate the message (connection lost, routine missing) the message
+    // is shown as it is, and the translation's failure joins the technical
+    // information.
     void Translate(QObject* Sender, const std::exception& E);
 
     // How this window and the inconsistency window are shown modally; tests

@@ -27,9 +27,12 @@ std::string technicalInformation(const std::string& shownMessage,
                                  const std::string& technicalMessage,
                                  const TechnicalHeadings& headings);
 
-// Replaces every occurrence of each known secret, and whatever follows
-// "IDENTIFIED BY" or "PASSWORD=" (any letter case), with "********".
-std::string maskSecrets(const std::string& text, const std::vector<std::string>& secrets);
+// Replaces passwords with "********" where they stand as values: after
+// "IDENTIFIED BY" and after a key PASSWORD followed by "=" (any letter case,
+// blanks around "=" allowed), in connect strings "user/password@server" and
+// in URLs "scheme://user:password@host". The same word anywhere else (a
+// schema or file name that happens to contain it) is left as it is.
+std::string maskSecrets(const std::string& text);
 
 inline constexpr const char* kMaskedSecret = "********";
 

@@ -2,7 +2,12 @@
 // start-up after LibExit), since the dispatcher it listens to went with it.
 #include "application_bridge.h"
 
+#include <QStringDecoder>
+#include <optional>
+#include <string>
+
 #include "host/library_application.h"
+#include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
 #include "ui/language_switcher.h"
@@ -24,6 +29,29 @@ void installApplicationBridge() {
             ui::DialogService::error(QString::fromUtf8(error.what()));
         });
     }
+    static const bool gridTexts = [] {
+        ui::DBGrid::setTextTranslator([](const std::string& key) -> std::optional<QString> {
+            if (!host::LibraryApplication::exists()) {
+                return std::nullopt;
+            }
+            host::LibraryApplication& app = host::LibraryApplication::instance();
+            if (app.stage() == host::LibraryApplication::Stage::Finished) {
+                return std::nullopt;
+            }
+            const std::optional<std::string> text = app.dataModule().cxLocalizer.Translate(key);
+            if (!text) {
+                return std::nullopt;
+            }
+            // The plant's file may come from older workstations, in Latin-1.
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            QString decoded = utf8(QByteArray::fromStdString(*text));
+            return utf8.hasError()
+                       ? QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()))
+                       : decoded;
+        });
+        return true;
+    }();
+    (void)gridTexts;
     if (!host::LibraryApplication::exists()) {
         return;
     }

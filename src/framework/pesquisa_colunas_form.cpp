@@ -31,6 +31,11 @@ PesquisaColunasForm::PesquisaColunasForm(QWidget* parent) : PesquisaForm(parent)
     RadioButton2->setChecked(true);
     RadioButton3 = new QRadioButton(Panel1);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    // Long column names must not squeeze the typed word out of the row.
+    for (QComboBox* lista : {ComboBox1, ComboBox2}) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(12);
+    }
     linha->addWidget(ComboBox1);
     linha->addWidget(ComboBox2);
     linha->addWidget(Word_Search, 1);
@@ -82,7 +87,7 @@ std::string PesquisaColunasForm::condicaoDigitada() const {
 void PesquisaColunasForm::pesquisa() {
     Ampulheta ampulheta;
     std::vector<std::string> sql = Query.SQL();
-    aplicaCondicao(sql, condicaoDigitada());
+    aplicaCondicao(sql, condicaoDaPesquisa());
     Query.SetSQL(std::move(sql));
     abreQuery();
 }
@@ -92,9 +97,8 @@ void PesquisaColunasForm::preparaPainel(pgStyle style, int defaultField, int def
     Panel1->setVisible(painel);
     botaoPesquisa()->setVisible(painel);
     Pesquisar1->setEnabled(painel);
-    if (!painel) {
-        return;
-    }
+    // Filled also when hidden: a list left from the previous statement would
+    // name columns this one does not have.
     ComboBox1->clear();
     for (std::size_t i = 0; i < Query.FieldCount(); ++i) {
         ComboBox1->addItem(QString::fromStdString(Query.Fields(i).FieldName()));

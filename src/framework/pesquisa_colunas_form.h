@@ -39,6 +39,8 @@ protected:
     virtual QStringList operadores() const = 0;
     // What a search adds to the typed condition (the report's active filter).
     virtual std::string condicaoAdicional() const { return {}; }
+    // The whole condition of a search: the typed one unless a variant says otherwise.
+    virtual std::string condicaoDaPesquisa() const { return condicaoDigitada(); }
     // Fills the lists from the opened query and selects the defaults (1-based).
     void preparaPainel(pgStyle style, int defaultField, int defaultOperator);
     void ordenaPelaColuna(int column);

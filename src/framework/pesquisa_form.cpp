@@ -45,6 +45,8 @@ PesquisaForm::PesquisaForm(QWidget* parent) : TF_Global_Form5(parent) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    // Room for a word of some length, whatever else shares the row.
+    Word_Search->setMinimumWidth(Word_Search->fontMetrics().averageCharWidth() * 20);
     DBGrid1 = new ui::DBGrid(clientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
@@ -114,6 +116,8 @@ void PesquisaForm::abreQuery() {
     Query.Close();
     Query.Open();
     colunasAbertas();
+    // The names and codes must be readable without widening each column by hand.
+    DBGrid1->fitColumnsToContents();
 }
 
 void PesquisaForm::colunasAbertas() {

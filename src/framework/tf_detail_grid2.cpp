@@ -129,12 +129,13 @@ void TF_DetailGrid2::cancelPendingEdit() {
     }
 }
 
-void TF_DetailGrid2::NovoRegistro(data::Query& MTable) {
-    lePermissoes();
+void TF_DetailGrid2::restoreSavedObjects() {
     for (int i = 0; i < SavedObjectsCount; ++i) {
         TSavedObject& saved = SavedObjects[static_cast<std::size_t>(i)];
         if (i == 0) {
-            OnShow = saved.OnShow;
+            if (saved.OnShow) {
+                OnShow = saved.OnShow;
+            }
             continue;
         }
         if (!saved.SavedObject) {
@@ -149,8 +150,14 @@ void TF_DetailGrid2::NovoRegistro(data::Query& MTable) {
         }
     }
     SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::NovoRegistro(data::Query& MTable) {
+    lePermissoes();
+    restoreSavedObjects();
     MainTable = &MTable;
     SaveObjectsNow = false;
+    m_consulta = false;
     Novo();
     showModal();
     cancelPendingEdit();
@@ -159,10 +166,14 @@ void TF_DetailGrid2::NovoRegistro(data::Query& MTable) {
 void TF_DetailGrid2::AlteraRegistro(data::Query& MTable) {
     MainTable = &MTable;
     lePermissoes();
+    // A second view-only pass over states the first one locked would record them as
+    // locked, and the next visit would inherit them.
+    restoreSavedObjects();
     if (!OnShow) {
         OnShow = SavedObjects[0].OnShow;
     }
     SaveObjectsNow = NO_Update;
+    m_consulta = false;
     Altera();
     showModal();
     cancelPendingEdit();
@@ -170,15 +181,27 @@ void TF_DetailGrid2::AlteraRegistro(data::Query& MTable) {
 
 void TF_DetailGrid2::ConsultaRegistro(data::Query& MTable) {
     MainTable = &MTable;
-    const auto enableAll = [this](bool enabled) {
-        B_Grava->setEnabled(enabled);
-        B_Novo->setEnabled(enabled);
-        Grava1->setEnabled(enabled);
-        Novo1->setEnabled(enabled);
-    };
-    enableAll(false);
+    restoreSavedObjects();
+    m_consulta = true;
+    const std::array<QObject*, 4> locked{B_Grava, B_Novo, Grava1, Novo1};
+    std::array<bool, 4> before{};
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+        before[i] = locked[i]->property("enabled").toBool();
+        locked[i]->setProperty("enabled", false);
+    }
+    struct Restore {
+        const std::array<QObject*, 4>& objects;
+        const std::array<bool, 4>& states;
+        bool& consulta;
+        ~Restore() {
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                objects[i]->setProperty("enabled", states[i]);
+            }
+            consulta = false;
+        }
+    } restore{locked, before, m_consulta};
     showModal();
-    enableAll(true);
+    cancelPendingEdit();
 }
 
 void TF_DetailGrid2::ExcluiRegistro(data::Query& MTable) {
@@ -248,6 +271,7 @@ void TF_DetailGrid2::Grava() {
         throw;
     }
     MainTable->CommitUpdates();
+    markShownValues();
 }
 
 void TF_DetailGrid2::ExecutaOnExit() {
@@ -287,6 +311,7 @@ void TF_DetailGrid2::B_NovoClick() {
         const std::function<void()> handler = OnShow;
         handler();
     }
+    markShownValues();
 }
 
 void TF_DetailGrid2::B_GravaClick() {
@@ -306,7 +331,34 @@ void TF_DetailGrid2::FormShow() {
     }
 }
 
+void TF_DetailGrid2::markShownValues() {
+    m_shownValues.clear();
+    if (!MainTable || !MainTable->Active()) {
+        return;
+    }
+    for (std::size_t i = 0; i < MainTable->FieldCount(); ++i) {
+        m_shownValues.push_back(MainTable->Fields(i).Value());
+    }
+}
+
+bool TF_DetailGrid2::userChangedValues() const {
+    if (!MainTable || !MainTable->Active()) {
+        return false;
+    }
+    if (m_shownValues.size() != MainTable->FieldCount()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < m_shownValues.size(); ++i) {
+        if (data::valueText(MainTable->Fields(i).Value()) != data::valueText(m_shownValues[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TF_DetailGrid2::FormActivate() {
+    // The show handler has run: defaults and the rules it ran are not the user's changes.
+    markShownValues();
     if (!SaveObjectsNow) {
         return;
     }
@@ -350,15 +402,26 @@ void TF_DetailGrid2::FormActivate() {
 
 void TF_DetailGrid2::FormClose(bool& canClose) {
     canClose = true;
-    if (!MainTable || NO_Update || !MainTable->CachedUpdates) {
+    if (!MainTable || NO_Update || m_consulta || !MainTable->CachedUpdates) {
         return;
     }
-    // What the user typed into the focused field counts as a change too.
+    // What the user typed into the focused field counts as a change too. Text that is no
+    // value of its field (letters in a number) cannot be kept, and must not keep the
+    // window from closing either.
     if (auto* edit = dynamic_cast<ui::DataAwareEdit*>(QApplication::focusWidget());
         edit && edit->widget()->window() == this) {
-        edit->updateRecord();
+        if (edit->pendingValid()) {
+            edit->updateRecord();
+        } else {
+            edit->discardPending();
+        }
     }
-    if (!MainTable->UpdatesPending() && !db::RegistroAlterado(MainTable)) {
+    if (!userChangedValues()) {
+        // Nothing of the user's to lose: what a refused save left in the cache goes.
+        if (MainTable->UpdatesPending()) {
+            cancelPendingEdit();
+            Cancela();
+        }
         return;
     }
     switch (ui::DialogService::confirmation(tr("Dados alterados. Deseja gravar o registro?"),

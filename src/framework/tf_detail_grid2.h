@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/query.h"
 #include "ui/data_controls.h"
@@ -103,6 +104,8 @@ public:
 protected:
     void FormCreate();
     void FormActivate() override;
+    // Takes the record as the user finds it: what differs from it at closing is the user's.
+    void markShownValues();
     void FormClose(bool& canClose) override;
     bool previewKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;
@@ -111,12 +114,18 @@ private:
     void lePermissoes();
     data::Database& database() const;
     void cancelPendingEdit();
+    // Gives back what a view-only pass locked, so that every visit starts from the
+    // window's own states.
+    void restoreSavedObjects();
+    bool userChangedValues() const;
 
     std::string LogNuvra;
     QWidget* CurrentComponent = nullptr;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+    bool m_consulta = false;
+    std::vector<engine::Value> m_shownValues;
     QWidget* m_client;
 };
 

@@ -60,7 +60,7 @@ ListServices& ListServices::instance() {
     return services;
 }
 
-std::string SqlOrdenadoPor(const std::string& sql, const std::string& campo, bool alterna) {
+std::string ClausulaOrdem(const std::string& sql, const std::string& campo, bool alterna) {
     const std::string coluna = entreAspas(campo);
     std::string direcao;
     if (alterna) {
@@ -68,6 +68,14 @@ std::string SqlOrdenadoPor(const std::string& sql, const std::string& campo, boo
                       ? " DESC /* ORDER DESC */"
                       : " ASC /* ORDER ASC */";
     }
+    return "ORDER BY " + coluna + direcao;
+}
+
+bool OrdemDescendente(const std::string& clausula) {
+    return clausula.find(" DESC /* ORDER DESC */") != std::string::npos;
+}
+
+std::string SqlOrdenadoPor(const std::string& sql, const std::string& campo, bool alterna) {
     std::string base;
     if (const std::size_t marca = sql.find(kMarcaOrderBy); marca != std::string::npos) {
         base = sql.substr(0, marca);
@@ -77,7 +85,7 @@ std::string SqlOrdenadoPor(const std::string& sql, const std::string& campo, boo
     if (!base.empty() && base.back() != '\n') {
         base += '\n';
     }
-    return base + kMarcaOrderBy + "\nORDER BY " + coluna + direcao;
+    return base + kMarcaOrderBy + "\n" + ClausulaOrdem(sql, campo, alterna);
 }
 
 void OrdenaPorColuna(ui::DBGrid& grid, int column) {
@@ -85,7 +93,9 @@ void OrdenaPorColuna(ui::DBGrid& grid, int column) {
     if (!query || column < 0 || column >= static_cast<int>(grid.columns().size())) {
         return;
     }
-    ordena(*query, grid.columns()[static_cast<std::size_t>(column)].FieldName, false);
+    const std::string campo = grid.columns()[static_cast<std::size_t>(column)].FieldName;
+    ordena(*query, campo, false);
+    grid.setSortOrder(campo, Qt::AscendingOrder);
 }
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
@@ -251,6 +261,12 @@ void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
         p.SetDataType(parametro.DataType);
         p.SetValue(parametro.Value);
     }
+    // The filter's own sort list replaces a title click's order.
+    for (ui::DBGrid* grade : {Grid, cxGridTV, cxGridBandTV}) {
+        if (grade && grade->dataSet() == &query) {
+            grade->setSortOrder({}, Qt::AscendingOrder);
+        }
+    }
     query.Open();
 }
 
@@ -287,10 +303,18 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid& grid, int column) {
         return;
     }
     const std::string campo = grid.columns()[static_cast<std::size_t>(column)].FieldName;
-    ordena(*query, campo, true);
+    const std::string ordem = ClausulaOrdem(query->SQLText(), campo, true);
+    if (!OrdenaLista(*query, ordem)) {
+        ordena(*query, campo, true);
+    }
+    grid.setSortOrder(campo, OrdemDescendente(ordem) ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (query == MainTableFiltro) {
         ULTIMO_ORDER_BY_Filtro = entreAspas(campo);
     }
+}
+
+bool TF_EntryGrid2::OrdenaLista(data::Query&, const std::string&) {
+    return false;
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {

@@ -84,6 +84,13 @@ public:
     void B_SairClick();
 
 protected:
+    // A list whose statement is rebuilt before every opening (paging, a
+    // search condition) cannot keep an order written into its SQL text: it
+    // takes the title click's clause ("ORDER BY ..." with its direction),
+    // keeps it across its own reopenings and reopens. False leaves the
+    // clause to the base, which rewrites the query's SQL.
+    virtual bool OrdenaLista(data::Query& query, const std::string& ordem);
+
     bool previewKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;
 
@@ -96,6 +103,11 @@ private:
 // `campo`, toggling ascending and descending when `alterna`, otherwise
 // always ascending (with no direction written).
 std::string SqlOrdenadoPor(const std::string& sql, const std::string& campo, bool alterna);
+// Only the clause of that order ("ORDER BY \"F\" ASC /* ORDER ASC */"): descending
+// when `sql` is already sorted ascending by the column and `alterna` is set.
+std::string ClausulaOrdem(const std::string& sql, const std::string& campo, bool alterna);
+// Whether an order clause sorts descending.
+bool OrdemDescendente(const std::string& clausula);
 
 // The plain grid's title click: sorts the grid's query ascending by the column.
 void OrdenaPorColuna(ui::DBGrid& grid, int column);

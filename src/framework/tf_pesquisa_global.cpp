@@ -185,6 +185,7 @@ void TF_PesquisaGlobal::OrdenaPorTitulo(ui::DBGrid& grid, int column) {
     }
     if (query == &Query) {
         colunasAbertas();
+        DBGrid1->fitColumnsToContents();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,10 +109,42 @@ void TF_PesquisaGlobal5Report::chkAtivoClick() {
     B_LocalizaClick();
 }
 
+std::string TF_PesquisaGlobal5Report::condicaoDaPesquisa() const {
+    // Without a typed word (the search on show, a list without the search
+    // panel) only the active filter narrows the list.
+    if (Panel1->isHidden() || Word_Search->text().isEmpty() || ComboBox1->currentIndex() < 0) {
+        return "1 = 1" + condicaoAdicional();
+    }
+    return condicaoDigitada();
+}
+
+void TF_PesquisaGlobal5Report::depoisDaPesquisa() {
+    if (!m_mostrando || Query.RecordCount() != 1) {
+        TF_PesquisaGlobal5::depoisDaPesquisa();
+        return;
+    }
+    // Accepting inside the show would close the window before its modal
+    // loop starts, and the loop would then wait for a window nobody sees.
+    // The single hit is taken as soon as the loop runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && Query.Active() && Query.RecordCount() == 1) {
+                ui::EventGuard::run([this] { B_OKClick(); });
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void TF_PesquisaGlobal5Report::FormShow() {
     TF_PesquisaGlobal5::FormShow();
     chkInativos->setChecked(false);
     chkAtivos->setChecked(true);
+    m_mostrando = true;
+    struct Fim {
+        bool& flag;
+        ~Fim() { flag = false; }
+    } fim{m_mostrando};
     chkAtivoClick();
 }
 
@@ -155,6 +189,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
     pnlAtivo->setVisible(!m_campoAtivo.empty());
     abre({"SELECT T.*  FROM (", p.Sql, ") T ", kMarcadorWhere, kMarcadorOrderBy}, p.DefaultField,
          p.DefaultOperator, p.Style);
+    const QString padrao = ComboBox1->currentText();
     for (int i = ComboBox1->count() - 1; i >= 0; --i) {
         const std::string nome = text::upperAscii(ComboBox1->itemText(i).toStdString());
         if (nome == text::upperAscii(m_campoAtivo) ||
@@ -162,6 +197,10 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
             ComboBox1->removeItem(i);
         }
     }
+    // The default column when it is still offered, else the first one left
+    // (a default beyond the columns, or one of those just taken out).
+    const int escolhida = padrao.isEmpty() ? -1 : ComboBox1->findText(padrao);
+    ComboBox1->setCurrentIndex(escolhida >= 0 ? escolhida : (ComboBox1->count() > 0 ? 0 : -1));
     const auto& colunas = DBGrid1->columns();
     for (std::size_t i = 0; i < colunas.size(); ++i) {
         if (!p.utilizaMultiplasSelecao && text::upperAscii(colunas[i].FieldName) == "SEL") {

@@ -51,10 +51,14 @@ public:
 
 protected:
     std::string condicaoAdicional() const override;
+    std::string condicaoDaPesquisa() const override;
+    void depoisDaPesquisa() override;
     void retranslateUi() override;
 
 private:
     std::string m_campoAtivo;
+    // Set while the search on show runs: the window is not up yet.
+    bool m_mostrando = false;
 };
 
 }  // namespace nuvra::framework

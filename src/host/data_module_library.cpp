@@ -2,7 +2,9 @@
 // hand-over rows, and the set-up of connections the module opens itself.
 #include "data_module_library.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,6 +20,32 @@ double companyFromParameter(const std::string& text) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     return text.empty() || *end != '\0' ? 1.0 : v;
+}
+
+struct DataSetAberto {
+    data::Query* query;
+    int recNo;
+};
+
+// Opens the data sets again, each on its record (or the last one, when the
+// rows became fewer). Every one is tried; the first failure is passed on.
+void reabre(const std::vector<DataSetAberto>& abertos) {
+    std::exception_ptr primeira;
+    for (const DataSetAberto& a : abertos) {
+        try {
+            a.query->Open();
+            if (a.recNo > 0 && !a.query->IsEmpty()) {
+                a.query->SetRecNo(std::min(a.recNo, a.query->RecordCount()));
+            }
+        } catch (...) {
+            if (!primeira) {
+                primeira = std::current_exception();
+            }
+        }
+    }
+    if (primeira) {
+        std::rethrow_exception(primeira);
+    }
 }
 
 }  // namespace
@@ -41,9 +69,25 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Sync(engine::Connection* hostConnection) {
-    Database1.Close();
+    // The host hands its connection over again whenever it switches the
+    // language. The same connection leaves every open window as it is (its
+    // rows, its position, an edit in progress); another one means reading
+    // what the windows show again through it, each on the record it showed.
+    std::vector<DataSetAberto> abertos;
+    if (Database1.Handle() != hostConnection) {
+        for (data::Query* q : Database1.OpenDataSets()) {
+            abertos.push_back({q, q->RecNo()});
+        }
+        Database1.Close();
+    }
     Database1.SetHandle(hostConnection);
-    const std::string lines = db::LeParametrosConexao();
+    std::string lines;
+    try {
+        lines = db::LeParametrosConexao();
+    } catch (...) {
+        reabre(abertos);
+        throw;
+    }
     Database1.SetHandle(nullptr);
     std::vector<std::string> params;
     std::istringstream in(lines);
@@ -52,6 +96,7 @@ void TDataModule_Library::Sync(engine::Connection* hostConnection) {
     }
     Database1.SetParams(std::move(params));
     Database1.SetHandle(hostConnection);
+    reabre(abertos);
     siLangDispatcher_Main.SetActiveLanguage(
         languageFromParameter(Database1.ParamValue("LANGUAGE")));
 }
@@ -67,11 +112,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
 void TDataModule_Library::Database1AfterConnect(data::Database& database) {
     engine::Connection& c = database.Connection();
     // The role password is an installation setting, never part of the module.
-    const std::string password = loadInstallationSettings().requireRolePassword();
-    if (password.find('"') != std::string::npos) {
-        throw std::runtime_error("A senha do papel NUVRA_USER não pode conter aspas");
-    }
-    c.execute("SET ROLE NUVRA_USER IDENTIFIED BY \"" + password + "\"");
+    c.execute(loadInstallationSettings().enableRoleStatement());
     c.execute("BEGIN NUVRA.SET_NLS_PARAMETERS; END;");
     c.execute(
         "BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",

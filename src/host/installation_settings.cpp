@@ -3,8 +3,12 @@
 // unnoticed.
 #include "installation_settings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "text/strings.h"
@@ -23,6 +27,18 @@ std::chrono::milliseconds milliseconds(const std::string& key, const std::string
     return std::chrono::milliseconds(v);
 }
 
+std::size_t bytes(const std::string& key, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || v == 0 || errno == ERANGE ||
+        v > std::numeric_limits<std::size_t>::max()) {
+        throw std::runtime_error("Configuração " + key + " inválida: '" + text +
+                                 "' (bytes, maior que zero)");
+    }
+    return static_cast<std::size_t>(v);
+}
+
 void apply(InstallationSettings& s, const std::string& key, const std::string& value) {
     if (key == "role_password") {
         s.rolePassword = value;
@@ -30,6 +46,8 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
         s.httpConnectTimeout = milliseconds(key, value);
     } else if (key == "http_timeout_ms") {
         s.httpTotalTimeout = milliseconds(key, value);
+    } else if (key == "http_max_reply_bytes") {
+        s.httpMaxReplyBytes = bytes(key, value);
     } else if (key == "ca_file") {
         s.caFile = value;
     } else {
@@ -47,6 +65,25 @@ const std::string& InstallationSettings::requireRolePassword() const {
             "no arquivo de configuração da instalação)");
     }
     return rolePassword;
+}
+
+std::string InstallationSettings::enableRoleStatement() const {
+    const std::string& password = requireRolePassword();
+    // The statement takes no bound values, so the password is written into
+    // it, quoted: inside the quotes every character is inert but the quote
+    // itself and control characters, which would end or break the
+    // statement. Quoted, it also reaches the server exactly as configured:
+    // where the server ignores the letter case this changes nothing, and
+    // where it does not, folding it here would refuse a correct password.
+    const bool writable = std::none_of(password.begin(), password.end(), [](char c) {
+        return c == '"' || std::iscntrl(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!writable) {
+        throw std::runtime_error(
+            "A senha do papel NUVRA_USER nas configurações da instalação não pode conter aspas "
+            "nem caracteres de controle");
+    }
+    return "SET ROLE NUVRA_USER IDENTIFIED BY \"" + password + "\"";
 }
 
 InstallationSettings loadInstallationSettings() {
@@ -77,7 +114,8 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
     } overrides[] = {{"NUVRA_ROLE_PASSWORD", "role_password"},
                      {"NUVRA_HTTP_CONNECT_TIMEOUT_MS", "http_connect_timeout_ms"},
                      {"NUVRA_HTTP_TIMEOUT_MS", "http_timeout_ms"},
-                     {"NUVRA_CA_FILE", "ca_file"}};
+                     {"NUVRA_CA_FILE", "ca_file"},
+                     {"NUVRA_HTTP_MAX_REPLY_BYTES", "http_max_reply_bytes"}};
     for (const auto& o : overrides) {
         const char* v = std::getenv(o.env);
         if (v && *v) {

@@ -1,10 +1,11 @@
 // Settings of one installation that live outside the database: the password
-// of the module's database role, and the integration exchange's time-outs
-// and trusted certificates. They come from a key=value file ($NUVRA_SETTINGS,
-// else /etc/nuvra/suprimentos.conf) and the environment, which wins.
+// of the module's database role, and the integration exchange's time-outs,
+// trusted certificates and the largest reply it reads. They come from a key=value file
+// ($NUVRA_SETTINGS, else /etc/nuvra/suprimentos.conf) and the environment, which wins.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 namespace nuvra::host {
@@ -14,9 +15,18 @@ struct InstallationSettings {
     std::chrono::milliseconds httpConnectTimeout{10000};  // NUVRA_HTTP_CONNECT_TIMEOUT_MS
     std::chrono::milliseconds httpTotalTimeout{60000};    // NUVRA_HTTP_TIMEOUT_MS
     std::string caFile;  // NUVRA_CA_FILE / ca_file: replaces the system's roots when set
+    // NUVRA_HTTP_MAX_REPLY_BYTES / http_max_reply_bytes: a peer's reply beyond
+    // it fails the exchange unread.
+    std::size_t httpMaxReplyBytes = 4 * 1024 * 1024;
 
     // The role password, or an error saying where to set it.
     const std::string& requireRolePassword() const;
+
+    // "SET ROLE NUVRA_USER IDENTIFIED BY" with the role password, the one
+    // statement every connection of the module enables its role with.
+    // Throws when the password is missing or holds what cannot stand inside
+    // the statement.
+    std::string enableRoleStatement() const;
 };
 
 InstallationSettings loadInstallationSettings();

@@ -1,9 +1,11 @@
 // Rendering of the integration documents; see compact_json.h for the rules.
 #include "compact_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace nuvra::integration {
 
@@ -16,10 +18,12 @@ void appendString(std::string& out, const std::string& text) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void render(std::string& out, const Json& value) {
+void renderScalar(std::string& out, const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:
         case Json::value_t::discarded:
+        case Json::value_t::array:
+        case Json::value_t::object:
             out += "null";
             return;
         case Json::value_t::boolean:
@@ -48,31 +52,78 @@ void render(std::string& out, const Json& value) {
             out += ']';
             return;
         }
-        case Json::value_t::array: {
-            out += '[';
-            bool first = true;
-            for (const Json& item : value) {
-                out += first ? "" : ",";
-                render(out, item);
-                first = false;
+    }
+}
+
+// An array or object being written: where its next item is.
+struct OpenContainer {
+    const Json* container;
+    Json::const_iterator next;
+};
+
+// Depth-first with a stack of its own: the depth of a value costs heap, not
+// call frames.
+void render(std::string& out, const Json& root) {
+    std::vector<OpenContainer> open;
+    const Json* value = &root;
+    while (true) {
+        if (value != nullptr) {
+            if (value->is_array() || value->is_object()) {
+                out += value->is_array() ? '[' : '{';
+                open.push_back({value, value->cbegin()});
+            } else {
+                renderScalar(out, *value);
             }
-            out += ']';
+        }
+        if (open.empty()) {
             return;
         }
-        case Json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (const auto& [key, item] : value.items()) {
-                out += first ? "" : ",";
-                appendString(out, key);
-                out += ':';
-                render(out, item);
-                first = false;
+        OpenContainer& top = open.back();
+        if (top.next == top.container->cend()) {
+            out += top.container->is_array() ? ']' : '}';
+            open.pop_back();
+            value = nullptr;
+            continue;
+        }
+        if (top.next != top.container->cbegin()) {
+            out += ',';
+        }
+        if (top.container->is_object()) {
+            appendString(out, top.next.key());
+            out += ':';
+        }
+        value = &*top.next;
+        ++top.next;
+    }
+}
+
+// The deepest nesting of arrays and objects in the text, counted without
+// parsing and stopping as soon as it passes `limit`. Brackets inside strings
+// do not count; the text need not be valid JSON (the parser judges that).
+std::size_t nestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
             }
-            out += '}';
-            return;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                return deepest;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         }
     }
+    return deepest;
 }
 
 // The grammar of a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -129,6 +180,17 @@ std::string formatNumber(double value) {
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);
+}
+
+std::optional<Json> parseReply(std::string_view text, std::size_t maxDepth) {
+    if (nestingDepth(text, maxDepth) > maxDepth) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 Json numberToken(const std::string& text) {

@@ -6,8 +6,11 @@
 // the process's locale.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuvra::integration {
 
@@ -15,7 +18,16 @@ using Json = nlohmann::ordered_json;
 
 // The document as sent. Text that is not valid UTF-8 goes out with the
 // replacement character in place of the bad bytes, never as invalid UTF-8.
+// Any depth renders without recursion, so no value can exhaust the stack.
 std::string renderCompact(const Json& value);
+
+// How deep a peer's reply may nest its arrays and objects. The replies this
+// module reads are flat; nothing a peer means to say needs more.
+inline constexpr std::size_t kMaxReplyDepth = 64;
+
+// A peer's text as JSON, or nothing when it is not JSON or nests deeper than
+// maxDepth. Never throws for what the text holds.
+std::optional<Json> parseReply(std::string_view text, std::size_t maxDepth = kMaxReplyDepth);
 
 // A real number as the document writes it: 12 gives "12", 12.5 "12.5",
 // 0.1 + 0.2 "0.3". Values without a JSON form (infinities, NaN) give "null".

@@ -18,6 +18,33 @@ namespace {
 const char* const kForaDoPadrao =
     "Atenção Json fora do padrão esperado pelo Talvenor ERP! Campos esperados: status e "
     "message, por favor verifique!";
+// A reply with both words that still cannot be read as a JSON object: not
+// JSON at all, cut short, or nested beyond any sensible depth.
+const char* const kJsonInvalido =
+    "Atenção a resposta da integração não é um Json válido para o Talvenor ERP! A resposta "
+    "recebida foi gravada no log da integração, por favor verifique!";
+const char* const kSemServico = "O serviço da integração não foi informado: nada foi enviado.";
+
+// The longest mensagem_retorno written. The column repeats what json_retorno
+// holds in full, so a long reply is kept once and only its head is repeated.
+constexpr std::size_t kMensagemRetornoMax = 4000;
+
+std::string respostaGrandeDemais(std::size_t limit) {
+    return "Atenção a resposta da integração passou do limite de " + std::to_string(limit) +
+           " bytes (configuração http_max_reply_bytes da instalação) e não foi lida!";
+}
+
+// The head of a text, cut on a character boundary, marked as cut.
+std::string head(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut) + "…";
+}
 
 // What the peer has always been sent: these headers are part of what it
 // expects from this module.
@@ -68,24 +95,6 @@ Classificacao classifica(int status) {
     return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }
 
-// The role password goes into the SET ROLE statement, which takes no bound
-// values: only letters and digits may pass, so the setting can never change
-// what the statement does.
-std::string rolePasswordFor(const host::InstallationSettings& settings) {
-    std::string password = settings.requireRolePassword();
-    const bool plain = std::all_of(password.begin(), password.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
-    if (!plain) {
-        throw std::runtime_error(
-            "A senha do papel NUVRA_USER nas configurações da instalação só pode ter letras e "
-            "dígitos");
-    }
-    // Unquoted, the server folds the password to upper case; quoted, it
-    // would keep it as written, so it is folded here.
-    return text::upperAscii(password);
-}
-
 std::string uniqueDatabaseName() {
     static std::atomic<int> counter{0};
     return "Conexao_Integracao_" + std::to_string(++counter);
@@ -95,7 +104,7 @@ std::string uniqueDatabaseName() {
 
 TConexao::TConexao(const host::InstallationSettings& settings)
     : idHTTP(http::ClientSettings{settings.httpConnectTimeout, settings.httpTotalTimeout,
-                                  settings.caFile}),
+                                  settings.caFile, settings.httpMaxReplyBytes}),
       TDadosAPI("TDadosAPI"),
       TIntegracaoRecurso("TIntegracaoRecurso"),
       TIntegracaoLog("TIntegracaoLog") {
@@ -103,14 +112,16 @@ TConexao::TConexao(const host::InstallationSettings& settings)
     if (shared == nullptr) {
         throw data::DataError("Data Base Não Conectado");
     }
-    const std::string rolePassword = rolePasswordFor(settings);
+    // The same statement, and so the same rule for the password, as the
+    // shared connection's.
+    const std::string enableRole = settings.enableRoleStatement();
     Conexao = std::make_unique<data::Database>(uniqueDatabaseName());
     Conexao->SetParams({"SERVER NAME=" + shared->ParamValue("SERVER NAME"),
                         "USER NAME=" + shared->ParamValue("USER NAME"),
                         "PASSWORD=" + shared->ParamValue("PASSWORD"),
                         "DEFAULT COMPANY=" + shared->ParamValue("DEFAULT COMPANY")});
-    Conexao->AfterConnect = [rolePassword](data::Database& db) {
-        db.Connection().execute("SET ROLE NUVRA_USER IDENTIFIED BY \"" + rolePassword + "\"");
+    Conexao->AfterConnect = [enableRole](data::Database& db) {
+        db.Connection().execute(enableRole);
     };
     // No transaction is ever started on it: each write commits at once.
     Conexao->Open();
@@ -122,8 +133,8 @@ TConexao::TConexao(const host::InstallationSettings& settings)
                       "       trim(usuario) usuario, trim(senha) senha",
                       "FROM NUVRA_MAT.INTEGRACAO_API", "WHERE UPPER(nome) = UPPER(:nome_api)"});
 
-    // A resource registered without a service name is published under its
-    // own name (RetornaNomeServico), so its exchanges are found by that name.
+    // A resource registered without a service name is never sent to, but
+    // its refusal is logged: it is found by its own name then.
     TIntegracaoRecurso.SetSQL(
         {"SELECT r.id_integracao_recurso, r.id_integracao_api, r.nome_recurso,",
          "       r.stored_procedure, r.frequencia, r.id_job, r.resolve_automatico,",
@@ -288,7 +299,11 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
                         identificador, AJsonRetorno, rawReply);
     } catch (const std::exception& e) {
         const std::string message = e.what();
-        const std::string result = rawReply ? *rawReply : renderCompact(RetornaJsonErro(message));
+        // The raw reply is logged as it is, never copied: it may be as large
+        // as the installation lets a reply be.
+        const std::string errorDocument =
+            rawReply ? std::string() : renderCompact(RetornaJsonErro(message));
+        const std::string& result = rawReply ? *rawReply : errorDocument;
         const auto* network = dynamic_cast<const http::HttpError*>(&e);
         const int status =
             network != nullptr && network->kind() == http::TransportError::ConnectionRefused ? 10061
@@ -316,6 +331,10 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
     if (url.empty()) {
         return renderCompact(RetornaJsonErro("URL API não informado."));
     }
+    // Without a service the request would go to the API's base URL.
+    if (trim(AServico).empty()) {
+        throw std::runtime_error(kSemServico);
+    }
 
     std::string reply;
     const std::optional<http::Method> method = RetornaMetodo(AOperacao);
@@ -334,7 +353,15 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
         if (!usuario.empty() || !senha.empty()) {
             request.auth = http::BasicAuth{usuario, senha};
         }
-        const http::Response response = idHTTP.send(request);
+        http::Response response;
+        try {
+            response = idHTTP.send(request);
+        } catch (const http::HttpError& e) {
+            if (e.kind() == http::TransportError::ReplyTooLarge) {
+                throw std::runtime_error(respostaGrandeDemais(idHTTP.settings().maxReplyBytes));
+            }
+            throw;
+        }
         AStatusCode = static_cast<int>(response.status);
         if (response.status < 200 || response.status > 299) {
             // The peer answered with an error status: its body, or an error
@@ -356,7 +383,7 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
                                body, Aid_integracao, AStatusCode);
             return result;
         }
-        reply = response.body;
+        reply = std::move(response.body);
     }
 
     const std::string kMensagem = "\"mensagem\"";
@@ -365,20 +392,27 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
     }
     if (reply.find("status") == std::string::npos || reply.find("message") == std::string::npos) {
         if (!reply.empty()) {
-            rawReply = reply;
+            rawReply = std::move(reply);
         }
         throw std::runtime_error(kForaDoPadrao);
     }
 
-    GravaLogIntegracao(AServico, identificador, "", ANomeApi, reply, body, Aid_integracao,
-                       AStatusCode);
     if (AJsonRetorno != "N") {
+        GravaLogIntegracao(AServico, identificador, "", ANomeApi, reply, body, Aid_integracao,
+                           AStatusCode);
         return reply;
     }
-    const Json verdict = Json::parse(reply);
-    if (!verdict.is_object()) {
-        throw std::runtime_error("A resposta da integração não é um objeto JSON: " + reply);
+    // Read before the exchange is logged as concluded: a reply that cannot
+    // be read is a failed exchange, logged once as one, with the reply as
+    // it came.
+    const std::optional<Json> parsed = parseReply(reply);
+    if (!parsed || !parsed->is_object()) {
+        rawReply = std::move(reply);
+        throw std::runtime_error(kJsonInvalido);
     }
+    GravaLogIntegracao(AServico, identificador, "", ANomeApi, reply, body, Aid_integracao,
+                       AStatusCode);
+    const Json& verdict = *parsed;
     const auto status = verdict.find("status");
     if (status == verdict.end()) {
         return reply;
@@ -403,12 +437,30 @@ void TConexao::GravaLogIntegracao(const std::string& AServico, const std::string
                                   const std::string& AMensagemErro, const std::string& ANomeApi,
                                   const std::string& ARetorno, const std::string& AEnvio,
                                   const std::string& AChave, int AStatus) {
+    writeLog(RetornaNomeRecurso(ANomeApi, AServico), AServico, AIdentificador, AMensagemErro,
+             ARetorno, AEnvio, AChave, AStatus);
+}
+
+void TConexao::refuseWithoutService(const std::string& ANomeApi, const std::string& ANomeRecurso,
+                                    const std::string& AChave, const Json& AJson,
+                                    const std::string& AMetodoLog) {
+    const std::string message = "O recurso " + ANomeRecurso + " da API " + ANomeApi +
+                                " não tem nome de serviço cadastrado: nada foi enviado.";
+    writeLog(ANomeRecurso, "", RetornaIdentificador(AMetodoLog), message,
+             renderCompact(RetornaJsonErro(message)), renderCompact(AJson), AChave, 404);
+    throw std::runtime_error(message);
+}
+
+void TConexao::writeLog(const std::string& ANomeRecurso, const std::string& AServico,
+                        const std::string& AIdentificador, const std::string& AMensagemErro,
+                        const std::string& ARetorno, const std::string& AEnvio,
+                        const std::string& AChave, int AStatus) {
     const Classificacao c = classifica(AStatus);
-    const std::string mensagem = AMensagemErro.empty() ? ARetorno : AMensagemErro;
+    const std::string mensagem =
+        head(AMensagemErro.empty() ? ARetorno : AMensagemErro, kMensagemRetornoMax);
 
     TIntegracaoRecurso.Close();
-    TIntegracaoRecurso.ParamByName("nome_recurso")
-        .SetAsString(RetornaNomeRecurso(ANomeApi, AServico));
+    TIntegracaoRecurso.ParamByName("nome_recurso").SetAsString(ANomeRecurso);
     TIntegracaoRecurso.ParamByName("stored_procedure").SetAsString(AServico);
     TIntegracaoRecurso.Open();
     if (TIntegracaoRecurso.IsEmpty()) {

@@ -64,7 +64,10 @@ public:
     // the HTTP status of any reply that arrived. AMetodoLog names the log's
     // operation word. With AJsonRetorno "N" the result is "OK" when the peer
     // accepted the document, and a refusal is raised with the peer's message;
-    // otherwise the result is the reply text. An HTTP error status gives its
+    // a reply that is not a readable JSON object is a failure with this
+    // module's message, the reply kept in the log. Otherwise the result is
+    // the reply text. A reply larger than the installation allows fails
+    // unread; an empty service name is refused before sending. An HTTP error status gives its
     // body or an error document as the result, never "OK". Network and
     // database failures are logged and raised again.
     std::string RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
@@ -76,17 +79,32 @@ public:
     // classifies the status, marks older pending rows of the same resource,
     // operation word and key as resolved by the new row, and only when there
     // were none records the resource's last run. An exchange whose resource
-    // is not registered is not logged.
+    // is not registered is not logged. mensagem_retorno keeps only the head
+    // of a long text: json_retorno holds the reply whole, once.
     void GravaLogIntegracao(const std::string& AServico, const std::string& AIdentificador,
                             const std::string& AMensagemErro, const std::string& ANomeApi,
                             const std::string& ARetorno, const std::string& AEnvio,
                             const std::string& AChave, int AStatus);
+
+    // Refuses to publish to a resource registered without a service name
+    // (the request would go to the API's base URL): logs the refusal against
+    // the resource and throws its message. Nothing is sent.
+    [[noreturn]] void refuseWithoutService(const std::string& ANomeApi,
+                                           const std::string& ANomeRecurso,
+                                           const std::string& AChave, const Json& AJson,
+                                           const std::string& AMetodoLog);
 
     // The operation word of the log for a method letter.
     static std::string RetornaIdentificador(const std::string& AMetodoLog);
 
 private:
     static std::optional<http::Method> RetornaMetodo(const std::string& AOperacao);
+    // The log writer for a resource known by name; an empty service matches
+    // any of the resource's rows.
+    void writeLog(const std::string& ANomeRecurso, const std::string& AServico,
+                  const std::string& AIdentificador, const std::string& AMensagemErro,
+                  const std::string& ARetorno, const std::string& AEnvio, const std::string& AChave,
+                  int AStatus);
     std::string exchange(const std::string& ANomeApi, const std::string& AOperacao,
                          const std::string& AServico, const std::string& Aid_integracao,
                          const std::string& body, int& AStatusCode,

@@ -22,6 +22,9 @@ std::string publishRecord(const host::InstallationSettings& settings, const std:
         const std::string servico = TConexao::RetornaNomeServico(kWebhooksApi, resource);
         Json documento = TConexao::RetornaHeadJson(resource, operacao, record.key);
         documento["dados"] = std::move(record.dados);
+        if (servico.find_first_not_of(" \t\r\n") == std::string::npos) {
+            conexao.refuseWithoutService(kWebhooksApi, resource, record.key, documento, AOperacao);
+        }
         // Always POST, whatever the operation: the peer reads the operation
         // from the document.
         int status = 0;

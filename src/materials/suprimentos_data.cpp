@@ -38,12 +38,16 @@ SuprimentosData::SuprimentosData(SuprimentosHooks& hooks) : m_hooks(hooks) {
 }
 
 void SuprimentosData::formataNumeros(data::Query& q) {
-    const std::pair<const char*, const char*> formatos[] = {
-        {"ESTOQUE_MINIMO", "##,###,##0.00"}, {"ESTOQUE_MAXIMO", "##,###,##0.00"},
-        {"REDUCAO_ICMS", "##0.00 %"},        {"PRECO_VISTA", ",0.00"},
-        {"PRECO_PRAZO", ",0.00"},            {"PRECO_ATACADO", ",0.00"},
-        {"LARGURA", ",0.00"},                {"CUSTO_MERCADO", ",0.00000"},
-        {"PESO_BRUTO", "#0.000"},            {"PESO_LIQUIDO", "#0.000"}};
+    const std::pair<const char*, const char*> formatos[] = {{"ESTOQUE_MINIMO", "##,###,##0.00"},
+                                                            {"ESTOQUE_MAXIMO", "##,###,##0.00"},
+                                                            {"REDUCAO_ICMS", "##0.00 %"},
+                                                            {"PRECO_VISTA", ",0.00"},
+                                                            {"PRECO_PRAZO", ",0.00"},
+                                                            {"PRECO_ATACADO", ",0.00"},
+                                                            {"LARGURA", ",0.00"},
+                                                            {"CUSTO_MERCADO", ",0.00000"},
+                                                            {"PESO_BRUTO", "#0.000"},
+                                                            {"PESO_LIQUIDO", "#0.000"}};
     for (const auto& [campo, formato] : formatos) {
         if (data::Field* f = q.FindField(campo)) {
             f->DisplayFormat = formato;
@@ -82,7 +86,17 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
         FPageIndex = 1;
     }
     std::vector<std::string> lines{"SELECT TMP.* FROM ("};
+    // Sorted inside, limited outside: the rows of the page are the first
+    // ones of the order, not the first ones read then sorted.
+    if (!Ordem.empty()) {
+        lines.push_back("SELECT * FROM (");
+    }
     lines.insert(lines.end(), SQLMaterial.begin(), SQLMaterial.end());
+    if (!Ordem.empty()) {
+        lines.push_back(") X");
+        lines.push_back("/* Clausula ORDER BY */");
+        lines.push_back(Ordem);
+    }
     lines.push_back(") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)");
     q.SetSQL(std::move(lines));
     q.ParamByName("TIPO_MATERIAL").SetAsString(Tipo == TipoCadastro::Material ? "M" : "S");
@@ -135,6 +149,30 @@ void SuprimentosData::CarregaProximaPagina() {
     }
     if (!Q_Material.IsEmpty()) {
         FPageIndex = static_cast<int>(std::ceil(Q_Material.RecordCount() / 100.0));
+    }
+}
+
+void SuprimentosData::Ordena(const std::string& clausula) {
+    RealizandoConsulta = true;
+    struct Fim {
+        bool& flag;
+        ~Fim() { flag = false; }
+    } fim{RealizandoConsulta};
+    const std::string anterior = Ordem;
+    Ordem = clausula;
+    try {
+        Q_Material.Close();
+        Q_Material.Open();
+    } catch (...) {
+        // A column the statement cannot sort by leaves the list as it was;
+        // the user sees the sort's own error, not one of this re-read.
+        Ordem = anterior;
+        try {
+            Q_Material.Close();
+            Q_Material.Open();
+        } catch (...) {
+        }
+        throw;
     }
 }
 
@@ -403,7 +441,15 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
             mudou = mudou || data::valueText(field.Value()) != data::valueText(field.OldValue());
         }
         if (mudou) {
-            m_hooks.Tipo_Operacao = q.State() == data::DataSetState::Insert ? "I" : "U";
+            // The peer learns of a material once: a new one whose first save was refused is
+            // back in edit, and is still new to the peer until its row is stored.
+            auto gravado =
+                db::newQuery({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
+                              "codigo_material = :codigo_material"});
+            gravado->ParamByName("codigo_material")
+                .SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+            gravado->Open();
+            m_hooks.Tipo_Operacao = gravado->IsEmpty() ? "I" : "U";
             m_hooks.EnviaWebHooks = "S";
         }
     }

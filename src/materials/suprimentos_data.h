@@ -31,6 +31,9 @@ public:
     bool existeAlmoxarifadoEstoque = false;
     TipoCadastro Tipo = TipoCadastro::Material;
     std::string Situacao = "Todas";  // "Todas", "Bloqueados", "Desbloqueados"
+    // The order of the list from a title click ("ORDER BY \"NOME\" ASC /* ORDER ASC */");
+    // empty for none. Kept across paging, searches and reloads.
+    std::string Ordem;
 
     // Reads the configuration switch; false when the register is disabled
     // (the message has been shown).
@@ -42,6 +45,8 @@ public:
     // Loads the next page, keeping the current record.
     void CarregaProximaPagina();
     void RecarregaMantendoPosicao();
+    // Re-reads the list in the order of the clause, from its first row.
+    void Ordena(const std::string& clausula);
     // Writes a block or unblock of the current material with the chosen reason.
     void Bloquear(std::int64_t idMotivo);
     // "Des&bloquear" for a blocked current row, else "&Bloquear".

@@ -3,9 +3,11 @@
 // the current row to the detail window for new, change and view.
 #include "tf_suprimentos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,11 +15,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
@@ -75,6 +80,23 @@ struct CursorEspera {
     ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
 };
 
+// A drop-down list that says when its list closes, whether or not an entry
+// was chosen: the register searches then.
+class CaixaSuspensa : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> AoFechar;
+
+    void hidePopup() override {
+        // Hiding the window hides the list too; only a list that was open closes.
+        const bool aberta = view() && view()->isVisible();
+        QComboBox::hidePopup();
+        if (aberta && AoFechar) {
+            AoFechar();
+        }
+    }
+};
+
 // Draws blocked rows in red and the selected row in white on dark blue.
 class DelegateSituacao : public QStyledItemDelegate {
 public:
@@ -114,16 +136,16 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     RadioButton1->setChecked(true);
     RadioButton3 = new QRadioButton(clientArea());
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    cbCampo = new QComboBox(clientArea());
+    cbCampo = new CaixaSuspensa(clientArea());
     cbCampo->setObjectName(QStringLiteral("cbCampo"));
-    cbOperador = new QComboBox(clientArea());
+    cbOperador = new CaixaSuspensa(clientArea());
     cbOperador->setObjectName(QStringLiteral("cbOperador"));
     for (const std::string& operador : operadores()) {
         cbOperador->addItem(qs(operador), qs(operador));
     }
     edtConteudo = new QLineEdit(clientArea());
     edtConteudo->setObjectName(QStringLiteral("edtConteudo"));
-    cbSituacao = new QComboBox(clientArea());
+    cbSituacao = new CaixaSuspensa(clientArea());
     cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
     for (const char* situacao : {"Todas", "Bloqueados", "Desbloqueados"}) {
         cbSituacao->addItem(QString::fromUtf8(situacao), QString::fromUtf8(situacao));
@@ -182,20 +204,25 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     connect(b_bloquear, &QToolButton::clicked, this, ui::guarded([this] { b_bloquearClick(); }));
     connect(Bloquear1, &QAction::triggered, b_bloquear, &QToolButton::click);
     connect(AlterarFoco1, &QAction::triggered, this, [this] { moveToNextControl(); });
+    // A hidden menu entry's shortcut is inert: the window holds the key itself.
+    auto* alterarFoco = new QShortcut(AlterarFoco1->shortcut(), this);
+    alterarFoco->setContext(Qt::WindowShortcut);
+    connect(alterarFoco, &QShortcut::activated, AlterarFoco1, &QAction::trigger);
     connect(btnLocalizar, &QToolButton::clicked, this,
             ui::guarded([this] { btnLocalizarClick(); }));
     connect(RadioButton1, &QRadioButton::clicked, this,
             ui::guarded([this] { RadioButton1Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this,
             ui::guarded([this] { RadioButton3Click(); }));
-    connect(edtConteudo, &QLineEdit::editingFinished, this, ui::guarded([this] {
-                if (isVisible()) {
-                    btnLocalizarClick();
-                }
-            }));
+    // Leaving "Conteúdo" or "Situação" searches (see eventFilter), and so
+    // does closing any of the three drop-downs; an entry chosen with the
+    // keys, without opening the list, too.
     for (QComboBox* combo : {cbCampo, cbOperador, cbSituacao}) {
+        // Wide enough for the entries of whichever language is on.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        static_cast<CaixaSuspensa*>(combo)->AoFechar = [this] { agendaPesquisa(); };
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                ui::guarded([this] { btnLocalizarClick(); }));
+                [this] { agendaPesquisa(); });
     }
     connect(cxGridTV, &QAbstractItemView::doubleClicked, this, ui::guarded([this] {
                 if (B_Altera->isEnabled()) {
@@ -203,6 +230,10 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
                 }
             }));
     connect(cxGridTV->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            ui::guarded([this] { GridScrolled(); }));
+    // While the scroll box is dragged nothing loads: the next page comes
+    // when it is dropped at the end.
+    connect(cxGridTV->verticalScrollBar(), &QScrollBar::sliderReleased, this,
             ui::guarded([this] { GridScrolled(); }));
     // A title click sorts; the reload it makes must not page.
     cxGridTV->OnTitleClick = [this](ui::DBGrid& grid, int column) {
@@ -285,6 +316,16 @@ void TF_Suprimentos::retranslateUi() {
     });
 }
 
+bool TF_Suprimentos::OrdenaLista(data::Query& query, const std::string& ordem) {
+    if (&query != &m_dados->Q_Material) {
+        return false;
+    }
+    CursorEspera espera;
+    m_dados->Ordena(ordem);
+    atualizaLegendaBloqueio();
+    return true;
+}
+
 void TF_Suprimentos::preencheCampos() {
     const TipoCadastro tipo =
         RadioButton1->isChecked() ? TipoCadastro::Material : TipoCadastro::Servico;
@@ -345,7 +386,7 @@ void TF_Suprimentos::RadioButton3Click() {
 
 void TF_Suprimentos::GridScrolled() {
     QScrollBar* barra = cxGridTV->verticalScrollBar();
-    if (barra->maximum() == 0 || barra->value() < barra->maximum()) {
+    if (barra->maximum() == 0 || barra->value() < barra->maximum() || barra->isSliderDown()) {
         return;
     }
     if (m_dados->RealizandoConsulta || !m_dados->vAtivaCadProdutoSuprimento) {
@@ -356,16 +397,78 @@ void TF_Suprimentos::GridScrolled() {
     if (antes < m_dados->FPageIndex * 100) {
         return;
     }
+    // The re-read puts the view back on the current record; the rows the
+    // user scrolled to stay in view instead, with the new ones below them.
+    const int topo = cxGridTV->rowAt(0);
     m_dados->CarregaProximaPagina();
+    cxGridTV->showRowAtTop(topo);
+}
+
+void TF_Suprimentos::garanteListaAberta() {
+    if (!m_dados->Q_Material.Active()) {
+        CursorEspera espera;
+        m_dados->Q_Material.Open();
+    }
+}
+
+void TF_Suprimentos::agendaPesquisa() {
+    // After the event that asked for it: a drop-down takes its new entry only
+    // after its list has closed, and one change may ask twice.
+    if (m_pesquisaAgendada) {
+        return;
+    }
+    m_pesquisaAgendada = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pesquisaAgendada = false;
+            // Never under a record being edited in the detail window.
+            const data::DataSetState estado = m_dados->Q_Material.State();
+            if (isVisible() && !DetailShowing() &&
+                (estado == data::DataSetState::Browse || estado == data::DataSetState::Inactive)) {
+                ui::EventGuard::run([this] { btnLocalizarClick(); });
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool TF_Suprimentos::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtConteudo) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                // After the click that brought the focus, which would put the cursor.
+                QMetaObject::invokeMethod(edtConteudo, &QLineEdit::selectAll, Qt::QueuedConnection);
+                break;
+            case QEvent::MouseButtonRelease:
+                // A click selects it all; a stretch the user marked by dragging stays.
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                    !edtConteudo->hasSelectedText()) {
+                    edtConteudo->selectAll();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if ((watched == edtConteudo || watched == cbSituacao) && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        // A popup or another window taking the focus is no leaving of the field.
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            agendaPesquisa();
+        }
+    }
+    return TF_EntryGrid2::eventFilter(watched, event);
 }
 
 void TF_Suprimentos::B_NovoClick() {
+    garanteListaAberta();
     m_detalhe->Tipo_Operacao() = "I";
     m_detalhe->NovoRegistro(m_dados->Q_Material);
     atualizaLegendaBloqueio();
 }
 
 void TF_Suprimentos::B_AlteraClick() {
+    garanteListaAberta();
     if (m_dados->Q_Material.IsEmpty()) {
         return;
     }
@@ -375,6 +478,7 @@ void TF_Suprimentos::B_AlteraClick() {
 }
 
 void TF_Suprimentos::B_ExcluiClick() {
+    garanteListaAberta();
     if (m_dados->Q_Material.IsEmpty()) {
         return;
     }
@@ -388,10 +492,12 @@ void TF_Suprimentos::B_PrintClick() {
         bool& flag;
         ~Fim() { flag = false; }
     } fim{m_dados->RealizandoConsulta};
+    garanteListaAberta();
     TF_EntryGrid2::B_PrintClick();
 }
 
 void TF_Suprimentos::b_bloquearClick() {
+    garanteListaAberta();
     data::Query& q = m_dados->Q_Material;
     if (!q.Active() || q.IsEmpty()) {
         return;
@@ -470,6 +576,7 @@ TF_Suprimentos* AbreSuprimentos(bool modal, double local) {
             return nullptr;
         }
         if (janela->vAtivaCadProdutoSuprimento()) {
+            janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
             janela->showModal();
         }
         return nullptr;

@@ -72,9 +72,15 @@ public:
     void ReopenWarehouses() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
+    bool OrdenaLista(data::Query& query, const std::string& ordem) override;
 
 private:
+    // Runs the search once the current event is over (several asks, one search).
+    void agendaPesquisa();
+    // The actions work on the list: one left closed is read again first.
+    void garanteListaAberta();
     void MudaQueries();
     void preencheCampos();
     void atualizaLegendaBloqueio();
@@ -82,6 +88,7 @@ private:
 
     std::unique_ptr<SuprimentosData> m_dados;
     std::unique_ptr<TF_SuprimentosDetalhe> m_detalhe;
+    bool m_pesquisaAgendada = false;
 };
 
 // The workstation's date and time as a day serial (days since 30/12/1899, time as the fraction).

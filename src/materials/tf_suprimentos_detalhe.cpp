@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -126,25 +128,26 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
         m_campos[field] = e;
         return e;
     };
-    auto titulo = [&](const char* nome, int linha, int coluna) {
-        grade->addWidget(rotulo(area, nome), linha, coluna);
+    // A caption names its field in the messages about it (a number field refusing letters).
+    auto titulo = [&](const char* nome, int linha, int coluna, QWidget* campo = nullptr) {
+        grade->addWidget(rotulo(area, nome, campo), linha, coluna);
     };
-    titulo("lblCodigo", 0, 0);
     DBEdit1 = novoEdit("DBEdit1", "CODIGO_MATERIAL");
+    titulo("lblCodigo", 0, 0, DBEdit1);
     grade->addWidget(DBEdit1, 1, 0);
-    titulo("lblDescricao", 0, 1);
     DBEditDesc = novoEdit("DBEditDesc", "NOME");
+    titulo("lblDescricao", 0, 1, DBEditDesc);
     grade->addWidget(DBEditDesc, 1, 1, 1, 3);
-    titulo("lblFamilia", 2, 0);
     DBEdit4 = novoEdit("DBEdit4", "CODIGO_FAMILIA");
+    titulo("lblFamilia", 2, 0, DBEdit4);
     grade->addWidget(DBEdit4, 3, 0);
     auto* familia = new ui::DBEdit(area);
     familia->setDataField(&m_material, "FAMILIA");
     familia->setReadOnly(true);
     familia->setFocusPolicy(Qt::NoFocus);
     grade->addWidget(familia, 3, 1);
-    titulo("lblGrupo", 2, 2);
     DBEdit5 = novoEdit("DBEdit5", "CODIGO_GRUPO");
+    titulo("lblGrupo", 2, 2, DBEdit5);
     grade->addWidget(DBEdit5, 3, 2);
     auto* grupo = new ui::DBEdit(area);
     grupo->setDataField(&m_material, "GRUPO");
@@ -613,10 +616,7 @@ void TF_SuprimentosDetalhe::retranslateUi() {
 }
 
 void TF_SuprimentosDetalhe::habilita(QWidget* campo, bool ativo) {
-    campo->setEnabled(ativo);
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, ativo ? Qt::white : QColor(Qt::lightGray));
-    campo->setPalette(p);
+    ui::setFieldEnabled(campo, ativo);
 }
 
 void TF_SuprimentosDetalhe::abre(data::Query& q) {
@@ -633,6 +633,36 @@ void TF_SuprimentosDetalhe::abreSubRegistros() {
     abre(Q_Informativo);
     lblUltimaEntrada->setText(qs(Q_Informativo.FieldByName("ULTIMA_ENTRADA").AsString()));
     lblUltimaSaida->setText(qs(Q_Informativo.FieldByName("ULTIMA_SAIDA").AsString()));
+    // "Estoque" re-reads them on entering, but a rule may bring the page up without that.
+    AbreEstoque();
+    reopenWarehouses();
+}
+
+void TF_SuprimentosDetalhe::Grava() {
+    try {
+        TF_DetailGrid2::Grava();
+    } catch (...) {
+        // The rollback took back what the save wrote around the material (supplier links,
+        // the default warehouse's stock row): the grids must not go on listing it.
+        releGradesAposReversao();
+        throw;
+    }
+}
+
+void TF_SuprimentosDetalhe::releGradesAposReversao() {
+    if (!m_material.Active()) {
+        return;
+    }
+    for (const auto& rele : std::initializer_list<std::function<void()>>{
+             [this] { abre(Q_Fornecimento); }, [this] { reopenWarehouses(); },
+             [this] { AbreEstoque(); }}) {
+        // The save's own error is what the user must see; a grid that cannot be read
+        // now is read again on the next visit.
+        try {
+            rele();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TF_SuprimentosDetalhe::FormShow() {
@@ -1039,8 +1069,15 @@ void TF_SuprimentosDetalhe::focusField(const std::string& page, const std::strin
     try {
         const auto pagina = m_paginas.find(page);
         if (pagina != m_paginas.end()) {
-            const QSignalBlocker bloqueio(PageControl1);
-            PageControl1->setCurrentWidget(pagina->second);
+            // Without the page change's save; its grids are read all the same.
+            {
+                const QSignalBlocker bloqueio(PageControl1);
+                PageControl1->setCurrentWidget(pagina->second);
+            }
+            if (pagina->second == TabEstoque) {
+                AbreEstoque();
+                reopenWarehouses();
+            }
         }
         const auto campo = m_campos.find(field);
         if (campo != m_campos.end() && campo->second->isEnabled() && campo->second->isVisible()) {

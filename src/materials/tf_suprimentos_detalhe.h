@@ -217,6 +217,7 @@ public:
 
     void FormShow() override;
     void FormClose(bool& canClose) override;
+    void Grava() override;
     void PageControl1Change();
     void rgTipoMaterialClick();
     void OnCommitDetalhe(bool exclusao);
@@ -254,6 +255,7 @@ private:
     void montaHistoricos();
     void montaEtiqueta();
     void abreSubRegistros();
+    void releGradesAposReversao();
     void abre(data::Query& q);
     void montaPesquisas();
     // A search button beside `campo` (and F3 in it) that writes what `dialogo` answers.
@@ -319,9 +321,8 @@ private:
     void retranslateFaturamento();
     void editaProduto();
     bool produtoExiste() const;
-    // Writes the product's pending changes on the shared connection, in their own
-    // transaction unless one is open.
-    void gravaProduto();
+    // Puts the billing switch back after a refused step.
+    void voltaFaturamento(int habilita);
 };
 
 }  // namespace nuvra::materials

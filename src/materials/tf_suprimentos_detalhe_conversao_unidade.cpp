@@ -85,10 +85,7 @@ void TF_SuprimentosDetalheConversaoUnidade::retranslateUi() {
 }
 
 void TF_SuprimentosDetalheConversaoUnidade::habilita(QWidget* campo, bool ativo) {
-    campo->setEnabled(ativo);
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, ativo ? Qt::white : QColor(Qt::lightGray));
-    campo->setPalette(p);
+    ui::setFieldEnabled(campo, ativo);
 }
 
 bool TF_SuprimentosDetalheConversaoUnidade::UnidadePrincipal() const {

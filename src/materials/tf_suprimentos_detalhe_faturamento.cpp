@@ -129,8 +129,10 @@ void TF_SuprimentosDetalhe::retranslateFaturamento() {
 }
 
 bool TF_SuprimentosDetalhe::produtoExiste() const {
+    // A row refused on its first write waits in the cache as an insert: not stored yet.
     return Q_Produto.Active() && !Q_Produto.IsEmpty() &&
-           Q_Produto.State() != data::DataSetState::Insert;
+           Q_Produto.State() != data::DataSetState::Insert &&
+           Q_Produto.CurrentUpdateStatus() != data::UpdateStatus::Inserted;
 }
 
 void TF_SuprimentosDetalhe::EstadoFaturamento() {
@@ -157,11 +159,6 @@ void TF_SuprimentosDetalhe::editaProduto() {
     if (!editando(Q_Produto) && !Q_Produto.IsEmpty()) {
         Q_Produto.Edit();
     }
-}
-
-void TF_SuprimentosDetalhe::gravaProduto() {
-    emTransacao([this] { Q_Produto.ApplyUpdates(); });
-    Q_Produto.CommitUpdates();
 }
 
 void TF_SuprimentosDetalhe::Q_ProdutoAfterInsert(data::Query& q) {
@@ -376,12 +373,43 @@ void TF_SuprimentosDetalhe::DBCheckFaturamentoClick() {
     }
     const bool marcado = DBCheckFaturamento->isChecked();
     m_material.FieldByName("HABILITA_FATURAMENTO").SetAsInteger(marcado ? 1 : 0);
+    // Switching off deletes the stored product in the transaction of the material's save:
+    // a refusal of either leaves the switch and the product as they were.
+    const bool apagaProduto = !marcado && produtoExiste();
+    data::Database* db = data::Database::Find("Data_Base");
+    try {
+        if (apagaProduto) {
+            if (db && !db->InTransaction()) {
+                db->StartTransaction();
+            }
+            if (editando(Q_Produto)) {
+                Q_Produto.Cancel();
+            }
+            Q_Produto.Delete();
+            Q_Produto.ApplyUpdates();
+        }
+        // The save commits the open transaction, or rolls it back.
+        GravacaoIntermediaria(false);
+    } catch (...) {
+        if (db && db->InTransaction()) {
+            db->Rollback();
+        }
+        if (apagaProduto) {
+            Q_Produto.CancelUpdates();
+        }
+        voltaFaturamento(marcado ? 0 : 1);
+        throw;
+    }
+    if (apagaProduto) {
+        Q_Produto.CommitUpdates();
+    }
     // A product not written yet goes with the switch that made it.
-    if (Q_Produto.Active() && editando(Q_Produto)) {
-        Q_Produto.Cancel();
+    if (Q_Produto.Active() && (editando(Q_Produto) || Q_Produto.UpdatesPending())) {
+        if (editando(Q_Produto)) {
+            Q_Produto.Cancel();
+        }
         Q_Produto.CancelUpdates();
     }
-    GravacaoIntermediaria(false);
     abre(Q_Produto);
     EstadoFaturamento();
     if (marcado && Q_Produto.IsEmpty()) {
@@ -416,16 +444,17 @@ void TF_SuprimentosDetalhe::DBCheckFaturamentoClick() {
         if (!grupo->Fields(0).IsNull()) {
             Q_Produto.FieldByName("sequencial_grupo_icms").SetValue(grupo->Fields(0).Value());
         }
-    } else if (!marcado && !Q_Produto.IsEmpty()) {
-        Q_Produto.Delete();
-        try {
-            gravaProduto();
-        } catch (...) {
-            Q_Produto.CancelUpdates();
-            throw;
-        }
-        EstadoFaturamento();
     }
+}
+
+void TF_SuprimentosDetalhe::voltaFaturamento(int habilita) {
+    if (m_material.Active()) {
+        if (!editando(m_material)) {
+            m_material.Edit();
+        }
+        m_material.FieldByName("HABILITA_FATURAMENTO").SetAsInteger(habilita);
+    }
+    EstadoFaturamento();
 }
 
 void TF_SuprimentosDetalhe::LinhaExit(QWidget*) {
@@ -492,39 +521,40 @@ void TF_SuprimentosDetalhe::BtnGerarProdutoClick() {
     const bool atualizar = BtnGerarProduto->property("atualizar").toBool();
     GravacaoIntermediaria(false);
     Tag = 0;
+    editaProduto();
+    if (data::isBlank(Q_Produto.FieldByName("especie_volume"))) {
+        Q_Produto.FieldByName("especie_volume").SetAsString(" ");
+    }
     try {
-        editaProduto();
-        if (data::isBlank(Q_Produto.FieldByName("especie_volume"))) {
-            Q_Produto.FieldByName("especie_volume").SetAsString(" ");
-        }
-        // The product and what its save hands back to the material go in together.
+        // The product, what its save hands back to the material and the server's set-up of
+        // its further parameters go in together: a refusal of any leaves the product as the
+        // user had it, still waiting to be generated or updated.
         emTransacao([this] {
             Q_Produto.Post();
             Q_Produto.ApplyUpdates();
+            auto parametros = db::newQuery(
+                {"begin begin nuvra_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); "
+                 "end; end;"});
+            parametros->ParamByName("p_codigo_material")
+                .SetAsString(std::to_string(m_material.FieldByName("CODIGO_MATERIAL").AsInteger()));
+            parametros->ExecSQL();
         });
-        Q_Produto.CommitUpdates();
-        ui::DialogService::information(atualizar ? QStringLiteral("Produto atualizado! ")
-                                                 : QStringLiteral("Produto gerado! "));
-        if (produtoExiste()) {
-            BtnGerarProduto->setProperty("atualizar", true);
-            BtnGerarProduto->setText(tr("Atualizar Produto"));
+    } catch (...) {
+        if (Q_Produto.Active() && !Q_Produto.IsEmpty() && !editando(Q_Produto)) {
             Q_Produto.Edit();
         }
-        auto parametros = db::newQuery(
-            {"begin begin nuvra_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); "
-             "end; end;"});
-        parametros->ParamByName("p_codigo_material")
-            .SetAsString(std::to_string(m_material.FieldByName("CODIGO_MATERIAL").AsInteger()));
-        parametros->ExecSQL();
-    } catch (const SilentAbort&) {
-        // A refusal (the fiscal classification) keeps the user's product row for another try.
-        throw;
-    } catch (...) {
-        if (editando(Q_Produto)) {
-            Q_Produto.Cancel();
+        if (m_material.Active() && !editando(m_material)) {
+            m_material.Edit();
         }
-        Q_Produto.CancelUpdates();
         throw;
+    }
+    Q_Produto.CommitUpdates();
+    ui::DialogService::information(atualizar ? QStringLiteral("Produto atualizado! ")
+                                             : QStringLiteral("Produto gerado! "));
+    if (produtoExiste()) {
+        BtnGerarProduto->setProperty("atualizar", true);
+        BtnGerarProduto->setText(tr("Atualizar Produto"));
+        Q_Produto.Edit();
     }
 }
 

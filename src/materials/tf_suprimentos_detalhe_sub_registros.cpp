@@ -495,6 +495,9 @@ void TF_SuprimentosDetalhe::ExcluiFornecimentoClick() {
 }
 
 void TF_SuprimentosDetalhe::AdicionaObservacaoClick() {
+    // An observation belongs to a stored material, as every other sub-record does.
+    GravacaoIntermediaria(false);
+    abre(Q_Observacao_Material);
     m_detalheObservacao->NovoRegistro(Q_Observacao_Material);
     reabre(Q_Observacao_Material, "ID_OBSERVACAO_MATERIAL",
            [this] { abre(Q_Observacao_Material); });

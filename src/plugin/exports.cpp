@@ -9,6 +9,7 @@
 
 #include "data/silent_abort.h"
 #include "engine/embedded_connection.h"
+#include "engine/params.h"
 #include "errors/error_wiring.h"
 #include "framework/listagem_wiring.h"
 #include "framework/pesquisa_wiring.h"
@@ -170,7 +171,10 @@ NUVRA_EXPORT const char* nuvra_connection_parameters(void) {
         nuvra::host::LibraryApplication& app = nuvra::host::LibraryApplication::instance();
         for (const std::string& line : app.dataModule().Database1.Params()) {
             const auto eq = line.find('=');
-            const bool secret = eq != std::string::npos && line.compare(0, eq, "PASSWORD") == 0;
+            // Keys match as the module reads them, in any letter case: a
+            // "password" line is the password as much as "PASSWORD".
+            const bool secret = eq != std::string::npos &&
+                                nuvra::engine::Params::normalize(line.substr(0, eq)) == "PASSWORD";
             text += (secret ? line.substr(0, eq + 1) + "********" : line) + "\n";
         }
     });

@@ -3,6 +3,7 @@
 # standard input with "/" separators, --csv, --translate, error exit codes,
 # wrong password, creating over an existing installation.
 set -u
+umask 022
 bin=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -11,6 +12,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 NUVRA_PASSWORD=pw NUVRA_ROLE_PASSWORD=rp "$bin" create "$db" --user operador >/dev/null || fail create
 NUVRA_PASSWORD=pw NUVRA_ROLE_PASSWORD=rp "$bin" create "$db" --user operador 2>/dev/null && fail "create over existing"
+# The files hold password hashes: owner only, whatever the umask.
+for f in "$db" "$db-aux" "$db-seq"; do
+  [ "$(stat -c %a "$f")" = 600 ] || fail "mode of $f: $(stat -c %a "$f")"
+done
 
 out=$("$bin" sql "$db" --user operador --password pw --csv -e "select user u, 'a,b' t from dual") || fail "csv"
 [ "$out" = $'U,T\nOPERADOR,"a,b"' ] || fail "csv output: $out"

@@ -3,12 +3,15 @@
 // never repeat, the autonomous log connection, per-connection state, table
 // locks, block atomicity and the server's local clock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -133,6 +136,126 @@ TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched) {
     }
     EXPECT_EQ(errorOf([&] { db.connect(); }),
               db.path() + " has schema version 99, newer than this program supports (1)");
+}
+
+std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        out[e.path().filename().string()] = readFile(e.path().string());
+    }
+    return out;
+}
+
+// A damaged or inaccessible installation is reported by its real cause, not
+// as a foreign file, and the failed open leaves the folder as it found it.
+struct DamageCase {
+    const char* name;
+    bool permission;  // root reads and writes whatever the modes say
+    std::function<void(const std::string& path)> damage;
+    std::function<std::string(const std::string& path)> message;
+};
+
+void cutTo(const std::string& file, std::uintmax_t size) {
+    std::filesystem::resize_file(file, size);
+}
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedFiles : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFiles, AreReportedByTheirCauseAndGetNoFilesBeside) {
+    const DamageCase& c = GetParam();
+    if (c.permission && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    TestInstallation db;
+    const std::filesystem::path dir = std::filesystem::path(db.path()).parent_path();
+    c.damage(db.path());
+    struct Restore {
+        std::filesystem::path dir;
+        std::string path;
+        ~Restore() {
+            std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+            std::filesystem::permissions(
+                path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    } restore{dir, db.path()};
+    const auto before = filesIn(dir);
+    EXPECT_EQ(errorOf([&] { db.connect(); }), c.message(db.path()));
+    EXPECT_EQ(errorOf([&] { engine::Installation::checkFile(db.path()); }), c.message(db.path()));
+    EXPECT_EQ(filesIn(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(
+        DamageCase{"empty", false, [](const std::string& p) { cutTo(p, 0); },
+                   [](const std::string& p) {
+                       return p + " is empty: the database was truncated or never written";
+                   }},
+        DamageCase{"headerCut", false, [](const std::string& p) { cutTo(p, 50); },
+                   [](const std::string& p) {
+                       return p +
+                              " is damaged: it was cut short (50 bytes, not even the database "
+                              "header)";
+                   }},
+        DamageCase{"halfCut", false,
+                   [](const std::string& p) { cutTo(p, std::filesystem::file_size(p) / 2); },
+                   [](const std::string& p) {
+                       const auto size = std::filesystem::file_size(p);
+                       return p + " is damaged: it was cut short (" + std::to_string(size) +
+                              " of its " + std::to_string(size * 2) + " bytes)";
+                   }},
+        DamageCase{"auxCut", false,
+                   [](const std::string& p) {
+                       cutTo(p + "-aux", std::filesystem::file_size(p + "-aux") / 2);
+                   },
+                   [](const std::string& p) {
+                       const auto size = std::filesystem::file_size(p + "-aux");
+                       return p + "-aux is damaged: it was cut short (" + std::to_string(size) +
+                              " of its " + std::to_string(size * 2) + " bytes)";
+                   }},
+        DamageCase{"noPermission", true,
+                   [](const std::string& p) {
+                       std::filesystem::permissions(p, std::filesystem::perms::none);
+                   },
+                   [](const std::string& p) { return "cannot open " + p + ": Permission denied"; }},
+        DamageCase{"readOnlyFolder", true,
+                   [](const std::string& p) {
+                       std::filesystem::permissions(
+                           std::filesystem::path(p).parent_path(),
+                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+                   },
+                   [](const std::string& p) {
+                       const std::string dir = std::filesystem::path(p).parent_path().string();
+                       return "cannot open " + p + ": its folder " + dir +
+                              " is not writable (Permission denied), and the engine keeps its "
+                              "-wal and -shm files there";
+                   }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The files hold password hashes: owner only, whatever the umask, the
+// engine's -wal and -shm files included.
+TEST(Files, ANewInstallationIsReadableByItsOwnerOnly) {
+    const mode_t old = umask(022);
+    TestInstallation db;
+    umask(old);
+    auto c = db.connect();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (1000)");
+    c->execute("INSERT INTO T.LOG VALUES (1000, 'x')");
+    c->query("SELECT T.SQ_A.NEXTVAL FROM DUAL");
+    int checked = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(db.path()).parent_path())) {
+        const auto perms = e.status().permissions();
+        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << e.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);  // three files, -wal and -shm of the main file at least
 }
 
 TEST(Files, CreatingOverAnExistingInstallationNeedsReplace) {
@@ -284,6 +407,78 @@ TEST(Parameters, BoundByNameWithDatesTextAndNull) {
     EXPECT_TRUE(st->value(1).isNull());
     EXPECT_EQ(errorOf([&] { c->execute("DELETE T.EMP WHERE ID = :ausente"); }),
               "ORA-01008: not all variables bound (AUSENTE)");
+}
+
+// Bound text meets a computed number as a literal would: compared as a
+// number, refused when it is not one.
+TEST(Parameters, BoundTextComparesAsANumberWithANumberTypedExpression) {
+    TestInstallation db;
+    auto c = db.connect();
+    auto st = c->prepare(
+        "SELECT \"C\" FROM (SELECT NVL(ID, 0) * 5 \"C\" FROM T.EMP) WHERE \"C\" < :limite "
+        "ORDER BY 1");
+    st->execute(Params{{"limite", "12"}});
+    std::vector<std::int64_t> values;
+    while (st->next()) {
+        values.push_back(st->value(0).asInteger());
+    }
+    EXPECT_EQ(values, (std::vector<std::int64_t>{5, 10}));
+    EXPECT_EQ(c->query("SELECT ID FROM T.EMP WHERE NVL(ID, 0) = :c", Params{{"c", "4"}})
+                  .at(0)
+                  .at(0)
+                  .asInteger(),
+              4);
+    EXPECT_EQ(errorOf([&] {
+                  c->query("SELECT ID FROM T.EMP WHERE NVL(ID, 0) = :c", Params{{"c", "quatro"}});
+              }),
+              "ORA-01722: invalid number");
+}
+
+// The main tables and the log's tables live in two files that commit one
+// after the other: one transaction may write only one of them, and a
+// statement or block that would add the other is refused before it writes.
+TEST(Transactions, WritingBothFilesInOneTransactionIsRefusedBeforeAnyWrite) {
+    const std::string refused =
+        "a transaction cannot write both T.DEPT and T.LOG: the main tables and the integration "
+        "log's tables are kept in separate files that do not commit as one (COMMIT between them)";
+    TestInstallation db;
+    auto c = db.connect();
+    auto other = db.connect();
+
+    c->startTransaction();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (80)");
+    EXPECT_EQ(errorOf([&] { c->execute("INSERT INTO T.LOG VALUES (80, 'junto')"); }), refused);
+    EXPECT_TRUE(c->inTransaction());
+    c->commit();
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 0);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 80")[0][0].asInteger(), 1);
+
+    // The other order, and a block that holds both: nothing of it is written.
+    c->startTransaction();
+    c->execute("INSERT INTO T.LOG VALUES (81, 'primeiro')");
+    EXPECT_NE(errorOf([&] { c->execute("UPDATE T.DEPT SET NOME = 'x' WHERE ID = 80"); }),
+              "(no error)");
+    c->rollback();
+    EXPECT_EQ(errorOf([&] {
+                  c->execute(
+                      "BEGIN INSERT INTO T.DEPT (ID) VALUES (82); "
+                      "INSERT INTO T.LOG VALUES (82, 'bloco'); END;");
+              }),
+              "a transaction cannot write both T.DEPT and T.LOG: the main tables and the "
+              "integration log's tables are kept in separate files that do not commit as one "
+              "(COMMIT between them)");
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 82")[0][0].asInteger(), 0);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 0);
+
+    // Each file on its own, or both with a COMMIT between, is fine.
+    c->execute(
+        "BEGIN INSERT INTO T.DEPT (ID) VALUES (83); COMMIT; "
+        "INSERT INTO T.LOG VALUES (83, 'depois'); END;");
+    c->execute("INSERT INTO T.LOG VALUES (84, 'sozinho')");
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (84)");
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 2);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID IN (83, 84)")[0][0].asInteger(),
+              2);
 }
 
 TEST(Clock, SysdateIsTheServersLocalTime) {

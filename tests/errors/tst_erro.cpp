@@ -27,6 +27,7 @@
 #include "errors/error_wiring.h"
 #include "errors/f_erro.h"
 #include "errors/f_processar_contabilizacao_inconsistencia.h"
+#include "errors/technical_information.h"
 #include "host/library_application.h"
 #include "support/server_installation.h"
 #include "ui/language_switcher.h"
@@ -77,7 +78,10 @@ private slots:
     void closing_data();
     void closing();
     void silentAbortShowsNothing();
-    void failedTranslationReachesTheCaller();
+    void maskSecrets_data();
+    void maskSecrets();
+    void failedTranslationShowsTheMessageAsItIs_data();
+    void failedTranslationShowsTheMessageAsItIs();
     void errorWhileShowingGetsAWindowOfItsOwn();
     void accountingPath_data();
     void accountingPath();
@@ -183,9 +187,12 @@ void TstErro::translate_data() {
     QTest::newRow("ctb_online in small letters is an ordinary error")
         << "ORA-20999: ctb_online indisponível"
         << "ctb_online indisponível";
-    QTest::newRow("the password is never shown")
-        << QString("Falha ao abrir a conexão de NUVRA com a senha ") + kPassword
-        << "Falha ao abrir a conexão de NUVRA com a senha ********";
+    QTest::newRow("the password is never shown as a connection's value")
+        << QString("Falha ao abrir a conexão NUVRA/") + kPassword + "@planta"
+        << "Falha ao abrir a conexão NUVRA/********@planta";
+    QTest::newRow("the same word elsewhere is no password")
+        << QString("Tabela ") + kPassword + "_mat.x inexistente em /dados/" + kPassword + ".db"
+        << QString("Tabela ") + kPassword + "_mat.x inexistente em /dados/" + kPassword + ".db";
 }
 
 void TstErro::translate() {
@@ -285,19 +292,102 @@ void TstErro::silentAbortShowsNothing() {
     QVERIFY(m_shown.empty());
 }
 
-void TstErro::failedTranslationReachesTheCaller() {
+void TstErro::maskSecrets_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("masked");
+    const struct {
+        const char* name;
+        const char* text;
+        const char* masked;
+    } rows[] = {
+        {"IDENTIFIED BY", "SET ROLE R IDENTIFIED BY \"Pa pel\"; x",
+         "SET ROLE R IDENTIFIED BY ********; x"},
+        {"identified by, small letters, any blanks", "set role r identified \n by nuvra)",
+         "set role r identified \n by ********)"},
+        {"PASSWORD=", "USER NAME=NUVRA\nPASSWORD=nuvra\n", "USER NAME=NUVRA\nPASSWORD=********\n"},
+        {"the key in any case, blanks around =", "Password = 'nu vra';User Id=x",
+         "Password = ********;User Id=x"},
+        {"connect string", "conn NUVRA/nuvra@planta ok", "conn NUVRA/********@planta ok"},
+        {"connect string at the start", "nuvra/nuvra@//srv:1521/planta",
+         "nuvra/********@//srv:1521/planta"},
+        {"URL with user information", "POST https://integra:s3nh%40@api.planta/x",
+         "POST https://integra:********@api.planta/x"},
+        {"a password that is also a schema's prefix", "ORA-00942: nuvra_mat.x não existe",
+         "ORA-00942: nuvra_mat.x não existe"},
+        {"a path with @", "arquivo /dados/nuvra/planta@2024.db",
+         "arquivo /dados/nuvra/planta@2024.db"},
+        {"an e-mail address", "avise nuvra@planta.com.br", "avise nuvra@planta.com.br"},
+        {"a URL without user information", "https://api.planta:8443/nuvra@x",
+         "https://api.planta:8443/nuvra@x"},
+        {"the word password alone", "senha (password) incorreta", "senha (password) incorreta"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << QString::fromUtf8(row.text) << QString::fromUtf8(row.masked);
+    }
+}
+
+// Only where a password stands as a value: a short password such as "nuvra"
+// is also part of schema, file and host names that must stay readable.
+void TstErro::maskSecrets() {
+    QFETCH(QString, text);
+    QFETCH(QString, masked);
+    QCOMPARE(QString::fromStdString(nuvra::errors::maskSecrets(text.toStdString())), masked);
+}
+
+void TstErro::failedTranslationShowsTheMessageAsItIs_data() {
+    QTest::addColumn<bool>("withRoutines");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("connection lost") << true << "";
+    QTest::newRow("server routine missing") << false << "MENSAGEM_ERRO";
+}
+
+// The user sees the error in its own words; the support desk learns why the
+// server could not word it.
+void TstErro::failedTranslationShowsTheMessageAsItIs() {
+    QFETCH(bool, withRoutines);
+    QFETCH(QString, failure);
     nuvra::data::Database& db = LibraryApplication::instance().dataModule().Database1;
-    db.SetHandle(nullptr);
+    std::unique_ptr<nuvra::engine::EmbeddedConnection> bare;
+    if (withRoutines) {
+        db.SetHandle(nullptr);
+    } else {
+        nuvra::engine::ConnectOptions options;
+        options.path = m_installation->path();
+        options.user = nuvra::test::ServerInstallation::kUser;
+        options.password = nuvra::test::ServerInstallation::kPassword;
+        bare = std::make_unique<nuvra::engine::EmbeddedConnection>(options);
+        db.SetHandle(bare.get());
+    }
+    const std::string message = "ORA-00001: unique constraint (A.B) violated em NUVRA/" +
+                                std::string(kPassword) + "@planta";
+    QString clipboard;
+    erro().ShowModal = [&](QDialog& dialog) {
+        m_shown.push_back(&dialog);
+        m_shownText = erro().Memo1->toPlainText();
+        erro().Copiarinformaestcnicas1->trigger();
+        clipboard = QGuiApplication::clipboard()->text();
+        return int(QDialog::Accepted);
+    };
     bool thrown = false;
     try {
-        erro().Translate(nullptr,
-                         std::runtime_error("ORA-00001: unique constraint (A.B) violated"));
+        erro().Translate(nullptr, std::runtime_error(message));
     } catch (const std::exception&) {
         thrown = true;
     }
     db.SetHandle(m_connection.get());
-    QVERIFY(thrown);
-    QVERIFY(m_shown.empty());
+    QVERIFY(!thrown);
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QCOMPARE(
+        m_shownText,
+        QStringLiteral("ORA-00001: unique constraint (A.B) violated em NUVRA/********@planta"));
+    const QString technical = erro().MensagemTecnica();
+    QVERIFY2(technical.startsWith(QString::fromStdString(message) +
+                                  "\nA tradução da mensagem pelo servidor falhou: "),
+             qPrintable(technical));
+    QVERIFY2(technical.contains(failure), qPrintable(technical));
+    QVERIFY2(clipboard.contains("A tradução da mensagem pelo servidor falhou: "),
+             qPrintable(clipboard));
+    QVERIFY2(!clipboard.contains(kPassword), qPrintable(clipboard));
 }
 
 void TstErro::errorWhileShowingGetsAWindowOfItsOwn() {

@@ -1,9 +1,12 @@
-// The detail window on the real engine, offscreen: the close question and
-// its three answers, the view-only pass and its exact undoing, Novo on a
+// The detail window on the real engine, offscreen: the close question, its
+// three answers and when it is asked at all, a number field refusing
+// letters, the view-only pass and its exact undoing (also after repeated
+// view-only visits), Novo on a
 // valid and an invalid record, the delete confirmation, a save that fails
 // inside the transaction, the single run of the exit handler and the Enter
 // key.
 #include <QApplication>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "framework_fixture.h"
@@ -158,7 +161,7 @@ private slots:
         QVERIFY(!w.NO_Update);
     }
 
-    void viewOnlyThenAlteraRegistroGivesTheShowHandlerBack() {
+    void viewOnlyThenAlteraRegistroStartsFromTheTrueStates() {
         auto& w = *m_window;
         w.CodigoPrograma = nuvra::test::kProgramaSemAlterar;
         ui::ModalRunner::queueDriver([](QDialog& dialog) { dialog.close(); });
@@ -167,12 +170,127 @@ private slots:
         const int shown = w.showCount;
         w.CodigoPrograma = nuvra::test::kProgramaLivre;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
-            // Only the show handler comes back; the locked buttons stay locked.
-            QVERIFY(!w.B_Grava->isEnabled());
+            // Whoever may change the record gets the buttons the last visitor could not use.
+            QVERIFY(w.B_Grava->isEnabled());
+            QVERIFY(w.Novo1->isEnabled());
+            QVERIFY(!w.B_Extra->isEnabled());
             dialog.close();
         });
         w.AlteraRegistro(m_registro->Q_Registro);
         QCOMPARE(w.showCount, shown + 1);
+        QCOMPARE(w.savedObjectsCount(), 0);
+    }
+
+    // Two view-only visits in a row, then a new record: the second pass must not record the
+    // states the first one locked as the window's own.
+    void repeatedViewOnlyVisitsThenNovoRegistro() {
+        auto& w = *m_window;
+        w.GR_Historico->setReadOnly(false);
+        w.CodigoPrograma = nuvra::test::kProgramaSemAlterar;
+        for (int visita = 0; visita < 2; ++visita) {
+            ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+                QVERIFY(!w.B_Grava->isEnabled());
+                QVERIFY(!w.B_Novo->isEnabled());
+                dialog.close();
+            });
+            w.AlteraRegistro(m_registro->Q_Registro);
+        }
+        w.CodigoPrograma = nuvra::test::kProgramaLivre;
+        bool grava = false, novo = false, grava1 = false, novo1 = false, extra = true;
+        bool gradeSomenteLeitura = true;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            grava = w.B_Grava->isEnabled();
+            novo = w.B_Novo->isEnabled();
+            grava1 = w.Grava1->isEnabled();
+            novo1 = w.Novo1->isEnabled();
+            extra = w.B_Extra->isEnabled();
+            gradeSomenteLeitura = w.GR_Historico->readOnly();
+            dialog.close();
+        });
+        w.NovoRegistro(m_registro->Q_Registro);
+        QVERIFY(grava);
+        QVERIFY(novo);
+        QVERIFY(grava1);
+        QVERIFY(novo1);
+        QVERIFY(!extra);  // disabled by the window itself: stays so
+        QVERIFY(!gradeSomenteLeitura);
+    }
+
+    // Closing asks about unsaved data only when the user changed a value: a new record's
+    // defaults and what the show handler sets are not the user's.
+    void closeAsksOnlyAfterTheUsersChange_data() {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("pergunta");
+        QTest::newRow("novo intocado") << true << QString() << false;
+        QTest::newRow("alteração intocada") << false << QString() << false;
+        QTest::newRow("novo digitado") << true << QStringLiteral("Serrote") << true;
+        QTest::newRow("alteração digitada") << false << QStringLiteral("Serrote") << true;
+    }
+    void closeAsksOnlyAfterTheUsersChange() {
+        QFETCH(bool, novo);
+        QFETCH(QString, digitado);
+        QFETCH(bool, pergunta);
+        auto& w = *m_window;
+        auto& q = m_registro->Q_Registro;
+        // A rule of the show handler that fills a value, as a register's defaults do.
+        w.OnShow = [&] {
+            w.FormShow();
+            q.FieldByName("VALOR").SetAsFloat(99);
+            if (q.State() == nuvra::data::DataSetState::Insert) {
+                q.FieldByName("ID").SetAsInteger(40);
+                q.FieldByName("NOME").SetAsString("Novo");
+            }
+        };
+        ScriptedAnswers answers({ui::No});
+        bool fechou = false;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            if (!digitado.isEmpty()) {
+                typeInto(w.ED_NOME, digitado);
+            }
+            dialog.close();
+            fechou = !dialog.isVisible();
+        });
+        if (novo) {
+            w.NovoRegistro(q);
+        } else {
+            w.AlteraRegistro(q);
+        }
+        QVERIFY(fechou);
+        QCOMPARE(!answers.asked.empty(), pergunta);
+        // Nothing was saved either way, and nothing waits in the cache.
+        QCOMPARE(m_env->nome(1), std::string("Faca"));
+        QVERIFY(!q.UpdatesPending());
+        QCOMPARE(q.State(), nuvra::data::DataSetState::Browse);
+        QVERIFY(m_env->errors.isEmpty());
+    }
+
+    // Letters never get into a number field; what is left that is no number is refused on
+    // leaving with the field's caption, and never keeps the window from closing.
+    void numberFieldTakesNoLetters() {
+        auto& w = *m_window;
+        ScriptedAnswers answers({ui::No});
+        QString aposLetras;
+        bool fechou = false;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            typeInto(w.ED_VALOR, QStringLiteral("xyz"));
+            aposLetras = w.ED_VALOR->text();
+            typeInto(w.ED_VALOR, QStringLiteral("-"));
+            w.ED_NOME->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            typeInto(w.ED_VALOR, QStringLiteral(","));
+            w.Sair1->trigger();
+            fechou = !dialog.isVisible();
+        });
+        w.AlteraRegistro(m_registro->Q_Registro);
+        QVERIFY(!aposLetras.contains(QRegularExpression(QStringLiteral("[a-z]"))));
+        QVERIFY(fechou);
+        QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join('\n')));
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(answers.asked[0].text,
+                 QStringLiteral("\"-\" não é um número válido para \"Valor\"."));
+        QCOMPARE(answers.asked[0].icon, ui::MessageIcon::Warning);
+        QCOMPARE(m_registro->Q_Registro.FieldByName("VALOR").AsFloat(), 12.5);
     }
 
     void novoSavesAndStartsANewRecord_data() {

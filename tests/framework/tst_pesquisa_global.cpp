@@ -462,6 +462,127 @@ private slots:
                  QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
     }
 
+    // A single active row found by the search on show is taken once the window's loop
+    // runs, never inside the showing (which would leave the loop waiting on a closed window).
+    void relatorioUmaLinhaNaAbertura() {
+        auto& d = dialogo<fw::TF_PesquisaGlobal5Report>("F_PesquisaGlobal5Report");
+        d.parametrosPesquisa.Sql =
+            "SELECT ID \"Código\", NOME \"Nome\", CASE WHEN ID = 4 THEN 1 ELSE 0 END ATIVO "
+            "FROM TESTE.REGISTRO";
+        bool visivelAoComecar = false;
+        bool visivelDepois = true;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            visivelAoComecar = dialog.isVisible();
+            QCoreApplication::processEvents();
+            visivelDepois = dialog.isVisible();
+        });
+        const auto lista = d.Open();
+        QVERIFY(m_env->errors.isEmpty());
+        QVERIFY(visivelAoComecar);
+        QVERIFY(!visivelDepois);
+        QCOMPARE(ui::ModalRunner::windowsLeftOpen(), 0);
+        QVERIFY(lista.has_value());
+        QCOMPARE(*lista, std::vector<std::string>{"4"});
+    }
+
+    // The column searched is always one of this statement's: with one column left to
+    // search (the default beyond it), and after a use with other columns.
+    void relatorioColunaDePesquisa_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("painel");
+        QTest::addColumn<QString>("coluna");
+        QTest::newRow("uma coluna, padrão além dela")
+            << "SELECT NOME \"Nome\" FROM TESTE.REGISTRO" << true << "Nome";
+        QTest::newRow("uma coluna e a de situação")
+            << "SELECT NOME \"Nome\", 1 ATIVO FROM TESTE.REGISTRO" << true << "Nome";
+        QTest::newRow("sem painel, depois de outras colunas")
+            << "SELECT NOME \"Descrição\" FROM TESTE.REGISTRO" << false << "Descrição";
+    }
+    void relatorioColunaDePesquisa() {
+        QFETCH(QString, sql);
+        QFETCH(bool, painel);
+        QFETCH(QString, coluna);
+        auto& d = dialogo<fw::TF_PesquisaGlobal5Report>("F_PesquisaGlobal5Report");
+        // A use before, with other columns (and no word left typed from another case).
+        d.Word_Search->clear();
+        d.parametrosPesquisa.Sql = kRegistros;
+        ui::ModalRunner::queueDriver([&](QDialog&) { d.B_Cancela->click(); });
+        QVERIFY(!d.Open().has_value());
+
+        const std::int64_t todos =
+            m_env->connection().query("SELECT COUNT(*) FROM TESTE.REGISTRO")[0][0].asInteger();
+        d.parametrosPesquisa.Sql = sql.toStdString();
+        d.parametrosPesquisa.Style = painel ? fw::pgStyle::pgWordSearch : fw::pgStyle::pgSingle;
+        int linhas = -1;
+        QString escolhida;
+        ui::ModalRunner::queueDriver([&](QDialog&) {
+            QCoreApplication::processEvents();
+            linhas = d.Query.RecordCount();
+            escolhida = d.ComboBox1->currentText();
+            if (painel) {
+                d.Word_Search->setText(QStringLiteral("longa"));
+                d.B_Localiza->click();
+            } else {
+                d.B_Cancela->click();
+            }
+        });
+        const auto lista = d.Open();
+        QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join('\n')));
+        QCOMPARE(linhas, static_cast<int>(todos));
+        QCOMPARE(escolhida, coluna);
+        if (painel) {
+            QVERIFY(lista.has_value());
+            QCOMPARE(*lista, std::vector<std::string>{"Faca longa"});
+        }
+    }
+
+    // Columns as wide as the names they show, within the window, and a typed word box
+    // wide enough to type in, whatever the column names.
+    void colunasEPalavraLegiveis_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("F_PesquisaGlobal2") << "F_PesquisaGlobal2";
+        QTest::newRow("F_PesquisaGlobal5") << "F_PesquisaGlobal5";
+    }
+    void colunasEPalavraLegiveis() {
+        QFETCH(QString, nome);
+        const std::string sql =
+            "SELECT ID \"Código\", 'ALMOXARIFADO CENTRAL ' || NOME \"Almoxarifado\" "
+            "FROM TESTE.REGISTRO";
+        const QString maisLongo = QStringLiteral("ALMOXARIFADO CENTRAL Copo d'agua");
+        int largura = 0;
+        int texto = 0;
+        int soma = 0;
+        int visivel = 0;
+        int palavra = 0;
+        int minimo = 0;
+        const auto verifica = [&](fw::PesquisaForm& d) {
+            ui::ModalRunner::queueDriver([&](QDialog&) {
+                QCoreApplication::processEvents();
+                ui::DBGrid& grade = *d.DBGrid1;
+                largura = grade.columnWidth(1);
+                texto = grade.fontMetrics().horizontalAdvance(maisLongo);
+                soma = grade.columnWidth(0) + grade.columnWidth(1);
+                visivel = grade.viewport()->width();
+                palavra = d.Word_Search->width();
+                minimo = d.Word_Search->fontMetrics().averageCharWidth() * 15;
+                d.B_Cancela->click();
+            });
+        };
+        if (nome == QStringLiteral("F_PesquisaGlobal2")) {
+            auto& d = dialogo<fw::TF_PesquisaGlobal2>("F_PesquisaGlobal2");
+            verifica(d);
+            d.Open(sql, 1, 2, 1, fw::pgStyle::pgWordSearch);
+        } else {
+            auto& d = dialogo<fw::TF_PesquisaGlobal5>("F_PesquisaGlobal5");
+            verifica(d);
+            d.Open(sql, 1, 2, 1, fw::pgStyle::pgWordSearch, "");
+        }
+        QVERIFY(m_env->errors.isEmpty());
+        QVERIFY2(largura > texto, qPrintable(QStringLiteral("%1 <= %2").arg(largura).arg(texto)));
+        QVERIFY2(soma <= visivel, qPrintable(QStringLiteral("%1 > %2").arg(soma).arg(visivel)));
+        QVERIFY2(palavra >= minimo, qPrintable(QStringLiteral("%1 < %2").arg(palavra).arg(minimo)));
+    }
+
     // Switching the language retranslates an open dialog at once.
     void idioma_data() {
         QTest::addColumn<int>("idioma");

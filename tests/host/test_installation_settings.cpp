@@ -13,8 +13,9 @@ namespace {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : {"NUVRA_ROLE_PASSWORD", "NUVRA_HTTP_CONNECT_TIMEOUT_MS",
-                              "NUVRA_HTTP_TIMEOUT_MS", "NUVRA_CA_FILE"}) {
+        for (const char* v :
+             {"NUVRA_ROLE_PASSWORD", "NUVRA_HTTP_CONNECT_TIMEOUT_MS", "NUVRA_HTTP_TIMEOUT_MS",
+              "NUVRA_CA_FILE", "NUVRA_HTTP_MAX_REPLY_BYTES"}) {
             unsetenv(v);
         }
         m_path =
@@ -35,6 +36,12 @@ TEST_F(Settings, FileValuesAndEnvironmentOverrides) {
     EXPECT_EQ(s.httpTotalTimeout.count(), 1500);
     EXPECT_EQ(s.httpConnectTimeout.count(), 10000);
     EXPECT_EQ(s.caFile, "/etc/ca.pem");
+    EXPECT_EQ(s.httpMaxReplyBytes, 4u * 1024 * 1024);
+    write("http_max_reply_bytes = 65536\n");
+    EXPECT_EQ(loadInstallationSettings(m_path.string()).httpMaxReplyBytes, 65536u);
+    setenv("NUVRA_HTTP_MAX_REPLY_BYTES", "1000", 1);
+    EXPECT_EQ(loadInstallationSettings(m_path.string()).httpMaxReplyBytes, 1000u);
+    unsetenv("NUVRA_HTTP_MAX_REPLY_BYTES");
     setenv("NUVRA_ROLE_PASSWORD", "XYZ", 1);
     EXPECT_EQ(loadInstallationSettings(m_path.string()).rolePassword, "XYZ");
     unsetenv("NUVRA_ROLE_PASSWORD");
@@ -53,7 +60,8 @@ TEST_F(Settings, MissingFileGivesDefaultsAndAMissingPasswordIsExplained) {
 
 TEST_F(Settings, BadLinesAndValuesAreRefused) {
     for (const char* text : {"rolepassword = x\n", "http_timeout_ms = 0\n",
-                             "http_timeout_ms = 10s\n", "sem igual\n"}) {
+                             "http_timeout_ms = 10s\n", "sem igual\n", "http_max_reply_bytes = 0\n",
+                             "http_max_reply_bytes = -1\n", "http_max_reply_bytes = 4MB\n"}) {
         write(text);
         EXPECT_THROW(loadInstallationSettings(m_path.string()), std::runtime_error) << text;
     }

@@ -64,6 +64,26 @@ void handOver(engine::Connection& c, const std::string& language) {
         "'segredo', 2)");
 }
 
+// The module reads its parameters by key in any letter case, so the
+// diagnostics mask the password under whatever case the host wrote it.
+TEST(PluginLifecycle, TheDiagnosticsMaskThePasswordUnderAnyLetterCase) {
+    ServerInstallation installation;
+    auto host = installation.connect();
+    NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    Plugin plugin;
+    for (const char* key : {"Password", "password"}) {
+        SCOPED_TRACE(key);
+        host->execute(
+            "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, "
+            "'segredo', 1)",
+            engine::Params{{"name", std::string("*BDE*") + key}});
+        plugin.dbSync(0, &handle, 0);
+        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+        EXPECT_EQ(std::string(plugin.parameters()), std::string(key) + "=********\n");
+    }
+    plugin.libExit();
+}
+
 TEST(PluginLifecycle, TheHostsCallingOrder) {
     ServerInstallation installation;
     auto host = installation.connect();

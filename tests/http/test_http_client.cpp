@@ -128,6 +128,41 @@ TEST(HttpClientPlain, LargeDocumentArrivesWholeWithoutWaitingForContinue) {
     EXPECT_TRUE(requests[0].body == big) << "body of " << requests[0].body.size() << " bytes";
 }
 
+TEST(HttpClientPlain, ARepliesBodyIsReadUpToTheLimitAndRefusedBeyondIt) {
+    ClientSettings settings;
+    settings.maxReplyBytes = 64 * 1024;
+    const struct {
+        const char* name;
+        std::size_t size;
+        bool announceLength;
+        bool arrives;
+    } cases[] = {
+        {"exactly the limit, announced", 64 * 1024, true, true},
+        {"exactly the limit, until the peer closes", 64 * 1024, false, true},
+        {"one byte more, announced", 64 * 1024 + 1, true, false},
+        {"one byte more, until the peer closes", 64 * 1024 + 1, false, false},
+        {"a flood, until the peer closes", 8 * 1024 * 1024, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply scripted = reply(200, "OK", std::string(c.size, 'x'));
+        scripted.announceLength = c.announceLength;
+        LoopbackHttpServer server(scripted);
+        const HttpClient client(settings);
+        if (c.arrives) {
+            EXPECT_EQ(client.send(post(server.url("/api"))).body.size(), c.size);
+        } else {
+            const HttpError error = failureOf(client, post(server.url("/api")));
+            EXPECT_EQ(error.kind(), TransportError::ReplyTooLarge) << error.what();
+            EXPECT_NE(std::string(error.what()).find("65536 bytes"), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(ClientSettings{}.maxReplyBytes, kDefaultMaxReplyBytes);
+    settings.maxReplyBytes = 0;
+    EXPECT_THROW(HttpClient{settings}, std::invalid_argument);
+}
+
 TEST(HttpClientPlain, RedirectIsAReplyAndIsNotFollowed) {
     // Following it would hand the credentials to whatever host it names.
     LoopbackHttpServer elsewhere(reply(200, "OK", "followed"));

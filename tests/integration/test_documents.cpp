@@ -4,6 +4,7 @@
 // head and error documents, and the letters the exchange reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,60 @@ TEST(CompactJson, MembersKeepTheirOrderAndOnlyRequiredCharactersAreEscaped) {
                                              "b"))),
               "\"a\xEF\xBF\xBD"
               "b\"");
+}
+
+// Depth costs no call frames: a value nested far beyond what any stack
+// holds renders whole.
+TEST(CompactJson, AnyDepthRendersWithoutRecursion) {
+    const std::size_t depth = 200'000;
+    Json root = Json::object();
+    Json* inner = &root;
+    for (std::size_t i = 0; i < depth; ++i) {
+        Json& next = (*inner)["message"];
+        next = i % 2 == 0 ? Json::array() : Json::object();
+        if (next.is_array()) {
+            next.push_back(Json::object());
+            inner = &next[0];
+            ++i;
+        } else {
+            inner = &next;
+        }
+    }
+    (*inner)["fim"] = 1;
+    const std::string text = renderCompact(root);
+    EXPECT_EQ(text.rfind(R"({"message":[{"message":)", 0), 0u);
+    EXPECT_NE(text.find(R"({"fim":1})"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), std::count(text.begin(), text.end(), '}'));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '['), std::count(text.begin(), text.end(), ']'));
+}
+
+TEST(CompactJson, AReplyIsReadOnlyWhenItIsJsonWithinTheDepthLimit) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const struct {
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {R"({"status":"OK","message":"ok"})", true},
+        {R"({"status":"OK","message":"[[[[{{{{"})", true},  // brackets in text do not nest
+        {R"({"status":"OK","message":"\"[[["})", true},
+        {nested(kMaxReplyDepth), true},
+        {nested(kMaxReplyDepth + 1), false},
+        {nested(1'000'000), false},
+        {R"({"status":"OK")", false},
+        {"status message", false},
+        {"", false},
+        {"{} {}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        const std::optional<Json> parsed = parseReply(c.text);
+        EXPECT_EQ(parsed.has_value(), c.readable);
+        if (parsed) {
+            EXPECT_EQ(renderCompact(*parsed), c.text);
+        }
+    }
 }
 
 TEST(CompactJson, AKeyIsANumberTokenOnlyWhenItsTextSurvivesUnchanged) {

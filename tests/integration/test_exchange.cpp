@@ -6,11 +6,14 @@
 // pending rows with the resource's last run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/password_hash.h"
+#include "engine/sqlite_util.h"
 #include "http/http_client.h"
 #include "integration/compact_json.h"
 #include "integration/conexao.h"
@@ -30,6 +33,18 @@ const char* const kServico = "produtos";
 const std::string kForaDoPadrao =
     "Atenção Json fora do padrão esperado pelo Talvenor ERP! Campos esperados: status e "
     "message, por favor verifique!";
+const std::string kJsonInvalido =
+    "Atenção a resposta da integração não é um Json válido para o Talvenor ERP! A resposta "
+    "recebida foi gravada no log da integração, por favor verifique!";
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
 
 std::string base64(const std::string& in) {
     static const char* const kAlphabet =
@@ -196,10 +211,10 @@ TEST_F(Exchange, TheVerdictOnAReplyThatArrived) {
         {"both words but no object",
          R"(["status","message"])",
          "N",
-         "",
-         {"Integração Concluida", "Integração Pendente (Cliente)"},
-         "",
-         ""},
+         "raised: " + kJsonInvalido,
+         {"Integração Pendente (Cliente)"},
+         R"(["status","message"])",
+         kJsonInvalido},
     };
     int key = 100;
     for (const auto& c : cases) {
@@ -212,11 +227,7 @@ TEST_F(Exchange, TheVerdictOnAReplyThatArrived) {
         const std::vector<LogRow> rows =
             newRows([&] { outcome = send(conexao, chave, "I", c.replyMode); });
         EXPECT_EQ(outcome.status, 200);
-        if (c.expected.empty()) {
-            EXPECT_EQ(outcome.what.rfind("raised: ", 0), 0u) << outcome.what;
-        } else {
-            EXPECT_EQ(outcome.what, c.expected);
-        }
+        EXPECT_EQ(outcome.what, c.expected);
         std::vector<std::string> situacoes;
         for (const LogRow& row : rows) {
             situacoes.push_back(row.situacao);
@@ -225,11 +236,117 @@ TEST_F(Exchange, TheVerdictOnAReplyThatArrived) {
             EXPECT_EQ(row.jsonEnvio, renderCompact(document(chave)));
         }
         EXPECT_EQ(situacoes, c.situacoes);
-        if (!rows.empty() && !c.lastRetorno.empty()) {
+        if (!rows.empty()) {
             EXPECT_EQ(rows.back().jsonRetorno, c.lastRetorno);
             EXPECT_EQ(rows.back().mensagemRetorno, c.lastMensagem);
         }
     }
+}
+
+// A reply with both words that is still no JSON object this module can read
+// fails with the module's own message, never the JSON library's, and is one
+// failed exchange in the log with the reply as it came.
+TEST_F(Exchange, AnUnreadableReplyIsOneFailedExchangeWithTheModulesMessage) {
+    const std::size_t deep = 100'000;
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"not JSON", "status: ERRO; message: campo x"},
+        {"cut short", R"({"status":"ERRO","message":"campo)"},
+        {"a refusal whose message nests past any sensible depth",
+         R"({"status":"ERRO","message":)" + repeated(R"({"message":)", deep) + R"("fundo")" +
+             repeated("}", deep) + "}"},
+        {"an acceptance nested past any sensible depth",
+         repeated("[", deep) + R"({"status":"OK","message":"ok"})" + repeated("]", deep)},
+    };
+    int key = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server(reply(200, c.body));
+        pointApiAt(server.url("/api"));
+        TConexao conexao(settings());
+        const std::string chave = std::to_string(++key);
+        Outcome outcome;
+        const std::vector<LogRow> rows = newRows([&] { outcome = send(conexao, chave); });
+        EXPECT_EQ(outcome.what, "raised: " + kJsonInvalido);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].situacao, "Integração Pendente (Cliente)");
+        EXPECT_EQ(rows[0].resolve, 1);
+        EXPECT_TRUE(rows[0].jsonRetorno == c.body) << "the reply as it came is in the log";
+        EXPECT_EQ(rows[0].mensagemRetorno, kJsonInvalido);
+    }
+}
+
+TEST_F(Exchange, AReplyPastTheInstallationsLimitFailsUnreadAndIsLogged) {
+    const std::string big = R"({"status":"OK","message":")" + std::string(70'000, 'x') + "\"}";
+    LoopbackHttpServer server(reply(200, big));
+    pointApiAt(server.url("/api"));
+    host::InstallationSettings limited = settings();
+    limited.httpMaxReplyBytes = 64 * 1024;
+    TConexao conexao(limited);
+    Outcome outcome;
+    const std::vector<LogRow> rows = newRows([&] { outcome = send(conexao, "57"); });
+    const std::string message =
+        "Atenção a resposta da integração passou do limite de 65536 bytes (configuração "
+        "http_max_reply_bytes da instalação) e não foi lida!";
+    EXPECT_EQ(outcome.what, "raised: " + message);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].situacao, "Integração Pendente (Cliente)");
+    EXPECT_EQ(rows[0].jsonRetorno, errorDocument(message));
+    EXPECT_EQ(rows[0].mensagemRetorno, errorDocument(message));
+}
+
+// json_retorno keeps the reply whole; mensagem_retorno repeats only its head.
+TEST_F(Exchange, ALongReplyIsStoredOnceInTheLog) {
+    const struct {
+        const char* name;
+        std::string body;
+        std::string replyMode;
+        std::string expected;
+    } cases[] = {
+        {"accepted", R"({"status":"OK","message":")" + repeated("ç", 100'000) + "\"}", "N", "OK"},
+        {"the reply text asked for",
+         R"({"status":"OK","message":")" + repeated("a", 200'000) + "\"}", "S", ""},
+    };
+    int key = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server(reply(200, c.body));
+        pointApiAt(server.url("/api"));
+        TConexao conexao(settings());
+        Outcome outcome;
+        const std::vector<LogRow> rows =
+            newRows([&] { outcome = send(conexao, std::to_string(++key), "I", c.replyMode); });
+        EXPECT_TRUE(outcome.what == (c.expected.empty() ? "result: " + c.body : c.expected));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].situacao, "Integração Concluida");
+        EXPECT_TRUE(rows[0].jsonRetorno == c.body);
+        const std::string& mensagem = rows[0].mensagemRetorno;
+        EXPECT_LE(mensagem.size(), 4000u + std::string("…").size());
+        ASSERT_GE(mensagem.size(), 3990u);
+        EXPECT_EQ(mensagem.substr(mensagem.size() - std::string("…").size()), "…");
+        const std::string kept = mensagem.substr(0, mensagem.size() - std::string("…").size());
+        EXPECT_EQ(c.body.compare(0, kept.size(), kept), 0) << "the head of the reply";
+    }
+}
+
+TEST_F(Exchange, AnEmptyServiceNameIsRefusedBeforeSending) {
+    LoopbackHttpServer server(reply(200, R"({"status":"OK","message":"ok"})"));
+    pointApiAt(server.url("/api"));
+    TConexao conexao(settings());
+    for (const std::string servico : {"", "  "}) {
+        SCOPED_TRACE("'" + servico + "'");
+        int status = -1;
+        try {
+            conexao.RequestJson(kApi, "I", servico, "57", document("57"), status, "I", "N");
+            ADD_FAILURE() << "sent without a service";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "O serviço da integração não foi informado: nada foi enviado.");
+        }
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(Exchange, AnHttpErrorReplyIsTheResultNeverOkAndIsLoggedWithItsStatus) {
@@ -438,6 +555,12 @@ TEST_F(Exchange, TheIntegrationConnectionOpensOnlyWithTheRoleAndTheSharedConnect
     none.rolePassword.clear();
     EXPECT_THROW(TConexao{none}, std::runtime_error);
 
+    for (const char* unwritable : {"PAPEL\nDETESTE", "PAPEL\tDETESTE"}) {
+        host::InstallationSettings broken = settings();
+        broken.rolePassword = unwritable;
+        EXPECT_THROW(TConexao{broken}, std::runtime_error) << unwritable;
+    }
+
     TConexao ok(settings());  // and with them it opens
     EXPECT_GT(TConexao::RetornaSequencia("nuvra_mat.sq_integracao_log"), 0);
     for (const char* bad : {"nuvra_mat.nao_existe", "dual; drop table x", ""}) {
@@ -449,6 +572,32 @@ TEST_F(Exchange, TheIntegrationConnectionOpensOnlyWithTheRoleAndTheSharedConnect
             EXPECT_EQ(std::string(e.what()), "Sequence " + std::string(bad) + " não existe!");
         }
     }
+}
+
+// The integration connection enables the role with the same statement, and
+// so under the same rule, as the shared connection: the password as
+// configured, whatever letters, digits and signs it holds.
+TEST_F(Exchange, TheRolePasswordFollowsTheSharedConnectionsRule) {
+    const std::string password = "Papel_de-Teste#2024 çã";
+    // The embedded engine keeps role passwords as the server keeps unquoted
+    // ones, without regard to letter case.
+    std::string folded = password;
+    for (char& c : folded) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    {
+        auto main = engine::openSqlite(m_installation.path(), SQLITE_OPEN_READWRITE);
+        engine::queryNative(main.get(),
+                            "UPDATE NUVRA_ENGINE_ROLE SET PASSWORD_HASH = ?1 WHERE NAME = "
+                            "'NUVRA_USER'",
+                            {engine::hashPassword(folded)});
+    }
+    host::InstallationSettings configured = settings();
+    configured.rolePassword = password;
+    EXPECT_EQ(configured.enableRoleStatement(),
+              "SET ROLE NUVRA_USER IDENTIFIED BY \"" + password + "\"");
+    TConexao conexao(configured);
+    EXPECT_GT(TConexao::RetornaSequencia("nuvra_mat.sq_integracao_log"), 0);
 }
 
 }  // namespace

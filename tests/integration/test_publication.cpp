@@ -180,6 +180,34 @@ TEST_F(Publication, PublicationOffOrAMissingRecordSendsAndLogsNothing) {
     }
 }
 
+// Without a service name the request would go to the API's base URL: the
+// publication is refused before anything is sent, and the refusal is logged
+// against the resource.
+TEST_F(Publication, AResourceWithoutServiceNameIsRefusedAndLogged) {
+    LoopbackHttpServer server(verdict(kAccepted));
+    pointApiAt(server.url("/webhooks"));
+    for (const char* servico : {"NULL", "'   '"}) {
+        SCOPED_TRACE(servico);
+        execute(std::string("UPDATE NUVRA_MAT.INTEGRACAO_RECURSO SET STORED_PROCEDURE = ") +
+                servico + " WHERE NOME_RECURSO = 'Produtos'");
+        const std::size_t before = logRows().size();
+        TProdutos produtos(settings());
+        const std::string message =
+            "O recurso Produtos da API TalvenorWebhooks não tem nome de serviço cadastrado: nada "
+            "foi enviado.";
+        EXPECT_EQ(produtos.Post_Produto("1", "U", "N"), message);
+        EXPECT_TRUE(server.requests().empty());
+        const std::vector<LogRow> rows = logRows();
+        ASSERT_EQ(rows.size(), before + 1);
+        EXPECT_EQ(rows.back().identificador, "ALTERAÇÃO");
+        EXPECT_EQ(rows.back().chave, "1");
+        EXPECT_EQ(rows.back().situacao, "Integração Pendente (Cliente)");
+        EXPECT_EQ(rows.back().resolve, 1);
+        EXPECT_EQ(rows.back().jsonEnvio, materialDocument("update"));
+        EXPECT_EQ(rows.back().mensagemRetorno, message);
+    }
+}
+
 TEST_F(Publication, ARefusedPublicationRollsTheSaveBackAndTheLogStays) {
     const struct {
         const char* reply;

@@ -657,13 +657,15 @@ private slots:
                  movimentos ? 1 : 0);
     }
 
-    // Adding a warehouse row or a supplier to a new material saves it first with the
-    // default-unit check: without a default conversion the add stops there and nothing of the
-    // material is written.
+    // Adding a warehouse row, a supplier or an observation to a new material saves it first
+    // with the default-unit check: without a default conversion the add stops there and
+    // nothing of the material is written (an observation of a material not stored yet would
+    // break its link to the material).
     void addOnNewMaterialNeedsDefaultUnit_data() {
         QTest::addColumn<QString>("lista");
         QTest::newRow("almoxarifado") << QStringLiteral("almoxarifado");
         QTest::newRow("fornecedor") << QStringLiteral("fornecedor");
+        QTest::newRow("observação") << QStringLiteral("observacao");
     }
     void addOnNewMaterialNeedsDefaultUnit() {
         QFETCH(QString, lista);
@@ -689,7 +691,8 @@ private slots:
             q.FieldByName("PESO_BRUTO").SetAsFloat(1.1);
             q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
             (lista == QStringLiteral("almoxarifado") ? d->B_AdicionaEnderecamento
-                                                     : d->B_AdicionaFornecimento)
+             : lista == QStringLiteral("fornecedor") ? d->B_AdicionaFornecimento
+                                                     : d->B_AdicionaObservacao)
                 ->click();
             janela.close();
         });
@@ -698,7 +701,8 @@ private slots:
         QVERIFY(codigo != 0);
         QCOMPARE(r.erros(), QStringList{kSemUnidadePadrao});
         const Params p{{"c", codigo}};
-        for (const char* tabela : {"MATERIAL", "ESTOQUE", "MATERIAL_FORNECEDOR"}) {
+        for (const char* tabela :
+             {"MATERIAL", "ESTOQUE", "MATERIAL_FORNECEDOR", "OBSERVACAO_MATERIAL"}) {
             QCOMPARE(conta(std::string("SELECT COUNT(*) FROM NUVRA_MAT.") + tabela +
                                " WHERE CODIGO_MATERIAL = :c",
                            p),
@@ -715,6 +719,8 @@ private slots:
         const std::int64_t codigo = codigoNaLista(w, 8);
         const Params p{{"c", codigo}};
         exec("DELETE FROM NUVRA_MAT.OBSERVACAO_MATERIAL WHERE CODIGO_MATERIAL = :c", p);
+        // Adding saves the material first, with the default-unit check.
+        unidadePadrao(codigo);
         QVERIFY(mostra(w, codigo));
         QString chave;
         QString usuario;

@@ -4,7 +4,8 @@
 // defaults, "Gerar Produto" writes it, "Atualizar Produto" writes it again
 // (back to unapproved, the material's missing values filled in), switching
 // billing off deletes it at once; the line and ICMS group exit rules, the
-// refusal without them, and the controls' states.
+// refusal without them, the controls' states, and refused steps that leave
+// the switch and the product as they were.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -365,6 +366,95 @@ private slots:
         });
         QCOMPARE(r.confirmacoes(), 0);
         QCOMPARE(produtos(), 0);
+    }
+
+    // A refused step of the page leaves the switch and the product as they were before the
+    // click: switching on refused by the material's save, "Gerar Produto" refused by the
+    // database, switching off refused by the material's save.
+    void passoRecusadoDeixaTudoComoEstava() {
+        Respostas r;
+        const Params c{{"c", m_codigo}};
+        const auto padrao = valor(
+            "SELECT UNIDADE_MEDIDA_CONVERSAO FROM NUVRA_MAT.CONVERSAO_UNIDADE WHERE "
+            "CODIGO_MATERIAL = :c AND UNIDADE_DEFAULT = 1",
+            c);
+        QVERIFY(!padrao.isNull());
+        const auto semPadrao = [&] {
+            executa(
+                "UPDATE NUVRA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 0 WHERE "
+                "CODIGO_MATERIAL = :c",
+                c);
+        };
+        const auto comPadrao = [&] {
+            executa(
+                "UPDATE NUVRA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 1 WHERE "
+                "CODIGO_MATERIAL = :c AND UNIDADE_MEDIDA_CONVERSAO = :u",
+                Params{{"c", m_codigo}, {"u", padrao}});
+        };
+        const QString linha =
+            QString::fromStdString(valor("SELECT MIN(CODIGO_LINHA) FROM NUVRA_VEN.LINHA").asText());
+        const auto grupo = valor("SELECT MIN(CODIGO_GRUPO_ICMS) FROM NUVRA_VEN.GRUPO_ICMS");
+        const auto situacao =
+            valor("SELECT MIN(CODIGO_SITUACAO_TRIBUTARIA) FROM NUVRA_FIS.SITUACAO_TRIBUTARIA");
+        const QString semUnidade =
+            QStringLiteral("É necessário ter uma unidade conversão marcada como default !");
+        QStringList errosNaGeracao;
+        altera([&](TF_SuprimentosDetalhe& d, QDialog& dialog) {
+            // Switching on, the material's save refused: billing stays off, no product waits.
+            semPadrao();
+            d.DBCheckFaturamento->click();
+            QCOMPARE(r.quantas(semUnidade), 1);
+            QVERIFY(!d.DBCheckFaturamento->isChecked());
+            QCOMPARE(d.MainTable->FieldByName("HABILITA_FATURAMENTO").AsInteger(), 0);
+            QCOMPARE(material("HABILITA_FATURAMENTO"), QStringLiteral("0"));
+            QVERIFY(!d.Q_Produto.Active() || d.Q_Produto.IsEmpty());
+            QVERIFY(!d.DBEditLinha->isEnabled());
+            QVERIFY(!d.BtnGerarProduto->isEnabled());
+
+            // "Gerar Produto" refused by the database: the product still waits, as typed.
+            comPadrao();
+            ligaFaturamento(d);
+            reativa(dialog);
+            digita(d.DBEditLinha, linha);
+            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
+            sai(d.DBEditLinha);
+            d.Q_Produto.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("ZZ9");
+            d.BtnGerarProduto->click();
+            errosNaGeracao = m_errors;
+            m_errors.clear();
+            QCOMPARE(produtos(), 0);
+            QVERIFY(!d.Q_Produto.IsEmpty());
+            QVERIFY(d.Q_Produto.State() == data::DataSetState::Insert ||
+                    d.Q_Produto.State() == data::DataSetState::Edit);
+            QCOMPARE(d.DBEditLinha->text(), linha);
+            QCOMPARE(d.BtnGerarProduto->text(), QStringLiteral("Gerar Produto"));
+            QVERIFY(d.DBCheckFaturamento->isChecked());
+            // Put right, the same product is generated.
+            d.Q_Produto.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(situacao);
+            d.BtnGerarProduto->click();
+            QCOMPARE(produtos(), 1);
+            QCOMPARE(d.BtnGerarProduto->text(), QStringLiteral("Atualizar Produto"));
+
+            // Switching off, the material's save refused: billing and the product stay.
+            semPadrao();
+            d.DBCheckFaturamento->click();
+            QCOMPARE(r.quantas(semUnidade), 2);
+            QVERIFY(d.DBCheckFaturamento->isChecked());
+            QCOMPARE(material("HABILITA_FATURAMENTO"), QStringLiteral("1"));
+            QCOMPARE(produtos(), 1);
+            QVERIFY(d.DBEditLinha->isEnabled());
+            QCOMPARE(d.BtnGerarProduto->text(), QStringLiteral("Atualizar Produto"));
+            comPadrao();
+        });
+        comPadrao();
+        QCOMPARE(errosNaGeracao.size(), 1);
+        QCOMPARE(r.quantas(QStringLiteral("Produto gerado! ")), 1);
+        QCOMPARE(produtos(), 1);
+        QCOMPARE(produto("SEQUENCIAL_LINHA"),
+                 QString::fromStdString(
+                     valor("SELECT SEQUENCIAL_LINHA FROM NUVRA_VEN.LINHA WHERE CODIGO_LINHA = :l",
+                           Params{{"l", linha.toStdString()}})
+                         .asText()));
     }
 
     // Writing a product of one unit per box in the main unit carries its tax and weight data

@@ -6,13 +6,19 @@
 // open detail window following a language change.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
+#include "data/data_error.h"
 #include "db/shared_routines.h"
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
@@ -21,8 +27,8 @@
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
 #include "materials/tf_suprimentos_detalhe.h"
-#include "support/loopback_http_server.h"
 #include "modulo_na_planta.h"
+#include "support/loopback_http_server.h"
 #include "support/server_installation.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -50,6 +56,50 @@ struct Respostas {
     }
 };
 
+int colunaDe(const ui::DBGrid& grade, const std::string& campo) {
+    for (std::size_t i = 0; i < grade.columns().size(); ++i) {
+        if (grade.columns()[i].FieldName == campo) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// A click on a column's title, where the user clicks.
+void clicaTitulo(ui::DBGrid& grade, int coluna) {
+    QHeaderView* titulo = grade.horizontalHeader();
+    QTest::mouseClick(
+        titulo->viewport(), Qt::LeftButton, {},
+        QPoint(titulo->sectionViewportPosition(coluna) + titulo->sectionSize(coluna) / 2,
+               titulo->height() / 2));
+}
+
+// The list's values of a column, top to bottom, as the grid shows them: reading them
+// moves no record (walking the rows would scroll the grid and load the next pages).
+std::vector<std::string> valores(ui::DBGrid& grade, const char* campo) {
+    std::vector<std::string> v;
+    for (int r = 0; r < grade.tableModel().rowCount(); ++r) {
+        v.push_back(grade.tableModel().value(r, campo).asText());
+    }
+    return v;
+}
+
+std::vector<std::int64_t> codigos(ui::DBGrid& grade) {
+    std::vector<std::int64_t> v;
+    for (int r = 0; r < grade.tableModel().rowCount(); ++r) {
+        v.push_back(grade.tableModel().value(r, "CODIGO_MATERIAL").asInteger());
+    }
+    return v;
+}
+
+void ativa(QWidget& janela) {
+    janela.activateWindow();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&janela);
+    QT_WARNING_POP
+}
+
 }  // namespace
 
 class TestSuprimentos : public QObject {
@@ -61,6 +111,20 @@ class TestSuprimentos : public QObject {
 
     std::int64_t count(const std::string& sql) {
         return m_connection->query(sql)[0][0].asInteger();
+    }
+    // What the host does to switch the language: the hand-over rows again, then DBSync.
+    void entregaConexao(nuvra::engine::EmbeddedConnection& conexao, int idioma) {
+        int ordem = 0;
+        for (const auto& [nome, valor] :
+             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->path()},
+              {"USER NAME", nuvra::test::ServerInstallation::kUser},
+              {"PASSWORD", nuvra::test::ServerInstallation::kPassword},
+              {"LANGUAGE", std::to_string(idioma)}}) {
+            conexao.execute(
+                "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
+                nuvra::engine::Params{{"n", "*BDE*" + nome}, {"v", valor}, {"o", ++ordem}});
+        }
+        nuvra::host::LibraryApplication::instance().DBSync(&conexao);
     }
     void config(const std::string& set) {
         m_connection->execute("UPDATE NUVRA.CONFIG_NUVRA SET " + set);
@@ -308,8 +372,7 @@ private slots:
             TF_Suprimentos w;
             w.show();
             QCOMPARE(w.B_Altera->text(), QStringLiteral("&Visualiza"));
-            const std::int64_t codigo =
-                w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
+            const std::int64_t codigo = w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
             // A save of this material would link its group's supplier (the commit step links
             // a material without suppliers): what a visit may not do.
             const std::string c = std::to_string(codigo);
@@ -361,8 +424,8 @@ private slots:
             m_connection->execute(
                 "UPDATE NUVRA_MAT.INTEGRACAO_API SET URL = :url, USUARIO = 'integracao', SENHA = "
                 "'Segr3do' WHERE UPPER(NOME) = 'TALVENORWEBHOOKS'",
-                nuvra::engine::Params{{"url", url.empty() ? nuvra::engine::Value()
-                                                          : nuvra::engine::Value(url)}});
+                nuvra::engine::Params{
+                    {"url", url.empty() ? nuvra::engine::Value() : nuvra::engine::Value(url)}});
             m_connection->execute("COMMIT");
         };
         const auto resposta = [](const char* body) {
@@ -452,16 +515,21 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<int>("dialogo");
-        QTest::newRow("Família") << "btnPesquisaDBEdit4" << "CODIGO_FAMILIA" << "FAMILIA" << 1;
+        QTest::newRow("Família") << "btnPesquisaDBEdit4"
+                                 << "CODIGO_FAMILIA"
+                                 << "FAMILIA" << 1;
         QTest::newRow("Unidade Principal") << "btnPesquisaDBEditUnidade"
-                                           << "CODIGO_UNIDADE_MEDIDA" << "UNIDADE_MEDIDA" << 1;
+                                           << "CODIGO_UNIDADE_MEDIDA"
+                                           << "UNIDADE_MEDIDA" << 1;
         QTest::newRow("Almoxarifado Padrão") << "btnPesquisaDBEditAlmoxarifado"
-                                             << "CODIGO_ALMOXARIFADO" << "NOME_ALMOXARIFADO" << 1;
-        QTest::newRow("Tipo EFD") << "btnPesquisaDBEditTipoEfd" << "CODIGO_TIPO_EFD"
+                                             << "CODIGO_ALMOXARIFADO"
+                                             << "NOME_ALMOXARIFADO" << 1;
+        QTest::newRow("Tipo EFD") << "btnPesquisaDBEditTipoEfd"
+                                  << "CODIGO_TIPO_EFD"
                                   << "DESC_TIPO_EFD" << 2;
-        QTest::newRow("Classificação Fiscal")
-            << "btnPesquisaDBEditClassificacaoFiscal" << "CODIGO_CLASSIFICACAO_FISCAL"
-            << "DESCRICAO_CLASSIFICACAO_FISCAL" << 2;
+        QTest::newRow("Classificação Fiscal") << "btnPesquisaDBEditClassificacaoFiscal"
+                                              << "CODIGO_CLASSIFICACAO_FISCAL"
+                                              << "DESCRICAO_CLASSIFICACAO_FISCAL" << 2;
     }
     void searchesOfTheCodeFields() {
         QFETCH(QString, botao);
@@ -483,8 +551,8 @@ private slots:
                 auto& pesquisa = static_cast<nuvra::framework::PesquisaForm&>(busca);
                 QVERIFY(pesquisa.Query.Active() && !pesquisa.Query.IsEmpty());
                 pesquisa.Query.Last();
-                escolhido = QString::fromStdString(
-                    pesquisa.valorDaColuna(dialogo == 1 ? 2 : 1).asText());
+                escolhido =
+                    QString::fromStdString(pesquisa.valorDaColuna(dialogo == 1 ? 2 : 1).asText());
                 pesquisa.B_OKClick();
             });
             b->click();
@@ -499,6 +567,238 @@ private slots:
         QCOMPARE(gravadoNoCampo, escolhido);
         QVERIFY(!descricaoPreenchida.isEmpty());
     }
+    // A click on a column title re-reads the list in that column's order (a second click
+    // descending), the order reaches past the first page, and paging, a search and the
+    // kind switch keep it; the title shows it.
+    void titleClickSortsTheList() {
+        Respostas r;
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        ui::DBGrid& grade = *w->cxGridTV;
+        QHeaderView* titulo = grade.horizontalHeader();
+        const int nome = colunaDe(grade, "NOME");
+        const int codigo = colunaDe(grade, "CODIGO_MATERIAL");
+        QVERIFY(nome >= 0 && codigo >= 0);
+        QCOMPARE(titulo->sortIndicatorSection(), -1);
+
+        clicaTitulo(grade, nome);
+        std::vector<std::string> nomes = valores(grade, "NOME");
+        QCOMPARE(nomes.size(), std::size_t(100));
+        QVERIFY(std::is_sorted(nomes.begin(), nomes.end()));
+        QVERIFY(nomes.front() != nomes.back());
+        QCOMPARE(titulo->sortIndicatorSection(), nome);
+        QCOMPARE(titulo->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        clicaTitulo(grade, nome);
+        nomes = valores(grade, "NOME");
+        QVERIFY(std::is_sorted(nomes.rbegin(), nomes.rend()));
+        QCOMPARE(titulo->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // The next page continues the order.
+        grade.scrollToBottom();
+        QCoreApplication::processEvents();
+        nomes = valores(grade, "NOME");
+        QCOMPARE(nomes.size(), std::size_t(200));
+        QVERIFY(std::is_sorted(nomes.rbegin(), nomes.rend()));
+
+        // Descending by code starts from the highest code the user may see, not from the
+        // highest of the first page read.
+        clicaTitulo(grade, codigo);
+        clicaTitulo(grade, codigo);
+        const std::int64_t maior = count(
+            "SELECT MAX(M.CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL M, NUVRA_MAT.GRUPO_USUARIO GU "
+            "WHERE GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND "
+            "GU.USUARIO = TRIM(USER) AND GU.MANUTENCAO = 1 AND M.TIPO_MATERIAL = 'M'");
+        std::vector<std::int64_t> lidos = codigos(grade);
+        QCOMPARE(lidos.front(), maior);
+        QVERIFY(std::is_sorted(lidos.rbegin(), lidos.rend()));
+        QCOMPARE(titulo->sortIndicatorSection(), codigo);
+        QCOMPARE(titulo->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // A search, a reload and the kind switch keep the order and its arrow.
+        w->edtConteudo->setText(QStringLiteral("A"));
+        w->btnLocalizar->click();
+        lidos = codigos(grade);
+        QVERIFY(!lidos.empty());
+        QVERIFY(std::is_sorted(lidos.rbegin(), lidos.rend()));
+        w->edtConteudo->clear();
+        w->RadioButton3->click();
+        lidos = codigos(grade);
+        QVERIFY(lidos.size() > 1);
+        QVERIFY(std::is_sorted(lidos.rbegin(), lidos.rend()));
+        QCOMPARE(titulo->sortIndicatorSection(), codigo);
+        QCOMPARE(titulo->sortIndicatorOrder(), Qt::DescendingOrder);
+        w->RadioButton1->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // The host hands its connection over again to switch the language: the open list
+    // keeps its rows and its record (also when the connection is another one), and its
+    // actions go on working.
+    void languageSwitchKeepsTheList() {
+        Respostas r;
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        auto& q = w->Q_Material();
+        w->cxGridTV->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(q.RecordCount(), 200);
+        q.SetRecNo(150);
+        const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
+        const auto confere = [&](const char* quando) {
+            QVERIFY2(q.Active(), quando);
+            QCOMPARE(q.RecordCount(), 200);
+            QCOMPARE(q.RecNo(), 150);
+            QCOMPARE(q.FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
+            QCOMPARE(w->cxGridTV->currentIndex().row(), 149);
+        };
+        entregaConexao(*m_connection, 2);
+        QCOMPARE(w->B_Novo->text(), QStringLiteral("&Nuevo"));
+        confere("mesma conexão");
+        auto outra = m_plant->connect();
+        entregaConexao(*outra, 3);
+        QCOMPARE(w->B_Novo->text(), QStringLiteral("&New"));
+        confere("outra conexão");
+        entregaConexao(*m_connection, 1);
+        confere("de volta");
+        QCOMPARE(w->B_Novo->text(), QStringLiteral("&Novo"));
+
+        // A list left closed (a re-read that failed) is read again by the action itself.
+        q.Close();
+        bool abriu = false;
+        ui::ModalRunner::queueDriver([&](QDialog& d) {
+            abriu = true;
+            d.close();
+        });
+        w->B_Novo->click();
+        QVERIFY(abriu);
+        QVERIFY(q.Active());
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // Dropping the scroll box at the end loads the next page and leaves the rows the user
+    // scrolled to in view; while it is dragged nothing loads.
+    void scrollBoxDroppedAtTheEnd() {
+        Respostas r;
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        auto& q = w->Q_Material();
+        QScrollBar* barra = w->cxGridTV->verticalScrollBar();
+        QCOMPARE(q.RecordCount(), 100);
+        QVERIFY(barra->maximum() > 0);
+        barra->setSliderDown(true);
+        barra->setValue(barra->maximum());
+        QCOMPARE(q.RecordCount(), 100);
+        const int topo = w->cxGridTV->rowAt(0);
+        QVERIFY(topo > 0);
+        barra->setSliderDown(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(q.RecordCount(), 200);
+        QCOMPARE(w->cxGridTV->rowAt(0), topo);
+        QCOMPARE(q.RecNo(), 1);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // "Conteúdo" selects all of its text when entered and when clicked; leaving it, or
+    // leaving "Situação", or closing a drop-down's list searches.
+    void searchPanelAsTheUserMeetsIt() {
+        Respostas r;
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        ativa(*w);
+        auto& q = w->Q_Material();
+        QLineEdit* conteudo = w->edtConteudo;
+        conteudo->setText(QStringLiteral("PARAFUSO"));
+        w->cxGridTV->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        conteudo->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), conteudo);
+        QCOMPARE(conteudo->selectedText(), QStringLiteral("PARAFUSO"));
+        conteudo->deselect();
+        QTest::mouseClick(conteudo, Qt::LeftButton, {}, QPoint(4, conteudo->height() / 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(conteudo->selectedText(), QStringLiteral("PARAFUSO"));
+
+        // Leaving "Conteúdo" searches, also when its text was put there rather than typed.
+        conteudo->setText(QStringLiteral("NADA-ASSIM-EXISTE"));
+        w->cxGridTV->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(q.RecordCount(), 0);
+        conteudo->clear();
+        // Closing the list of "Campo" searches, whether or not an entry was chosen.
+        w->cbCampo->showPopup();
+        w->cbCampo->hidePopup();
+        QCoreApplication::processEvents();
+        QCOMPARE(q.RecordCount(), 100);
+        // Leaving "Situação" searches with the situation it shows.
+        ativa(*w);
+        w->cbSituacao->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w->cbSituacao);
+        w->cbSituacao->setCurrentIndex(w->cbSituacao->findData(QStringLiteral("Bloqueados")));
+        w->cxGridTV->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        for (const std::string& situacao : valores(*w->cxGridTV, "TIPO")) {
+            QCOMPARE(QString::fromStdString(situacao), QStringLiteral("B"));
+        }
+        w->cbSituacao->setCurrentIndex(w->cbSituacao->findData(QStringLiteral("Todas")));
+        w->btnLocalizar->click();
+
+        // The hidden "Alterar Foco" moves on to the next control with Ctrl+Tab.
+        ativa(*w);
+        conteudo->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), conteudo);
+        QTest::keyClick(conteudo, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QVERIFY(QApplication::focusWidget() != conteudo);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // Opened modally the register is maximised, as it is without modality.
+    void modalOpensMaximised() {
+        Respostas r;
+        bool maximizada = false;
+        ui::ModalRunner::queueDriver([&](QDialog& d) {
+            maximizada = d.isMaximized();
+            d.close();
+        });
+        nuvra::materials::AbreSuprimentos(true, nuvra::db::DataHoraServidor());
+        QVERIFY(maximizada);
+    }
+
+    // The grid's own texts come from the plant's grid translation file when it has them.
+    void gridTextsFromThePlantFile() {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString arquivo = pasta.filePath(QStringLiteral("traducaodevexpress.ini"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(
+                "[English]\nscxGridNoDataInfoText=<No data to display>\n"
+                "[Portugues]\nscxGridNoDataInfoText=<Nenhum material encontrado>\n");
+        }
+        auto& tradutor = nuvra::host::LibraryApplication::instance().dataModule().cxLocalizer;
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        w.edtConteudo->setText(QStringLiteral("NADA-ASSIM-EXISTE"));
+        w.btnLocalizarClick();
+        QCOMPARE(w.Q_Material().RecordCount(), 0);
+        QCOMPARE(w.cxGridTV->noDataText(), QStringLiteral("<Não há dados para exibir>"));
+        QVERIFY(tradutor.LoadFromFile(arquivo.toStdString()));
+        tradutor.SetLanguage(1);
+        tradutor.SetActive(true);
+        const QString traduzido = w.cxGridTV->noDataText();
+        tradutor.SetActive(false);
+        QCOMPARE(traduzido, QStringLiteral("<Nenhum material encontrado>"));
+    }
+
     // The open detail window follows a language change on every kind of caption (page
     // title, form row, grid header, check box) and goes back to its own texts in Portuguese.
     void detailFollowsTheLanguage() {
@@ -509,13 +809,13 @@ private slots:
         const auto legendas = [](QDialog& d) {
             auto& detalhe = static_cast<nuvra::materials::TF_SuprimentosDetalhe&>(d);
             const auto* rotulo = detalhe.findChild<QLabel*>(QStringLiteral("lblDBEditUnidade"));
-            const auto* grupo = detalhe.findChild<QGroupBox*>(QStringLiteral("FrameComposicaoTextil"));
+            const auto* grupo =
+                detalhe.findChild<QGroupBox*>(QStringLiteral("FrameComposicaoTextil"));
             return QStringList{
                 detalhe.PageControl1->tabText(detalhe.PageControl1->indexOf(detalhe.TabGeral)),
                 rotulo ? rotulo->text() : QString(),
                 detalhe.GridConversao->model()->headerData(0, Qt::Horizontal).toString(),
-                detalhe.DBCheckAplicacaoDireta->text(),
-                grupo ? grupo->title() : QString()};
+                detalhe.DBCheckAplicacaoDireta->text(), grupo ? grupo->title() : QString()};
         };
         // Read inside the modal loop, compared once it is over, so that a failure leaves
         // neither the window open nor the language switched.

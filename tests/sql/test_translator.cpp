@@ -14,8 +14,7 @@ namespace {
 class FixedCatalog : public Catalog {
 public:
     bool isRoutine(const std::string& name) const override { return m_names.count(name) > 0; }
-    bool routineReturnsDate(const std::string& name) const override
-    {
+    bool routineReturnsDate(const std::string& name) const override {
         return name == "NUVRA_MAT.DATA_ULTIMA_ENTRADA";
     }
     std::set<std::string> m_names{"NUVRA.PKG_NUVRA.GET_EMPRESA", "NUVRA.PKG_NUVRA.SET_EMPRESA",
@@ -90,6 +89,74 @@ TEST(Translator, HostileNestingIsRefusedNotOverflowed) {
     }
 }
 
+// A chain of operators is one tree level per operator: a long one must be
+// refused with its own message (or, for AND and OR, translated), never
+// overflow a recursive walk. Each text is built from its terms.
+struct ChainCase {
+    const char* name;
+    const char* head;
+    const char* term;
+    const char* separator;
+    const char* tail;
+    int terms;
+    bool accepted;
+};
+
+class OperatorChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(OperatorChain, IsTranslatedOrRefusedWithItsDepth) {
+    const ChainCase& c = GetParam();
+    std::string text = c.head;
+    for (int i = 0; i < c.terms; ++i) {
+        text += (i ? std::string(c.separator) : std::string()) + c.term;
+    }
+    text += c.tail;
+    try {
+        const Translation t = translateStatement(text, nullptr);
+        EXPECT_TRUE(c.accepted) << "accepted";
+        EXPECT_FALSE(t.sql.empty());
+    } catch (const SqlError& e) {
+        EXPECT_FALSE(c.accepted) << e.what();
+        EXPECT_NE(std::string(e.what()).find("expression nested too deeply (more than 500 levels"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, OperatorChain,
+    ::testing::Values(
+        ChainCase{"sum40000", "SELECT ", "1", "+", " FROM DUAL", 40000, false},
+        ChainCase{"sum400", "SELECT ", "1", "+", " FROM DUAL", 400, true},
+        ChainCase{"concat20000", "SELECT ", "'a'", "||", " FROM DUAL", 20000, false},
+        ChainCase{"product20000", "SELECT ", "2", "*", " FROM DUAL", 20000, false},
+        ChainCase{"or30000", "SELECT 1 FROM T WHERE ", "A = 1", " OR ", "", 30000, true},
+        ChainCase{"and30000", "SELECT 1 FROM T WHERE ", "A = 1", " AND ", "", 30000, true},
+        ChainCase{"outerJoinAnd30000", "SELECT 1 FROM T, U WHERE T.K = U.K(+) AND ", "T.A = 1",
+                  " AND ", "", 30000, true},
+        ChainCase{"sumInUpdate40000", "UPDATE T SET A = ", "1", "+", "", 40000, false},
+        ChainCase{"sumInBlock40000", "BEGIN UPDATE T SET A = ", "1", "+", "; END;", 40000, false},
+        ChainCase{"caseChain", "SELECT ", "CASE WHEN A = 1 THEN 1 ELSE 0 END", " - ", " FROM T",
+                  3000, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The bound holds for the whole path through subqueries: two chains that
+// pass alone are refused when one sits inside the other.
+TEST(Translator, DepthCountsThroughSubqueries) {
+    auto chain = [](const std::string& term, int n) {
+        std::string out = term;
+        for (int i = 1; i < n; ++i) {
+            out += " + " + term;
+        }
+        return out;
+    };
+    const std::string inner = "(SELECT " + chain("1", 300) + " FROM DUAL)";
+    EXPECT_NO_THROW(translateStatement("SELECT " + inner + " FROM DUAL", nullptr));
+    EXPECT_NO_THROW(translateStatement("SELECT " + chain("1", 300) + " FROM DUAL", nullptr));
+    EXPECT_THROW(translateStatement("SELECT " + chain(inner, 300) + " FROM DUAL", nullptr),
+                 SqlError);
+}
+
 TEST(Translator, SameParameterNameBindsOnePosition) {
     const Translation t = translateStatement(
         "UPDATE NUVRA_MAT.MATERIAL SET NOME = :nome WHERE CODIGO_MATERIAL = :OLD_CODIGO "
@@ -126,8 +193,8 @@ TEST(Translator, ColumnsAreNamedAsTheServerNamesThem) {
         "nuvra_mat.data_ultima_entrada(m.codigo_material) ult from nuvra_mat.material m",
         &catalog);
     ASSERT_EQ(t.columns.size(), 9u);
-    const char* names[] = {"CODIGO_MATERIAL", "Nome", "NVL(M.PESO,0)", "EMPRESA", "AMANHA",
-                           "DIA",             "MES",  "D",             "ULT"};
+    const char* names[] = {
+        "CODIGO_MATERIAL", "Nome", "NVL(M.PESO,0)", "EMPRESA", "AMANHA", "DIA", "MES", "D", "ULT"};
     const bool dates[] = {false, false, false, false, true, false, true, true, true};
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(t.columns[i].name, names[i]);

@@ -181,7 +181,9 @@ std::optional<RecordedRequest> readRequest(Channel& channel, std::string& why) {
 
 std::string renderReply(const ScriptedReply& reply) {
     std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
-    text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (reply.announceLength) {
+        text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    }
     text += "Connection: close\r\n";
     for (const auto& [name, value] : reply.headers) {
         text += name + ": " + value + "\r\n";

@@ -35,6 +35,9 @@ struct ScriptedReply {
     std::string reason = "OK";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // Without Content-Length the body ends where the connection closes, so
+    // the client cannot know its size before reading it.
+    bool announceLength = true;
 };
 
 class LoopbackHttpServer {

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "data/data_error.h"
 #include "data/database.h"
 #include "data/query.h"
 #include "data/silent_abort.h"
@@ -15,6 +16,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
+#include "ui/language_switcher.h"
 
 namespace ui = nuvra::ui;
 namespace data = nuvra::data;
@@ -162,13 +164,26 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), nome);
 
-        // A value the field cannot take is reported, and the focus comes back too.
+        // Letters never get into a number field; what is typed there and still is no number
+        // is refused with a warning in the user's words (no internal name, no error window),
+        // and the focus comes back too.
+        std::vector<ui::DialogRequest> asked;
+        ui::ScopedDialogResponder responder([&](const ui::DialogRequest& r) {
+            asked.push_back(r);
+            return ui::DialogAnswer{};
+        });
         salario->setFocus();
         salario->selectAll();
         QTest::keyClicks(salario, "abc");
+        QVERIFY(!salario->text().contains(QLatin1Char('a')));
+        salario->selectAll();
+        QTest::keyClicks(salario, "1,2,3");
         nome->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors.size(), 0);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked[0].icon, ui::MessageIcon::Warning);
+        QCOMPARE(asked[0].text, QStringLiteral("\"1,2,3\" não é um número válido."));
         QCOMPARE(QApplication::focusWidget(), salario);
         QCOMPARE(m_query->FieldByName("SALARIO").AsFloat(), 2800.0);
 
@@ -323,6 +338,118 @@ private slots:
 
         m_query->Close();
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // An action on a data set that is not open tells the user what to do, in the user's
+    // language, and never names the data set.
+    void closedDataSetSaysWhatToDo_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("português")
+            << nuvra::text::kPortuguese
+            << "Os dados desta janela não estão abertos. Feche a janela e abra-a novamente.";
+        QTest::newRow("espanhol")
+            << nuvra::text::kSpanish
+            << "Los datos de esta ventana no están abiertos. Cierre la ventana y ábrala de nuevo.";
+        QTest::newRow("inglês")
+            << nuvra::text::kEnglish
+            << "The data of this window is not open. Close the window and open it again.";
+    }
+    void closedDataSetSaysWhatToDo() {
+        QFETCH(int, idioma);
+        QFETCH(QString, esperado);
+        ui::LanguageSwitcher::instance().addCatalog(QStringLiteral("nuvra_ui"));
+        ui::LanguageSwitcher::instance().setLanguage(idioma);
+        m_query->Close();
+        const bool ran = ui::EventGuard::run([this] { m_query->Insert(); });
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        QVERIFY(!ran);
+        QCOMPARE(m_errors, QStringList{esperado});
+        // The data layer's own text does not name it either.
+        try {
+            m_query->Edit();
+            QFAIL("editing a closed data set went through");
+        } catch (const data::DataSetClosed& e) {
+            QVERIFY(!QString::fromUtf8(e.what()).contains(QStringLiteral("Q_Emp")));
+            QCOMPARE(e.dataSetName(), std::string("Q_Emp"));
+        }
+    }
+
+    // The title shows the order the rows really have: the header's own arrow flip on a
+    // click is undone when the sort fails, and the order survives new columns.
+    void gridSortIndicatorShowsTheRealOrder() {
+        auto* grid = new ui::DBGrid(m_window.get());
+        m_window->layout()->addWidget(grid);
+        grid->setDataSet(m_query.get());
+        grid->setColumns({{"ID", QStringLiteral("Código"), 50, "", true},
+                          {"NOME", QStringLiteral("Nome"), 0, "", false}});
+        bool falha = false;
+        grid->OnTitleClick = [&](ui::DBGrid& g, int column) {
+            if (falha) {
+                throw std::runtime_error("Não ordenou");
+            }
+            g.setSortOrder(g.columns()[static_cast<std::size_t>(column)].FieldName,
+                           Qt::DescendingOrder);
+        };
+        showActive();
+        QHeaderView* header = grid->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), -1);
+        const auto clica = [&](int section) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+        };
+        clica(1);
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        falha = true;
+        clica(0);
+        QCOMPARE(m_errors, QStringList{"Não ordenou"});
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        grid->setColumns({{"NOME", QStringLiteral("Nome"), 0, "", false},
+                          {"ID", QStringLiteral("Código"), 50, "", true}});
+        QCOMPARE(header->sortIndicatorSection(), 0);
+    }
+
+    // Columns as wide as their longest text when they fit; the widest give way when
+    // they do not, and the columns then fill the grid's width without going past it.
+    void gridColumnsFitTheirContents_data() {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<bool>("cabe");
+        QTest::newRow("cabe") << 600 << true;
+        QTest::newRow("estreita") << 360 << false;
+    }
+    void gridColumnsFitTheirContents() {
+        QFETCH(int, largura);
+        QFETCH(bool, cabe);
+        const QString longo = QStringLiteral("ALMOXARIFADO CENTRAL DE MATERIAIS E SERVIÇOS");
+        m_query->Edit();
+        m_query->FieldByName("NOME").SetAsString(longo.toStdString());
+        m_query->Post();
+        auto* grid = new ui::DBGrid(m_window.get());
+        m_window->layout()->addWidget(grid);
+        grid->setDataSet(m_query.get());
+        grid->setColumns({{"ID", QStringLiteral("Código"), 0, "", true},
+                          {"NOME", QStringLiteral("Nome"), 0, "", false},
+                          {"CODIGO", QStringLiteral("Cód."), 0, "", false}});
+        m_window->resize(largura, 300);
+        showActive();
+        grid->fitColumnsToContents();
+        const int texto = grid->fontMetrics().horizontalAdvance(longo);
+        const int soma = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2);
+        QVERIFY2(soma <= grid->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(soma).arg(grid->viewport()->width())));
+        QCOMPARE(soma >= grid->viewport()->width() - 3, true);
+        QCOMPARE(grid->columnWidth(1) > texto, cabe);
+        QVERIFY(grid->columnWidth(0) >
+                grid->fontMetrics().horizontalAdvance(QStringLiteral("Código")));
+        // The grid keeps them fitted when it changes size.
+        m_window->resize(largura + 200, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2),
+                 grid->viewport()->width());
+        m_query->CancelUpdates();
     }
 
     void controlsLetGoOfAQueryThatGoes() {

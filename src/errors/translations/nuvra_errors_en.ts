@@ -33,6 +33,11 @@
         <source>Mensagem Técnica</source>
         <translation>Technical Message</translation>
     </message>
+    <message>
+        <location filename="../f_erro.cpp" line="157"/>
+        <source>A tradução da mensagem pelo servidor falhou:</source>
+        <translation>The server could not translate the message:</translation>
+    </message>
 </context>
 <context>
     <name>nuvra::errors::TF_ProcessarContabilizacaoInconsistencia</name>

@@ -33,6 +33,11 @@
         <source>Mensagem Técnica</source>
         <translation>Mensaje Técnico</translation>
     </message>
+    <message>
+        <location filename="../f_erro.cpp" line="157"/>
+        <source>A tradução da mensagem pelo servidor falhou:</source>
+        <translation>La traducción del mensaje por el servidor falló:</translation>
+    </message>
 </context>
 <context>
     <name>nuvra::errors::TF_ProcessarContabilizacaoInconsistencia</name>

@@ -45,6 +45,8 @@ public:
     // releases the adopted one.
     void Close();
     void CloseDataSets();
+    // The data sets open on this database.
+    std::vector<Query*> OpenDataSets() const { return {m_queries.begin(), m_queries.end()}; }
 
     engine::Connection& Connection() const;  // throws when not connected
 

@@ -94,8 +94,7 @@ Database& Query::database() const {
 
 void Query::checkActive(const char* operation) const {
     if (m_state == DataSetState::Inactive) {
-        throw DataError(std::string("Não é possível ") + operation + ": " +
-                        (m_name.empty() ? "o conjunto de dados" : m_name) + " está fechado");
+        throw DataSetClosed(operation, m_name);
     }
 }
 

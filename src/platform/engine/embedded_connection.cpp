@@ -90,6 +90,7 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
     execNative(db, "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
     queryNative(db, "ATTACH DATABASE ?1 AS AUX", {m_paths.aux});
     authenticate(options.user, options.password);
+    sqlite3_set_authorizer(db, authorize, this);
     registerOracleFunctions(db);
     registerSessionFunctions();
     execNative(db, kSessionTables);
@@ -138,6 +139,47 @@ void EmbeddedConnection::registerSessionFunctions() {
         check(sqlite3_create_function_v2(db, sql::routineFunctionName(name).c_str(), -1,
                                          SQLITE_UTF8, binding, routineFunction, nullptr, nullptr,
                                          [](void* p) { delete static_cast<RoutineBinding*>(p); }));
+    }
+}
+
+int EmbeddedConnection::authorize(void* self, int action, const char* table, const char*,
+                                  const char* database, const char*) {
+    auto* connection = static_cast<EmbeddedConnection*>(self);
+    if (connection->m_recording && table && database &&
+        (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)) {
+        if (strcasecmp(database, "main") == 0) {
+            connection->m_recording->emplace("main", table);
+        } else if (strcasecmp(database, "aux") == 0) {
+            connection->m_recording->emplace("aux", table);
+        }
+    }
+    return SQLITE_OK;
+}
+
+void EmbeddedConnection::checkWrites(const FileWrites& writes) {
+    if (sqlite3_get_autocommit(m_db.get())) {
+        // No transaction is open: the statement is one of its own.
+        m_written.clear();
+    }
+    FileWrites all = m_written;
+    for (const auto& [file, table] : writes) {
+        all.emplace(file, table);
+    }
+    if (all.size() > 1) {
+        throw EngineError("a transaction cannot write both " + all.at("main") + " and " +
+                          all.at("aux") +
+                          ": the main tables and the integration log's tables are kept in "
+                          "separate files that do not commit as one (COMMIT between them)");
+    }
+}
+
+void EmbeddedConnection::noteWrites(const FileWrites& writes) {
+    if (sqlite3_get_autocommit(m_db.get())) {
+        m_written.clear();
+        return;
+    }
+    for (const auto& [file, table] : writes) {
+        m_written.emplace(file, table);
     }
 }
 
@@ -195,24 +237,44 @@ bool EmbeddedConnection::routineReturnsDate(const std::string& name) const {
     return r && r->returnsDate;
 }
 
-bool EmbeddedConnection::isDateColumn(const std::string& table, const std::string& column) const {
-    auto found = m_dateColumns.find(table);
-    if (found == m_dateColumns.end()) {
-        // Declared DATE, as the statements' result columns are recognised;
-        // an unknown table has none (the statement then fails on its own).
-        std::set<std::string> dates;
+const EmbeddedConnection::ColumnKinds& EmbeddedConnection::columnKinds(
+    const std::string& table) const {
+    auto found = m_columnKinds.find(table);
+    if (found == m_columnKinds.end()) {
+        // By declared type, as the engine gives columns their affinity: DATE
+        // first (the engine would call it numeric), then the numeric types.
+        // An unknown table has none (the statement then fails on its own).
+        ColumnKinds kinds;
         SqliteStmt st = prepareNative(m_db.get(), "SELECT name, type FROM pragma_table_info(?1)");
         sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
             const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-            if (name && type && strncasecmp(type, "DATE", 4) == 0) {
-                dates.insert(text::upperAscii(name));
+            if (!name || !type) {
+                continue;
+            }
+            const std::string declared = text::upperAscii(type);
+            auto has = [&declared](const char* word) {
+                return declared.find(word) != std::string::npos;
+            };
+            if (declared.rfind("DATE", 0) == 0) {
+                kinds.dates.insert(text::upperAscii(name));
+            } else if (has("NUMBER") || has("INT") || has("NUMERIC") || has("DECIMAL") ||
+                       has("REAL") || has("FLOA") || has("DOUB")) {
+                kinds.numbers.insert(text::upperAscii(name));
             }
         }
-        found = m_dateColumns.emplace(table, std::move(dates)).first;
+        found = m_columnKinds.emplace(table, std::move(kinds)).first;
     }
-    return found->second.count(column) > 0;
+    return found->second;
+}
+
+bool EmbeddedConnection::isDateColumn(const std::string& table, const std::string& column) const {
+    return columnKinds(table).dates.count(column) > 0;
+}
+
+bool EmbeddedConnection::isNumberColumn(const std::string& table, const std::string& column) const {
+    return columnKinds(table).numbers.count(column) > 0;
 }
 
 std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {
@@ -274,6 +336,7 @@ void EmbeddedConnection::commit() {
         execNative(m_db.get(), "COMMIT");
     }
     m_explicitTransaction = false;
+    m_written.clear();
 }
 
 void EmbeddedConnection::rollback() {
@@ -281,6 +344,7 @@ void EmbeddedConnection::rollback() {
         execNative(m_db.get(), "ROLLBACK");
     }
     m_explicitTransaction = false;
+    m_written.clear();
 }
 
 bool EmbeddedConnection::inTransaction() const {

@@ -48,6 +48,19 @@ public:
                                               const std::vector<Value>& args) override;
 
     bool roleEnabled(const std::string& role) const;
+
+    // The tables a statement writes, by database file ("main", "aux"): a
+    // table of each file is kept to name it in messages.
+    using FileWrites = std::map<std::string, std::string>;
+    // Collects the writes of the statements prepared until the next call with
+    // null; the engine's authorizer sees every table a statement (and the
+    // triggers it fires) may write.
+    void recordWrites(FileWrites* into) { m_recording = into; }
+    // The main file and the auxiliary file commit one after the other, so a
+    // transaction may write only one of them: refuses, before it writes
+    // anything, a statement that would add the other file.
+    void checkWrites(const FileWrites& writes);
+    void noteWrites(const FileWrites& writes);
     sqlite3* handle() const { return m_db.get(); }
 
 private:
@@ -56,6 +69,7 @@ private:
     bool isRoutine(const std::string& name) const override;
     bool routineReturnsDate(const std::string& name) const override;
     bool isDateColumn(const std::string& table, const std::string& column) const override;
+    bool isNumberColumn(const std::string& table, const std::string& column) const override;
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
     void lockFileOf(const std::string& table);
@@ -63,6 +77,8 @@ private:
     std::int64_t nextValue(const std::string& sequence);
     std::int64_t currentValue(const std::string& sequence) const;
 
+    static int authorize(void* self, int action, const char* table, const char*,
+                         const char* database, const char*);
     static void userFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
     static void nextvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
     static void currvalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
@@ -75,11 +91,20 @@ private:
     std::set<std::string> m_roles;
     std::map<std::string, Value> m_package;
     std::map<std::string, std::int64_t> m_lastSequenceValues;
-    // Date columns of each table or view asked about, read once from the schema.
-    mutable std::map<std::string, std::set<std::string>> m_dateColumns;
+    // Date and number columns of each table or view asked about, read once
+    // from the schema.
+    struct ColumnKinds {
+        std::set<std::string> dates;
+        std::set<std::string> numbers;
+    };
+    const ColumnKinds& columnKinds(const std::string& table) const;
+    mutable std::map<std::string, ColumnKinds> m_columnKinds;
     SequenceStore m_sequences;
     sql::Translator m_translator;
     bool m_explicitTransaction = false;
+    FileWrites* m_recording = nullptr;
+    // What the open transaction has written, by file.
+    FileWrites m_written;
 };
 
 }  // namespace nuvra::engine

@@ -44,9 +44,16 @@ bool EmbeddedStatement::isQuery() const {
 
 void EmbeddedStatement::prepareSteps() {
     auto add = [this](const Translation& t) {
-        Step step{&t, nullptr};
+        Step step{&t, nullptr, {}};
         if (!t.sql.empty()) {
-            step.statement = prepareNative(m_connection.handle(), t.sql);
+            m_connection.recordWrites(&step.writes);
+            try {
+                step.statement = prepareNative(m_connection.handle(), t.sql);
+            } catch (...) {
+                m_connection.recordWrites(nullptr);
+                throw;
+            }
+            m_connection.recordWrites(nullptr);
         }
         m_steps.push_back(std::move(step));
     };
@@ -91,6 +98,7 @@ void EmbeddedStatement::runStep(Step& step, const Params& params) {
         default:
             break;
     }
+    m_connection.checkWrites(step.writes);
     bind(step, params);
     sqlite3* db = m_connection.handle();
     int rc;
@@ -104,6 +112,7 @@ void EmbeddedStatement::runStep(Step& step, const Params& params) {
     }
     m_rowsAffected = t.kind == StatementKind::Call ? 0 : sqlite3_changes64(db);
     sqlite3_reset(step.statement.get());
+    m_connection.noteWrites(step.writes);
 }
 
 void EmbeddedStatement::execute(const Params& params) {
@@ -188,6 +197,18 @@ void EmbeddedStatement::runBlock(const Params& params) {
             ownTransaction = false;
         }
     };
+    // A block that would write both files is refused before its first step.
+    {
+        EmbeddedConnection::FileWrites blockWrites;
+        for (const Step& step : m_steps) {
+            const StatementKind kind = step.translation->kind;
+            if (kind == StatementKind::Commit || kind == StatementKind::Rollback) {
+                break;
+            }
+            blockWrites.insert(step.writes.begin(), step.writes.end());
+        }
+        m_connection.checkWrites(blockWrites);
+    }
     try {
         bool open = false;
         for (Step& step : m_steps) {

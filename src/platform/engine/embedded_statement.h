@@ -3,7 +3,9 @@
 // inside one transaction (or a savepoint of the caller's).
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "connection.h"
@@ -30,7 +32,8 @@ public:
 private:
     struct Step {
         const sql::Translation* translation;
-        SqliteStmt statement;  // null for steps that are not engine SQL
+        SqliteStmt statement;                       // null for steps that are not engine SQL
+        std::map<std::string, std::string> writes;  // tables it may write, by file
     };
 
     void prepareSteps();

@@ -56,6 +56,10 @@ std::string serverMessage(int code, const std::string& text, bool deleting) {
     if (startsWith(text, "ambiguous column name: ")) {
         return "ORA-00918: column ambiguously defined (" + text.substr(23) + ")";
     }
+    if (text == "parser stack overflow") {
+        return "statement nested too deeply for the engine: too many parentheses or function "
+               "calls inside one another (parser stack overflow)";
+    }
     return "ORA-00600: " + text;
 }
 

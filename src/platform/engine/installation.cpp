@@ -2,8 +2,17 @@
 // id says so; its schema version must not be newer than this program.
 #include "installation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "engine_error.h"
@@ -44,6 +53,91 @@ void stamp(sqlite3* db, int schemaVersion) {
                        "; PRAGMA journal_mode = WAL;");
 }
 
+// The files hold password hashes and the integration's credentials: they are
+// made readable by their owner only, whatever the umask. The engine then
+// opens the empty file as a new database and gives its -wal and -shm files
+// the same permissions.
+void createPrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw EngineError("cannot create database file " + path + ": " + std::strerror(errno));
+    }
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!ok) {
+        throw EngineError("cannot restrict database file " + path + ": " + std::strerror(error));
+    }
+}
+
+std::uint32_t bigEndian(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) {
+        v = (v << 8) | p[i];
+    }
+    return v;
+}
+
+// The engine needs to read and write the file, and to create its -wal and
+// -shm files beside it when they are not there.
+void checkAccess(const std::string& file) {
+    if (::access(file.c_str(), R_OK | W_OK) != 0) {
+        throw ConnectError("cannot open " + file + ": " + std::strerror(errno));
+    }
+    if (fs::exists(file + "-wal") && fs::exists(file + "-shm")) {
+        return;
+    }
+    std::string folder = fs::path(file).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw ConnectError("cannot open " + file + ": its folder " + folder + " is not writable (" +
+                           std::strerror(errno) +
+                           "), and the engine keeps its -wal and -shm files there");
+    }
+}
+
+// The file's first 100 bytes, as the engine writes them: "SQLite format 3",
+// the page size at 16, the size in pages at 28 (valid when the counter at 92
+// equals the one at 24), the application id at 68.
+void checkHeader(const std::string& file, const std::string& installation) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ConnectError("cannot read " + file + ": " + std::strerror(errno));
+    }
+    unsigned char header[100] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, 16 bytes
+    if (got == 0) {
+        throw ConnectError(file + " is empty: the database was truncated or never written");
+    }
+    const std::size_t compared = std::min<std::size_t>(got, sizeof kMagic);
+    if (std::memcmp(header, kMagic, compared) != 0) {
+        throw ConnectError(installation + " is not a database of this system");
+    }
+    if (got < sizeof header) {
+        throw ConnectError(file + " is damaged: it was cut short (" + std::to_string(got) +
+                           " bytes, not even the database header)");
+    }
+    if (bigEndian(header + 68, 4) != static_cast<std::uint32_t>(Installation::kApplicationId)) {
+        throw ConnectError(installation + " is not a database of this system");
+    }
+    std::uint64_t pageSize = bigEndian(header + 16, 2);
+    if (pageSize == 1) {
+        pageSize = 65536;
+    }
+    const std::uint64_t pages = bigEndian(header + 28, 4);
+    const bool pagesValid = bigEndian(header + 92, 4) == bigEndian(header + 24, 4);
+    if (pagesValid && !ec && size < pageSize * pages) {
+        throw ConnectError(file + " is damaged: it was cut short (" + std::to_string(size) +
+                           " of its " + std::to_string(pageSize * pages) + " bytes)");
+    }
+}
+
 }  // namespace
 
 InstallationPaths InstallationPaths::of(const std::string& path) {
@@ -73,6 +167,9 @@ void Installation::create(const std::string& path, const CreateOptions& options)
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     try {
+        for (const std::string& f : {paths.main, paths.aux, paths.sequences}) {
+            createPrivateFile(f);
+        }
         {
             SqliteDb main = openSqlite(paths.main, flags);
             stamp(main.get(), options.schemaVersion);
@@ -121,32 +218,45 @@ int Installation::checkFile(const std::string& path, int lockTimeoutMs) {
     if (!fs::exists(paths.main)) {
         throw ConnectError("database " + path + " does not exist");
     }
+    // Everything that can be told from the files themselves is checked
+    // before the engine opens one: an unusable file then gets its real cause
+    // and nothing is created beside it.
+    checkAccess(paths.main);
+    checkHeader(paths.main, path);
+    for (const std::string& f : {paths.aux, paths.sequences}) {
+        if (!fs::exists(f)) {
+            throw ConnectError("database " + path + " is incomplete: " + f + " is missing");
+        }
+        checkAccess(f);
+        checkHeader(f, path);
+    }
     int version = 0;
     try {
         SqliteDb db = openSqlite(paths.main, SQLITE_OPEN_READONLY);
         sqlite3_busy_timeout(db.get(), lockTimeoutMs);
         const auto rows = queryNative(db.get(), "PRAGMA application_id", {});
         if (rows.empty() || rows[0][0].asInteger() != kApplicationId) {
-            throw ConnectError("");
+            throw ConnectError(path + " is not a database of this system");
         }
         version =
             static_cast<int>(queryNative(db.get(), "PRAGMA user_version", {})[0][0].asInteger());
+    } catch (const ConnectError&) {
+        throw;
     } catch (const EngineError& e) {
-        // A file still held after the wait is busy, not foreign.
-        if (std::string_view(e.what()).starts_with("ORA-00054")) {
+        // A file still held after the wait is busy, not damaged.
+        std::string_view message = e.what();
+        if (message.starts_with("ORA-00054")) {
             throw ConnectError(e.what());
         }
-        throw ConnectError(path + " is not a database of this system");
+        if (message.starts_with("ORA-00600: ")) {
+            message.remove_prefix(11);
+        }
+        throw ConnectError(path + " is damaged: " + std::string(message));
     }
     if (version > kSupportedSchemaVersion) {
         throw ConnectError(path + " has schema version " + std::to_string(version) +
                            ", newer than this program supports (" +
                            std::to_string(kSupportedSchemaVersion) + ")");
-    }
-    for (const std::string& f : {paths.aux, paths.sequences}) {
-        if (!fs::exists(f)) {
-            throw ConnectError("database " + path + " is incomplete: " + f + " is missing");
-        }
     }
     return version;
 }

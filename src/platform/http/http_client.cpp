@@ -196,13 +196,27 @@ TransportError classify(CURLcode code, long osErrno) {
     }
 }
 
-// Replies are gathered whole; the callbacks must not let an exception cross
-// into libcurl's C frames, so running out of memory ends the transfer as a
-// write error instead.
+// Where the body is gathered, and how much of it may be.
+struct BodyTarget {
+    std::string* body;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
+// Replies are gathered whole, up to the limit; the callbacks must not let an
+// exception cross into libcurl's C frames, so running out of memory ends the
+// transfer as a write error instead. So does a body past the limit, flagged
+// so that the failure can say why.
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& into = *static_cast<BodyTarget*>(target);
+    const std::size_t length = size * count;
+    if (length > into.limit - into.body->size()) {
+        into.tooLarge = true;
+        return 0;
+    }
     try {
-        static_cast<std::string*>(target)->append(data, size * count);
-        return size * count;
+        into.body->append(data, length);
+        return length;
     } catch (...) {
         return 0;
     }
@@ -247,6 +261,8 @@ const char* toString(TransportError kind) {
             return "host not found";
         case TransportError::Tls:
             return "TLS failure";
+        case TransportError::ReplyTooLarge:
+            return "reply too large";
         case TransportError::Other:
             break;
     }
@@ -272,6 +288,9 @@ HttpClient::HttpClient(ClientSettings settings) : m_settings(std::move(settings)
         // libcurl reads zero as "wait for ever", which is what the time-outs
         // exist to prevent.
         throw std::invalid_argument("HTTP time-outs must be positive");
+    }
+    if (m_settings.maxReplyBytes == 0) {
+        throw std::invalid_argument("the HTTP reply limit must be positive");
     }
 }
 
@@ -354,8 +373,16 @@ Response HttpClient::send(const Request& request) const {
     }
     setList(h, CURLOPT_HTTPHEADER, headers.get(), "the headers");
 
+    // A reply that announces a larger body is refused before any of it is
+    // read; one that does not is stopped by the writer.
+    setOffset(h, CURLOPT_MAXFILESIZE_LARGE,
+              static_cast<curl_off_t>(std::min<std::size_t>(
+                  m_settings.maxReplyBytes,
+                  static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))),
+              "the reply limit");
+    BodyTarget body{&response.body, m_settings.maxReplyBytes};
     setWriter(h, CURLOPT_WRITEFUNCTION, collectBody, "the body writer");
-    setPointer(h, CURLOPT_WRITEDATA, &response.body, "the body target");
+    setPointer(h, CURLOPT_WRITEDATA, &body, "the body target");
     setWriter(h, CURLOPT_HEADERFUNCTION, collectHeader, "the header writer");
     setPointer(h, CURLOPT_HEADERDATA, &response.headers, "the header target");
 
@@ -366,10 +393,16 @@ Response HttpClient::send(const Request& request) const {
         std::string message = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         message +=
             std::string(" (") + toString(request.method) + " " + displayUrl(request.url) + ")";
+        const bool tooLarge = body.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        if (tooLarge) {
+            message = "reply larger than the limit of " + std::to_string(m_settings.maxReplyBytes) +
+                      " bytes (" + toString(request.method) + " " + displayUrl(request.url) + ")";
+        }
         if (request.auth) {
             blankOut(message, request.auth->password);
         }
-        throw HttpError(classify(code, osErrno), message);
+        throw HttpError(tooLarge ? TransportError::ReplyTooLarge : classify(code, osErrno),
+                        message);
     }
     check(curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status), "the status code");
     return response;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,7 @@ enum class TransportError {
     Timeout,            // connect or overall time-out
     HostNotFound,       // the name did not resolve
     Tls,                // handshake or certificate verification failed
+    ReplyTooLarge,      // the reply's body went past the client's limit
     Other,
 };
 
@@ -66,6 +68,8 @@ private:
     TransportError m_kind;
 };
 
+inline constexpr std::size_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
+
 struct ClientSettings {
     // Both must be positive: a dead peer must never hold a save for ever.
     std::chrono::milliseconds connectTimeout{10'000};
@@ -74,6 +78,11 @@ struct ClientSettings {
     // trusted roots (plants with their own authority, tests). Empty: system
     // roots.
     std::string caFile;
+    // Bodies beyond this many bytes are not read: the transfer ends with
+    // ReplyTooLarge as soon as the peer announces or sends more. A peer must
+    // not be able to make a workstation hold whatever it chooses to send.
+    // Must be positive.
+    std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
 };
 
 // Each send uses a fresh transfer: no cookies, connections or credentials
@@ -81,7 +90,7 @@ struct ClientSettings {
 // threads.
 class HttpClient {
 public:
-    // Throws std::invalid_argument for a non-positive time-out.
+    // Throws std::invalid_argument for a non-positive time-out or reply limit.
     explicit HttpClient(ClientSettings settings = {});
 
     const ClientSettings& settings() const { return m_settings; }

@@ -80,6 +80,11 @@ struct Expr {
     std::unique_ptr<WindowSpec> over;
 
     explicit Expr(ExprKind k, std::size_t at = 0) : kind(k), offset(at) {}
+    // Frees the operands without recursing once per level, so that a tree
+    // built from a long operator chain cannot exhaust the stack.
+    ~Expr();
+    Expr(const Expr&) = delete;
+    Expr& operator=(const Expr&) = delete;
 };
 
 struct SelectItem {
@@ -171,5 +176,16 @@ struct Statement {
 };
 
 using StatementPtr = std::unique_ptr<Statement>;
+
+// The most levels of expressions and subqueries one statement may nest. Every
+// walk over the tree (rewrites, emission, the engine's own parser) recurses
+// once per level: the bound keeps them all within the stack, and below the
+// engine's own limit, so a long chain such as a+b+c+... is refused with a
+// clear error instead of ending the process.
+constexpr std::size_t kMaxExpressionDepth = 500;
+
+// Throws SqlError when a part of the statement nests deeper than
+// kMaxExpressionDepth. Walks the tree without recursion.
+void checkExpressionDepth(const Statement& statement, const std::string& text);
 
 }  // namespace nuvra::sql

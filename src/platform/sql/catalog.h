@@ -1,7 +1,8 @@
 // What the front end asks of the server side while translating: which
 // dotted names are server routines (functions, procedures, packaged ones),
 // and which table columns hold dates (the server turns those into text
-// where a statement treats them as text, as in LIKE).
+// where a statement treats them as text, as in LIKE) and which hold numbers
+// (the server compares text with them as a number).
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ public:
     // Whether `column` of the table or view `table` is a date; both upper
     // case, the table as written in the statement ("NUVRA_MAT.MATERIAL").
     virtual bool isDateColumn(const std::string& /*table*/, const std::string& /*column*/) const {
+        return false;
+    }
+    // Whether `column` of the table or view `table` is declared as a number.
+    virtual bool isNumberColumn(const std::string& /*table*/, const std::string& /*column*/) const {
         return false;
     }
 };

@@ -20,20 +20,36 @@ void splitConjuncts(ExprPtr expr, std::vector<ExprPtr>& out) {
     out.push_back(std::move(expr));
 }
 
-ExprPtr joinConjuncts(std::vector<ExprPtr> parts) {
-    ExprPtr result;
-    for (ExprPtr& part : parts) {
-        if (!result) {
-            result = std::move(part);
-            continue;
-        }
-        auto e = std::make_unique<Expr>(ExprKind::Binary, result->offset);
-        e->text = "AND";
-        e->args.push_back(std::move(result));
-        e->args.push_back(std::move(part));
-        result = std::move(e);
+ExprPtr balancedChain(const char* op, std::vector<ExprPtr> terms) {
+    if (terms.empty()) {
+        return nullptr;
     }
-    return result;
+    while (terms.size() > 1) {
+        std::vector<ExprPtr> pairs;
+        pairs.reserve(terms.size() / 2 + 1);
+        for (std::size_t i = 0; i + 1 < terms.size(); i += 2) {
+            auto e = std::make_unique<Expr>(ExprKind::Binary, terms[i]->offset);
+            e->text = op;
+            e->args.push_back(std::move(terms[i]));
+            e->args.push_back(std::move(terms[i + 1]));
+            pairs.push_back(std::move(e));
+        }
+        if (terms.size() % 2 != 0) {
+            pairs.push_back(std::move(terms.back()));
+        }
+        terms = std::move(pairs);
+    }
+    return std::move(terms.front());
+}
+
+ExprPtr joinConjuncts(std::vector<ExprPtr> parts) {
+    std::vector<ExprPtr> terms;
+    for (ExprPtr& part : parts) {
+        if (part) {
+            terms.push_back(std::move(part));
+        }
+    }
+    return balancedChain("AND", std::move(terms));
 }
 
 std::string exposedName(const TableRef& ref) {

@@ -28,6 +28,24 @@ std::string upperAscii(std::string s) {
     return s;
 }
 
+bool isComparisonOperator(const std::string& op) {
+    return op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+// Built-in functions whose result is always a number.
+bool returnsNumber(const std::string& name) {
+    static const char* const kNames[] = {
+        "ABS",        "COUNT", "SUM",    "AVG",       "ROW_NUMBER",    "RANK",
+        "DENSE_RANK", "INSTR", "LENGTH", "ASCII",     "SIGN",          "MOD",
+        "FLOOR",      "CEIL",  "POWER",  "TO_NUMBER", "MONTHS_BETWEEN"};
+    for (const char* n : kNames) {
+        if (name == n) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const char* setOpText(SetOp op) {
     switch (op) {
         case SetOp::Union:
@@ -517,6 +535,49 @@ std::string Emitter::function(Expr& e) {
     return out;
 }
 
+// A chain such as a + b - c or a || b || c is written flat, as one list of
+// terms: the engine's parser needs a level of its own stack for every
+// parenthesis or call it is inside, and gives up after about a hundred.
+// Only the left side continues a chain, so grouping written by the
+// statement's author (parenthesised right operands) stays as written.
+std::string Emitter::chain(Expr& e) {
+    const bool concat = e.text == "||";
+    auto continues = [&](const Expr& x) {
+        if (x.kind != ExprKind::Binary) {
+            return false;
+        }
+        if (concat) {
+            return x.text == "||";
+        }
+        return e.text == "*" ? x.text == "*" : x.text == "+" || x.text == "-";
+    };
+    std::vector<Expr*> spine;  // the chain's operators, last first
+    for (Expr* x = &e; continues(*x); x = x->args[0].get()) {
+        spine.push_back(x);
+    }
+    if (!concat) {
+        std::string out = expr(*spine.back()->args[0]);
+        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+            out += " " + (*it)->text + " " + expr(*(*it)->args[1]);
+        }
+        return "(" + out + ")";
+    }
+    // The engine takes at most 127 arguments in one call: a longer chain is
+    // written as calls of up to 100 terms, each the first term of the next.
+    constexpr std::size_t kTermsPerCall = 100;
+    std::string call = expr(*spine.back()->args[0]);
+    std::size_t terms = 1;
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+        if (terms == kTermsPerCall) {
+            call = "ORA_CONCAT(" + call + ")";
+            terms = 1;
+        }
+        call += ", " + expr(*(*it)->args[1]);
+        ++terms;
+    }
+    return "ORA_CONCAT(" + call + ")";
+}
+
 std::string Emitter::expr(Expr& e) {
     switch (e.kind) {
         case ExprKind::Number:
@@ -558,11 +619,18 @@ std::string Emitter::expr(Expr& e) {
         case ExprKind::Unary:
             return "(" + e.text + expr(*e.args[0]) + ")";
         case ExprKind::Binary: {
+            if (isComparisonOperator(e.text)) {
+                // The server compares text with a number as a number.
+                const bool leftNumber = isNumber(*e.args[0]);
+                const bool rightNumber = isNumber(*e.args[1]);
+                return "(" + comparand(*e.args[0], rightNumber && !leftNumber) + " " + e.text +
+                       " " + comparand(*e.args[1], leftNumber && !rightNumber) + ")";
+            }
+            if (e.text == "||" || e.text == "+" || e.text == "-" || e.text == "*") {
+                return chain(e);
+            }
             const std::string l = expr(*e.args[0]);
             const std::string r = expr(*e.args[1]);
-            if (e.text == "||") {
-                return "ORA_CONCAT(" + l + ", " + r + ")";
-            }
             if (e.text == "/") {
                 return "ORA_DIV(" + l + ", " + r + ")";
             }
@@ -587,11 +655,29 @@ std::string Emitter::expr(Expr& e) {
             return out + ")";
         }
         case ExprKind::Between:
-            return "(" + expr(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
-                   expr(*e.args[1]) + " AND " + expr(*e.args[2]) + ")";
-        case ExprKind::InList:
-            return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + list(e.args, 1) +
-                   "))";
+        case ExprKind::InList: {
+            // Each operand is compared with the first: when any of them is a
+            // number, the others compare as numbers too.
+            std::vector<bool> numbers;
+            bool anyNumber = false;
+            for (const ExprPtr& a : e.args) {
+                numbers.push_back(isNumber(*a));
+                anyNumber = anyNumber || numbers.back();
+            }
+            std::vector<std::string> parts;
+            for (std::size_t i = 0; i < e.args.size(); ++i) {
+                parts.push_back(comparand(*e.args[i], anyNumber && !numbers[i]));
+            }
+            if (e.kind == ExprKind::Between) {
+                return "(" + parts[0] + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + parts[1] +
+                       " AND " + parts[2] + ")";
+            }
+            std::string out = "(" + parts[0] + (e.negated ? " NOT IN (" : " IN (");
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                out += (i > 1 ? ", " : "") + parts[i];
+            }
+            return out + "))";
+        }
         case ExprKind::InSelect:
             return "(" + expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") +
                    select(*e.select, nullptr) + "))";
@@ -713,6 +799,171 @@ bool Emitter::isDate(const Expr& e) const {
         default:
             return false;
     }
+}
+
+// Text meets a number in a comparison: the text side is turned into a number
+// (ORA-01722 when it is not one), as the server does; a date keeps its value.
+std::string Emitter::comparand(Expr& e, bool toNumber) {
+    if (!toNumber || e.kind == ExprKind::Null || isDate(e)) {
+        return expr(e);
+    }
+    return "ORA_TO_NUMBER(" + expr(e) + ")";
+}
+
+// Whether the expression is known, before any row is read, to give a
+// number: number literals, arithmetic, the numeric functions, and columns
+// declared as numbers, also through inline views and scalar subqueries.
+// A bound value or a routine's result is not known here.
+bool Emitter::isNumber(const Expr& e) {
+    switch (e.kind) {
+        case ExprKind::Number:
+        case ExprKind::Rownum:
+        case ExprKind::NextVal:
+        case ExprKind::Unary:
+            return true;
+        case ExprKind::Binary:
+            if (e.text == "+" || e.text == "-" || e.text == "*" || e.text == "/") {
+                return !isDate(e);
+            }
+            return false;
+        case ExprKind::Tuple:
+            return e.args.size() == 1 && isNumber(*e.args[0]);
+        case ExprKind::Case: {
+            // The first result that is not NULL gives the type, as on the server.
+            for (const auto& [when, then] : e.whens) {
+                if (then->kind != ExprKind::Null) {
+                    return isNumber(*then);
+                }
+            }
+            return e.elseExpr && isNumber(*e.elseExpr);
+        }
+        case ExprKind::Column:
+            return !isRoutine(e.name) && isNumberColumn(e.name);
+        case ExprKind::Subquery:
+            return e.select && viewColumnIsNumber(*e.select, std::string());
+        case ExprKind::Function: {
+            if (e.name.parts.size() != 1 || e.name.quoted[0]) {
+                return false;
+            }
+            const std::string& name = e.name.parts[0];
+            if (returnsNumber(name)) {
+                return true;
+            }
+            if (name == "ROUND" || name == "TRUNC") {
+                return !isDate(e);
+            }
+            std::size_t first = e.args.size();
+            if (name == "NVL" || name == "COALESCE" || name == "GREATEST" || name == "LEAST" ||
+                name == "MAX" || name == "MIN" || name == "LAG" || name == "LEAD") {
+                first = 0;
+            } else if (name == "NVL2") {
+                first = 1;
+            }
+            if (name == "DECODE") {
+                for (std::size_t i = 2; i < e.args.size(); i += 2) {
+                    if (e.args[i]->kind != ExprKind::Null) {
+                        return isNumber(*e.args[i]);
+                    }
+                }
+                return false;
+            }
+            for (std::size_t i = first; i < e.args.size(); ++i) {
+                if (e.args[i]->kind != ExprKind::Null) {
+                    return isNumber(*e.args[i]);
+                }
+                if (name == "MAX" || name == "MIN" || name == "LAG" || name == "LEAD") {
+                    break;
+                }
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+// A column of an inline view (or the one column of a scalar subquery, when
+// `column` is empty) is a number when the view's item is one, judged inside
+// the view.
+bool Emitter::viewColumnIsNumber(const Select& view, const std::string& column) {
+    if (view.cores.empty() ||
+        std::find(m_resolving.begin(), m_resolving.end(), &view) != m_resolving.end()) {
+        return false;
+    }
+    const SelectCore& c = view.cores.front();
+    m_resolving.push_back(&view);
+    m_scopes.push_back(&c);
+    struct Restore {
+        Emitter& self;
+        ~Restore() {
+            self.m_scopes.pop_back();
+            self.m_resolving.pop_back();
+        }
+    } restore{*this};
+    for (const SelectItem& item : c.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            if (column.empty()) {
+                return false;
+            }
+            Name inner = item.expr->name;
+            inner.parts.push_back(column);
+            inner.quoted.push_back(true);
+            if (isNumberColumn(inner, true)) {
+                return true;
+            }
+            continue;
+        }
+        if (column.empty() || itemName(item) == column) {
+            return isNumber(*item.expr);
+        }
+    }
+    return false;
+}
+
+bool Emitter::isNumberColumn(const Name& name, bool innermostOnly) {
+    if (name.parts.empty()) {
+        return false;
+    }
+    const std::string& column = name.parts.back();
+    std::string qualifier;
+    for (std::size_t i = 0; i + 1 < name.parts.size(); ++i) {
+        qualifier += (i ? "." : "") + upperAscii(name.parts[i]);
+    }
+    // By position: resolving through an inline view pushes its block on
+    // m_scopes, which may move the list.
+    for (std::size_t level = m_scopes.size(); level-- > 0;) {
+        const SelectCore* scope = m_scopes[level];
+        std::vector<const TableRef*> refs;
+        for (const auto& ref : scope->from) {
+            refs.push_back(ref.get());
+            for (const TableRef::Join& j : ref->joins) {
+                refs.push_back(j.table.get());
+            }
+        }
+        for (const TableRef* ref : refs) {
+            const bool named =
+                qualifier.empty() ||
+                (ref->alias.empty()
+                     ? !ref->select && (qualifier == upperAscii(ref->table.joined()) ||
+                                        qualifier == upperAscii(ref->table.parts.back()))
+                     : qualifier == upperAscii(ref->alias));
+            if (!named) {
+                continue;
+            }
+            const bool number = ref->select
+                                    ? viewColumnIsNumber(*ref->select, column)
+                                    : m_catalog && !ref->table.parts.empty() &&
+                                          m_catalog->isNumberColumn(upperAscii(ref->table.joined()),
+                                                                    upperAscii(column));
+            if (number || !qualifier.empty()) {
+                return number;
+            }
+        }
+        if (innermostOnly) {
+            break;
+        }
+    }
+    return false;
 }
 
 // A column of a table or view of the enclosing query blocks, resolved as the

@@ -30,6 +30,7 @@ private:
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);
     std::string expr(Expr& e);
+    std::string chain(Expr& e);
     std::string function(Expr& e);
     std::string column(Expr& e);
     std::string list(std::vector<ExprPtr>& items, std::size_t from = 0);
@@ -37,6 +38,10 @@ private:
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
     bool isDateColumn(const Name& name) const;
+    bool isNumber(const Expr& e);
+    bool isNumberColumn(const Name& name, bool innermostOnly = false);
+    bool viewColumnIsNumber(const Select& view, const std::string& column);
+    std::string comparand(Expr& e, bool toNumber);
     bool isRoutine(const Name& name) const;
 
     const std::string& m_text;
@@ -45,6 +50,9 @@ private:
     // The query blocks being written, innermost last: their FROM lists tell
     // which table a column name belongs to.
     std::vector<const SelectCore*> m_scopes;
+    // Inline views whose column types are being worked out, so that a name
+    // the view does not define cannot lead back into the view itself.
+    std::vector<const Select*> m_resolving;
 };
 
 std::string quoteIdentifier(const std::string& name);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "rewrites.h"
 #include "sql_error.h"
 
 namespace nuvra::sql {
@@ -173,6 +174,7 @@ StatementPtr Parser::parseStatement() {
         fail("empty statement", peek());
     }
     StatementPtr st = parseOne(false);
+    checkExpressionDepth(*st, m_text);
     while (acceptSymbol(";")) {
     }
     if (acceptSymbol("/")) {
@@ -665,29 +667,21 @@ ExprPtr Parser::parseExpr() {
 }
 
 ExprPtr Parser::parseOr() {
-    ExprPtr left = parseAnd();
-    while (peek().isWord("OR")) {
-        auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
-        next();
-        e->text = "OR";
-        e->args.push_back(std::move(left));
-        e->args.push_back(parseAnd());
-        left = std::move(e);
+    std::vector<ExprPtr> terms;
+    terms.push_back(parseAnd());
+    while (acceptWord("OR")) {
+        terms.push_back(parseAnd());
     }
-    return left;
+    return balancedChain("OR", std::move(terms));
 }
 
 ExprPtr Parser::parseAnd() {
-    ExprPtr left = parseNot();
-    while (peek().isWord("AND")) {
-        auto e = std::make_unique<Expr>(ExprKind::Binary, left->offset);
-        next();
-        e->text = "AND";
-        e->args.push_back(std::move(left));
-        e->args.push_back(parseNot());
-        left = std::move(e);
+    std::vector<ExprPtr> terms;
+    terms.push_back(parseNot());
+    while (acceptWord("AND")) {
+        terms.push_back(parseNot());
     }
-    return left;
+    return balancedChain("AND", std::move(terms));
 }
 
 ExprPtr Parser::parseNot() {

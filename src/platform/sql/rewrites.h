@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ast.h"
 
@@ -17,6 +18,12 @@ void rewriteOuterJoins(SelectCore& core, const std::string& text);
 // Turns a top-level "ROWNUM <= n" (or "< n", "= 1") of the block into its row
 // limit.
 void rewriteRowLimit(SelectCore& core, const std::string& text);
+
+// AND and OR give the same result however their terms are grouped, so a
+// chain of them (a filter over thousands of codes) is built as a balanced
+// tree: its depth grows with the logarithm of its length and stays far
+// within the depth bound every other chain is held to.
+ExprPtr balancedChain(const char* op, std::vector<ExprPtr> terms);
 
 // Splits an AND tree into its conjuncts, and joins them back.
 void splitConjuncts(ExprPtr expr, std::vector<ExprPtr>& out);

@@ -6,10 +6,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
+#include "data/silent_abort.h"
+#include "dialog_service.h"
 #include "event_guard.h"
 
 namespace nuvra::ui {
@@ -20,6 +25,37 @@ void refocus(QWidget* control) {
         control->setFocus(Qt::OtherFocusReason);
     }
 }
+
+void setFieldEnabled(QWidget* field, bool enabled) {
+    field->setEnabled(enabled);
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, enabled ? QColor(Qt::white) : QColor(Qt::lightGray));
+    // Locked is not hidden: the style's disabled grey text would vanish on the grey field.
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    field->setPalette(p);
+}
+
+namespace {
+
+bool isNumberField(const data::Field* field) {
+    return field != nullptr && (field->DataType() == data::FieldType::Integer ||
+                                field->DataType() == data::FieldType::Float);
+}
+
+// The same reading the field makes of a typed number (decimal comma or point).
+bool readsAsNumber(const std::string& text) {
+    std::string t = text;
+    for (char& c : t) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    char* end = nullptr;
+    std::strtod(t.c_str(), &end);
+    return end != t.c_str() && *end == '\0';
+}
+
+}  // namespace
 
 void DataControl::controlExit(Qt::FocusReason reason) {
     // Switching to another window or opening a menu is not leaving the control.
@@ -49,18 +85,66 @@ void DBEdit::setDataField(data::Query* query, const std::string& fieldName) {
     m_link.setDataField(query, fieldName);
 }
 
+void DBEdit::followFieldType() {
+    const bool number = isNumberField(m_link.field());
+    if (number && validator() == nullptr) {
+        if (!m_numberValidator) {
+            m_numberValidator = new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("^[+-]?[0-9.,]*$")), this);
+        }
+        setValidator(m_numberValidator);
+    } else if (!number && m_numberValidator && validator() == m_numberValidator) {
+        setValidator(nullptr);
+    }
+}
+
+QString DBEdit::caption() const {
+    const QList<QLabel*> labels = window()->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->buddy() == this) {
+            QString text = label->text();
+            text.remove(QLatin1Char('&'));
+            text = text.trimmed();
+            while (text.endsWith(QLatin1Char(':'))) {
+                text.chop(1);
+            }
+            return text.trimmed();
+        }
+    }
+    return accessibleName();
+}
+
 void DBEdit::refresh() {
+    followFieldType();
     m_pending = false;
     // Formatted while the user is elsewhere, plain while typing into it.
     setText(QString::fromStdString(hasFocus() ? m_link.text() : m_link.displayText()));
+}
+
+bool DBEdit::pendingValid() const {
+    const std::string typed = text().trimmed().toStdString();
+    return !m_pending || !isNumberField(m_link.field()) || typed.empty() || readsAsNumber(typed);
 }
 
 void DBEdit::updateRecord() {
     if (!m_pending) {
         return;
     }
+    if (!pendingValid()) {
+        const QString name = caption();
+        DialogService::warning(
+            name.isEmpty()
+                ? tr("\"%1\" não é um número válido.").arg(text().trimmed())
+                : tr("\"%1\" não é um número válido para \"%2\".").arg(text().trimmed(), name));
+        throw SilentAbort();
+    }
     m_link.writeText(text().toStdString());
     m_pending = false;
+}
+
+void DBEdit::discardPending() {
+    m_pending = false;
+    refresh();
 }
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
@@ -105,6 +189,10 @@ void DBMemo::updateRecord() {
     }
     m_link.writeText(toPlainText().toStdString());
     m_pending = false;
+}
+
+void DBMemo::discardPending() {
+    refresh();
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {

@@ -28,6 +28,10 @@ using ExitHandler = std::function<void(QWidget* sender)>;
 // Gives the control the focus again when it can take it (after a failed exit step).
 void refocus(QWidget* control);
 
+// Enables or disables an entry field with the plants' colours (white when open, grey when
+// locked); a locked field's text stays as legible as an open one's.
+void setFieldEnabled(QWidget* field, bool enabled);
+
 // What every bound control has: its link, its exit handler, and the step
 // that writes a pending entry into the field.
 class DataControl {
@@ -40,6 +44,10 @@ public:
     virtual FieldLink& dataLink() = 0;
     // Writes what the user entered and has not been written yet.
     virtual void updateRecord() {}
+    // Drops what the user entered and shows the field's value again.
+    virtual void discardPending() {}
+    // Whether what the user entered can be written (a number field holds no letters).
+    virtual bool pendingValid() const { return true; }
 
 protected:
     // The control's own exit processing, then its handler; focus comes back on failure.
@@ -49,6 +57,9 @@ protected:
 // A data-aware edit field: the framework runs its exit handler before saving.
 class DataAwareEdit : public DataControl {};
 
+// Bound to a number, it takes only what can make one (digits, a sign, the decimal
+// separator) as the user types; what still is no number when written is refused with a
+// message that names the field by its caption.
 class DBEdit : public QLineEdit, public DataAwareEdit {
     Q_OBJECT
 public:
@@ -57,6 +68,8 @@ public:
     QWidget* widget() override { return this; }
     FieldLink& dataLink() override { return m_link; }
     void updateRecord() override;
+    void discardPending() override;
+    bool pendingValid() const override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -64,8 +77,11 @@ protected:
 
 private:
     void refresh();
+    void followFieldType();
+    QString caption() const;
     FieldLink m_link;
     bool m_pending = false;
+    QValidator* m_numberValidator = nullptr;
 };
 
 class DBMemo : public QPlainTextEdit, public DataAwareEdit {
@@ -76,6 +92,7 @@ public:
     QWidget* widget() override { return this; }
     FieldLink& dataLink() override { return m_link; }
     void updateRecord() override;
+    void discardPending() override;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

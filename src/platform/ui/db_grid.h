@@ -1,12 +1,15 @@
 // The data grid of the framework windows: a table view over a query. The
 // selected row follows the query's current record and choosing a row moves
 // the query; Enter (through the window) selects the next column; a click on
-// a column title runs the grid's title-click hook; a read-only grid takes no
-// edits in its cells.
+// a column title runs the grid's title-click hook and the title of the
+// column the rows are sorted by shows the direction; a read-only grid takes
+// no edits in its cells.
 #pragma once
 
 #include <QTableView>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "query_table_model.h"
@@ -27,6 +30,22 @@ public:
     bool readOnly() const { return m_model->readOnly(); }
     void setReadOnly(bool readOnly);
 
+    // Columns as wide as their title and the texts of the rows read, within
+    // the grid's width: when they do not all fit, the widest give way first
+    // (down to a readable width); when they fit, the last takes what is left.
+    // With `keep`, again whenever the grid is resized.
+    void fitColumnsToContents(bool keep = true);
+
+    // The grid's own texts (what an empty grid says) come from the plant's
+    // grid translation when it has the key, else from the catalogs.
+    using TextTranslator = std::function<std::optional<QString>(const std::string& key)>;
+    static void setTextTranslator(TextTranslator translator);
+    // The text an empty grid shows.
+    QString noDataText() const;
+
+    // Scrolls so that `row` is the first one in view (nothing for a row that is not there).
+    void showRowAtTop(int row);
+
     int selectedColumn() const { return m_selectedColumn; }
     void setSelectedColumn(int column);
     // One column to the right; back to the first from the last.
@@ -35,11 +54,25 @@ public:
     // A click on a column's title (the column's index).
     std::function<void(DBGrid& grid, int column)> OnTitleClick;
 
+    // The column the rows are sorted by, shown on its title; an empty field
+    // name shows none. Kept by field name, so it survives new columns.
+    void setSortOrder(const std::string& fieldName, Qt::SortOrder order);
+    const std::string& sortField() const { return m_sortField; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void followQuery(int row);
     void rowChosen(const QModelIndex& current);
+    void showSortIndicator();
     QueryTableModel* m_model;
+    std::string m_sortField;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_selectedColumn = 0;
+    bool m_fitColumns = false;
     bool m_following = false;
 };
 

@@ -1,5 +1,5 @@
-// The guard's catch blocks. The silent abort type lives with the shared
-// routines (it is the module's own exception) and is header-only.
+// The guard's catch blocks. The silent abort type lives with the data
+// layer's error types and is header-only.
 #include "event_guard.h"
 
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <stdexcept>
 
+#include "data/data_error.h"
 #include "data/silent_abort.h"
 #include "dialog_service.h"
 
@@ -51,6 +52,14 @@ bool EventGuard::run(const std::function<void()>& action) noexcept {
         return true;
     } catch (const SilentAbort&) {
         return false;
+    } catch (const data::DataSetClosed&) {
+        // What the user can do about it, in the user's language: the data
+        // layer's own text is no use to someone at the window.
+        report(std::runtime_error(
+            QCoreApplication::translate("nuvra::ui::EventGuard",
+                                        "Os dados desta janela não estão abertos. Feche a janela "
+                                        "e abra-a novamente.")
+                .toStdString()));
     } catch (const std::exception& error) {
         report(error);
     } catch (...) {

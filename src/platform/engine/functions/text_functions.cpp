@@ -268,10 +268,13 @@ void oraAscii(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_int64(context, static_cast<sqlite3_int64>((*chars)[0]));
 }
 
-void oraConcat(sqlite3_context* context, int, sqlite3_value** argv) {
-    std::string out = textArg(argv[0]).value_or("");
-    out += textArg(argv[1]).value_or("");
-    checkResultLength(context, out.size());
+// Any number of terms: the front end writes a chain a || b || c as one call.
+void oraConcat(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    std::string out;
+    for (int i = 0; i < argc; ++i) {
+        out += textArg(argv[i]).value_or("");
+        checkResultLength(context, out.size());
+    }
     resultText(context, out);
 }
 
@@ -304,7 +307,7 @@ void registerTextFunctions(sqlite3* db) {
     registerGuarded<oraRpad>(db, "ORA_RPAD", 3);
     registerGuarded<oraChr>(db, "ORA_CHR", 1);
     registerGuarded<oraAscii>(db, "ORA_ASCII", 1);
-    registerGuarded<oraConcat>(db, "ORA_CONCAT", 2);
+    registerGuarded<oraConcat>(db, "ORA_CONCAT", -1);
 }
 
 }  // namespace nuvra::engine::functions
