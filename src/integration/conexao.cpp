@@ -332,7 +332,7 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
         return renderCompact(RetornaJsonErro("URL API não informado."));
     }
     // Without a service the request would go to the API's base URL.
-    if (trim(AServico).empty()) {
+    if (text::trim(AServico).empty()) {
         throw std::runtime_error(kSemServico);
     }
 
