@@ -6,18 +6,11 @@
 #include <istream>
 #include <ostream>
 
+#include "text/strings.h"
+
 namespace nuvra::app {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) {
-        return {};
-    }
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 bool startsBlock(const std::string& statement) {
     std::string head;
@@ -56,18 +49,18 @@ std::vector<std::string> Shell::split(std::istream& in) {
     std::string current;
     std::string line;
     auto flush = [&] {
-        if (!trim(current).empty()) {
-            statements.push_back(trim(current));
+        if (!text::trim(current).empty()) {
+            statements.push_back(text::trim(current));
         }
         current.clear();
     };
     while (std::getline(in, line)) {
-        if (trim(line) == "/") {
+        if (text::trim(line) == "/") {
             flush();
             continue;
         }
         current += line + "\n";
-        const std::string t = trim(line);
+        const std::string t = text::trim(line);
         if (!t.empty() && t.back() == ';' && !startsBlock(current)) {
             flush();
         }

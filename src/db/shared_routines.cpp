@@ -4,37 +4,15 @@
 #include <stdexcept>
 
 #include "data/field.h"
+#include "text/strings.h"
 
 namespace nuvra::db {
 
-namespace {
-
-// A query of the routine's own on the shared connection.
 std::unique_ptr<data::Query> newQuery(std::vector<std::string> lines) {
     auto q = std::make_unique<data::Query>();
-    q->DatabaseName = "Data_Base";
     q->SetSQL(std::move(lines));
     return q;
 }
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-std::string upperAsciiLetters(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
-}
-
-}  // namespace
 
 std::string NomeEmpresa(double codigo) {
     if (codigo <= 0) {
@@ -44,7 +22,7 @@ std::string NomeEmpresa(double codigo) {
         newQuery({"select RAZAO_SOCIAL NOME from NUVRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
     q->ParamByName("empresa").SetAsFloat(codigo);
     q->Open();
-    return upperAsciiLetters(q->IsEmpty() ? std::string() : q->FieldByName("NOME").AsString());
+    return text::upperAscii(q->IsEmpty() ? std::string() : q->FieldByName("NOME").AsString());
 }
 
 std::optional<std::string> LogotipoEmpresa() {
@@ -112,7 +90,7 @@ std::int64_t EmpresaAtual() {
 }
 
 double ProximoSequencial(const std::string& nome) {
-    const std::string name = trim(nome);
+    const std::string name = text::trim(nome);
     try {
         auto q = newQuery({"SELECT " + name + ".NEXTVAL SEQUENCIAL FROM DUAL"});
         q->Open();
@@ -161,7 +139,6 @@ bool RegistroAlterado(data::Query* query) {
 
 data::Query& AbreConsulta(std::unique_ptr<data::Query>& variable, const std::string& sql) {
     variable = std::make_unique<data::Query>();
-    variable->DatabaseName = "data_base";
     variable->SQLClear();
     variable->SQLAdd(sql);
     variable->Open();

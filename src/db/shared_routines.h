@@ -12,12 +12,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/param.h"
 #include "data/query.h"
 #include "engine/value.h"
 
 namespace nuvra::db {
+
+// A query of the caller's own on the shared connection, its statement set
+// and not yet opened.
+std::unique_ptr<data::Query> newQuery(std::vector<std::string> lines);
 
 std::string NomeEmpresa(double codigo);
 // The stored logo's bytes (a bitmap), or nothing; never fails.

@@ -17,7 +17,7 @@
 
 #include "data/database.h"
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "errors/errors_catalog.h"
 #include "errors/f_processar_contabilizacao_inconsistencia.h"
 #include "errors/technical_information.h"
@@ -30,14 +30,12 @@ constexpr const char* kDatabaseName = "Data_Base";
 
 void executeBlock(const std::string& sql) {
     data::Query q;
-    q.DatabaseName = kDatabaseName;
     q.SetSQLText(sql);
     q.ExecSQL();
 }
 
 std::string mensagemErro(const std::string& message) {
     data::Query q;
-    q.DatabaseName = kDatabaseName;
     q.SetSQLText("select nuvra.pkg_erro.mensagem_erro(:1) mensagem from dual");
     data::Param& p = q.ParamByName("1");
     p.SetDataType(data::FieldType::String);

@@ -59,7 +59,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     resize(885, 560);
     setSizeGripEnabled(true);
 
-    Q_Inconsistencia.DatabaseName = "Data_Base";
     Q_Inconsistencia.SetSQL({"select i.*, substr(i.descricao_erro, 1, 250) descricao",
                              "  from nuvra_fis.inconsistencia_contabilizacao i",
                              " order by i.data, i.especie"});

@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/strings.h"
+
 namespace nuvra::errors {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -25,7 +21,7 @@ bool isBlank(char c) {
 // closing quote, otherwise up to a blank, a line break, ";", "," or ")".
 std::string maskAfter(const std::string& text, const std::string& keyword, bool equalsSign,
                       const std::string& secondWord = {}) {
-    const std::string upperText = upper(text);
+    const std::string upperText = nuvra::text::upperAscii(text);
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = upperText.find(keyword); at != std::string::npos;

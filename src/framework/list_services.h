@@ -60,10 +60,10 @@ public:
 };
 
 struct ListServices {
-    std::function<std::unique_ptr<FiltroGlobal>(QWidget* owner)> criaFiltroGlobal;
-    // The plain grid's listing and the table views' listing.
-    std::function<std::unique_ptr<Listagem>(QWidget* owner)> criaListagem;
-    std::function<std::unique_ptr<Listagem>(QWidget* owner)> criaListagem5;
+    std::function<std::unique_ptr<FiltroGlobal>(QWidget* owner)> createGlobalFilter;
+    // The plain grid's listing (TF_Listagem) and the table views' (TF_Listagem5).
+    std::function<std::unique_ptr<Listagem>(QWidget* owner)> createListing;
+    std::function<std::unique_ptr<Listagem>(QWidget* owner)> createListing5;
 
     static ListServices& instance();
 };

@@ -11,10 +11,10 @@ namespace nuvra::framework {
 
 void registerListagens() {
     ListServices& services = ListServices::instance();
-    services.criaListagem = [](QWidget* owner) -> std::unique_ptr<Listagem> {
+    services.createListing = [](QWidget* owner) -> std::unique_ptr<Listagem> {
         return std::make_unique<TF_Listagem>(owner);
     };
-    services.criaListagem5 = [](QWidget* owner) -> std::unique_ptr<Listagem> {
+    services.createListing5 = [](QWidget* owner) -> std::unique_ptr<Listagem> {
         return std::make_unique<TF_Listagem5>(owner);
     };
 }

@@ -8,13 +8,11 @@ namespace nuvra::framework {
 Permissoes LePermissoes(int programa) {
     if (programa != 0) {
         data::Query programaAtual;
-        programaAtual.DatabaseName = "Data_Base";
         programaAtual.SetSQLText("BEGIN NUVRA.PKG_NUVRA.SET_PROGRAMA(:programa); END;");
         programaAtual.ParamByName("programa").SetAsInteger(programa);
         programaAtual.ExecSQL();
     }
     data::Query q;
-    q.DatabaseName = "Data_Base";
     q.SetSQLText(
         "SELECT NVL(nuvra.pkg_nuvra.get_NO_INSERT,0) NO_INSERT, "
         "NVL(nuvra.pkg_nuvra.get_NO_UPDATE,0) NO_UPDATE, "

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "pesquisa_sql.h"
+#include "text/strings.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"
@@ -67,10 +68,10 @@ std::string PesquisaColunasForm::condicaoDigitada() const {
     std::string valor;
     if (RadioButton2->isChecked()) {
         expressao = "Upper(" + coluna + ")";
-        valor = maiusculasAscii(digitado);
+        valor = text::upperAscii(digitado);
     } else if (RadioButton1->isChecked()) {
         expressao = "Lower(" + coluna + ")";
-        valor = minusculasAscii(digitado);
+        valor = text::lowerAscii(digitado);
     } else {
         expressao = coluna;
         valor = digitado;

@@ -29,7 +29,6 @@ PesquisaForm::PesquisaForm(QWidget* parent) : TF_Global_Form5(parent) {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setSizeGripEnabled(true);
     resize(620, 420);
-    Query.DatabaseName = "Data_Base";
 
     auto* bar = static_cast<QHBoxLayout*>(ToolBar->layout());
     B_OK = addSpeedButton(ToolBar, "B_OK");

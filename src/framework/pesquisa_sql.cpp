@@ -5,36 +5,9 @@
 
 #include <stdexcept>
 
+#include "text/strings.h"
+
 namespace nuvra::framework {
-
-std::string semBrancos(const std::string& texto) {
-    const auto first = texto.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = texto.find_last_not_of(" \t\r\n");
-    return texto.substr(first, last - first + 1);
-}
-
-std::string maiusculasAscii(const std::string& texto) {
-    std::string r = texto;
-    for (char& c : r) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return r;
-}
-
-std::string minusculasAscii(const std::string& texto) {
-    std::string r = texto;
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return r;
-}
 
 namespace {
 
@@ -61,7 +34,7 @@ int ultimaLinhaCom(const std::vector<std::string>& sql, const std::string& marca
 }  // namespace
 
 std::string Predicado(const std::string& operador, const std::string& valor) {
-    const std::string v = dobra(semBrancos(valor), '\'');
+    const std::string v = dobra(text::trim(valor), '\'');
     if (operador == "Contendo") {
         return "LIKE '%" + v + "%' ";
     }
@@ -113,7 +86,7 @@ std::string OrdenaTexto(const std::string& sql, const std::string& campo) {
         s += '\n';
     }
     const std::string semQuebra = s.substr(0, s.size() - 1);
-    const std::string baixo = minusculasAscii(s);
+    const std::string baixo = text::lowerAscii(s);
     const auto posWhere = baixo.find("where");
     const auto posOrder = baixo.find("order by");
 
@@ -137,15 +110,15 @@ std::string OrdenaTexto(const std::string& sql, const std::string& campo) {
     }
 
     std::string novo = cabeca;
-    if (!semBrancos(condicao).empty()) {
-        novo += " where " + semBrancos(condicao);
+    if (!text::trim(condicao).empty()) {
+        novo += " where " + text::trim(condicao);
     }
     const std::string f = nomeEntreAspas(campo);
     const std::string direcao =
         s.find(" order by " + f + " ASC /* ORDER ASC */") != std::string::npos
             ? " DESC /* ORDER DESC */"
             : " ASC /* ORDER ASC */";
-    if (semBrancos(ordem) != f) {
+    if (text::trim(ordem) != f) {
         novo += " order by " + f + direcao;
     }
     return novo;

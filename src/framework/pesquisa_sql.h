@@ -23,11 +23,6 @@ std::string Predicado(const std::string& operador, const std::string& valor);
 // A column name in double quotes, embedded double quotes doubled.
 std::string nomeEntreAspas(const std::string& nome);
 
-// Only the letters a to z (A to Z) change; accented letters stay as typed.
-std::string maiusculasAscii(const std::string& texto);
-std::string minusculasAscii(const std::string& texto);
-std::string semBrancos(const std::string& texto);
-
 // Replaces the condition between the marker lines with "WHERE " + condicao.
 void aplicaCondicao(std::vector<std::string>& sql, const std::string& condicao);
 // Replaces everything from the ORDER BY marker on with the order by `campo`.

@@ -226,7 +226,7 @@ bool TF_EntryGrid2::previewKeyPress(QKeyEvent* event) {
 
 void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
     ListServices& services = ListServices::instance();
-    if (!services.criaFiltroGlobal) {
+    if (!services.createGlobalFilter) {
         throw std::runtime_error("O filtro não está disponível");
     }
     data::Query& query = MainTableFiltro ? *MainTableFiltro : *MainTable;
@@ -236,7 +236,7 @@ void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
     std::string ordem;
     std::vector<ParametroFiltro> parametros;
     {
-        std::unique_ptr<FiltroGlobal> dialogo = services.criaFiltroGlobal(this);
+        std::unique_ptr<FiltroGlobal> dialogo = services.createGlobalFilter(this);
         dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
         dialogo->Criterio = ULTIMO_CRITERIO_Filtro;
         dialogo->CONDICAO_EXTRA = oculto ? condicao : ULTIMA_CONDICAO_EXTRA;
@@ -284,7 +284,7 @@ void TF_EntryGrid2::B_PrintClick() {
     if (!grid) {
         return;
     }
-    const auto& cria = Grid ? services.criaListagem : services.criaListagem5;
+    const auto& cria = Grid ? services.createListing : services.createListing5;
     if (!cria) {
         throw std::runtime_error("A listagem não está disponível");
     }
@@ -330,7 +330,6 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     const std::vector<std::string> modifica = atualizacao->ModifySQL;
     try {
         data::Query q;
-        q.DatabaseName = "Data_Base";
         q.SetSQL({"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
                   " WHERE " + pChaveUnica + " = :pChaveUnica"});
         for (std::size_t i = 0; i < q.Params().Count(); ++i) {

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "pesquisa_services.h"
 #include "ui/data_controls.h"
 #include "ui/dialog_service.h"

@@ -9,8 +9,9 @@
 #include <QMenu>
 #include <QRadioButton>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "pesquisa_sql.h"
+#include "text/strings.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
@@ -25,7 +26,7 @@ namespace {
 data::Param* parametroWordSearch(data::Query& query) {
     for (std::size_t i = 0; i < query.Params().Count(); ++i) {
         data::Param& p = query.Params()[i];
-        if (minusculasAscii(p.Name()) == "wordsearch") {
+        if (text::lowerAscii(p.Name()) == "wordsearch") {
             return &p;
         }
     }
@@ -82,7 +83,7 @@ void TF_PesquisaGlobal::retranslateUi() {
 }
 
 std::string TF_PesquisaGlobal::valorWordSearch() const {
-    const std::string t = maiusculasAscii(semBrancos(Word_Search->text().toStdString()));
+    const std::string t = text::upperAscii(text::trim(Word_Search->text().toStdString()));
     if (RadioButton2->isChecked()) {
         return t + "%";
     }

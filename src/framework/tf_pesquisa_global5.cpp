@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "pesquisa_sql.h"
+#include "text/strings.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"
@@ -84,7 +85,7 @@ void TF_PesquisaGlobal5::colunasAbertas() {
     const auto& colunas = DBGrid1->columns();
     for (std::size_t i = 0; i < colunas.size(); ++i) {
         DBGrid1->setColumnHidden(static_cast<int>(i),
-                                 maiusculasAscii(colunas[i].FieldName) == "ROWID");
+                                 text::upperAscii(colunas[i].FieldName) == "ROWID");
     }
 }
 
@@ -97,7 +98,7 @@ void TF_PesquisaGlobal5::abre(std::vector<std::string> sql, int defaultField, in
     m_painelAtivo = style == pgStyle::pgWordSearch;
     if (m_painelAtivo) {
         for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-            if (maiusculasAscii(ComboBox1->itemText(i).toStdString()) == "ROWID") {
+            if (text::upperAscii(ComboBox1->itemText(i).toStdString()) == "ROWID") {
                 ComboBox1->removeItem(i);
             }
         }
@@ -109,8 +110,8 @@ engine::Value TF_PesquisaGlobal5::Open(const std::string& sqlPesquisa, int resul
                                        const std::string& orderField) {
     std::vector<std::string> sql{"SELECT * FROM (", sqlPesquisa, ")", kMarcadorWhere,
                                  kMarcadorOrderBy};
-    if (!semBrancos(orderField).empty()) {
-        sql.push_back("ORDER BY " + nomeEntreAspas(semBrancos(orderField)));
+    if (!text::trim(orderField).empty()) {
+        sql.push_back("ORDER BY " + nomeEntreAspas(text::trim(orderField)));
     }
     abre(std::move(sql), defaultField, defaultOperator, style);
     engine::Value resultado;

@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "pesquisa_sql.h"
+#include "text/strings.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
@@ -182,7 +183,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
 
     pnlMultiplasSelecao->setVisible(p.utilizaMultiplasSelecao);
     m_campoAtivo = p.nomeCampoAtivo;
-    if (m_campoAtivo.empty() && maiusculasAscii(p.Sql).find("ATIVO") != std::string::npos) {
+    if (m_campoAtivo.empty() && text::upperAscii(p.Sql).find("ATIVO") != std::string::npos) {
         m_campoAtivo = "ATIVO";
     }
     pnlAtivo->setVisible(!m_campoAtivo.empty());
@@ -190,8 +191,9 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
          p.DefaultOperator, p.Style);
     const QString padrao = ComboBox1->currentText();
     for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        const std::string nome = maiusculasAscii(ComboBox1->itemText(i).toStdString());
-        if (nome == maiusculasAscii(m_campoAtivo) || (p.utilizaMultiplasSelecao && nome == "SEL")) {
+        const std::string nome = text::upperAscii(ComboBox1->itemText(i).toStdString());
+        if (nome == text::upperAscii(m_campoAtivo) ||
+            (p.utilizaMultiplasSelecao && nome == "SEL")) {
             ComboBox1->removeItem(i);
         }
     }
@@ -201,7 +203,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
     ComboBox1->setCurrentIndex(escolhida >= 0 ? escolhida : (ComboBox1->count() > 0 ? 0 : -1));
     const auto& colunas = DBGrid1->columns();
     for (std::size_t i = 0; i < colunas.size(); ++i) {
-        if (!p.utilizaMultiplasSelecao && maiusculasAscii(colunas[i].FieldName) == "SEL") {
+        if (!p.utilizaMultiplasSelecao && text::upperAscii(colunas[i].FieldName) == "SEL") {
             DBGrid1->setColumnHidden(static_cast<int>(i), true);
         }
     }

@@ -4,17 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "text/strings.h"
+
 namespace nuvra::host {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 }  // namespace
 
@@ -26,7 +20,7 @@ bool GridLocalizer::LoadFromFile(const std::string& path) {
     m_sections.clear();
     std::string line;
     while (std::getline(in, line)) {
-        const std::string t = trim(line);
+        const std::string t = text::trim(line);
         if (t.empty() || t[0] == ';' || t[0] == '#') {
             continue;
         }
@@ -36,7 +30,7 @@ bool GridLocalizer::LoadFromFile(const std::string& path) {
         }
         const auto eq = t.find('=');
         if (eq != std::string::npos && !m_sections.empty()) {
-            m_sections.back().second[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
+            m_sections.back().second[text::trim(t.substr(0, eq))] = text::trim(t.substr(eq + 1));
         }
     }
     return true;

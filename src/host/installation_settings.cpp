@@ -12,18 +12,11 @@
 #include <stdexcept>
 
 #include "nuvra/print_exports.h"
+#include "text/strings.h"
 
 namespace nuvra::host {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 std::chrono::milliseconds milliseconds(const std::string& key, const std::string& text) {
     char* end = nullptr;
@@ -117,7 +110,7 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
     int number = 0;
     while (in && std::getline(in, line)) {
         ++number;
-        const std::string t = trim(line);
+        const std::string t = text::trim(line);
         if (t.empty() || t[0] == '#') {
             continue;
         }
@@ -125,7 +118,7 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
         if (eq == std::string::npos) {
             throw std::runtime_error(path + ":" + std::to_string(number) + ": falta '=' na linha");
         }
-        apply(s, trim(t.substr(0, eq)), trim(t.substr(eq + 1)));
+        apply(s, text::trim(t.substr(0, eq)), text::trim(t.substr(eq + 1)));
     }
     const struct {
         const char* env;

@@ -7,9 +7,7 @@
 namespace nuvra::host {
 
 void LanguageDispatcher::SetActiveLanguage(int language) {
-    if (language < kPortuguese || language > kEnglish) {
-        language = kPortuguese;
-    }
+    language = text::knownLanguage(language);
     if (language == m_active) {
         return;
     }
@@ -32,7 +30,7 @@ int languageFromParameter(const std::string& text) {
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0') {
-        return LanguageDispatcher::kPortuguese;
+        return text::kPortuguese;
     }
     return static_cast<int>(v);
 }

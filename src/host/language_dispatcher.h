@@ -7,23 +7,21 @@
 #include <map>
 #include <string>
 
+#include "text/language.h"
+
 namespace nuvra::host {
 
 class LanguageDispatcher {
 public:
-    static constexpr int kPortuguese = 1;
-    static constexpr int kSpanish = 2;
-    static constexpr int kEnglish = 3;
-
     int ActiveLanguage() const { return m_active; }
-    // Languages outside 1..3 fall back to Portuguese.
+    // Languages other than those of text/language.h fall back to Portuguese.
     void SetActiveLanguage(int language);
 
     int addListener(std::function<void(int)> listener);
     void removeListener(int id);
 
 private:
-    int m_active = kPortuguese;
+    int m_active = text::kPortuguese;
     std::map<int, std::function<void(int)>> m_listeners;
     int m_nextId = 1;
 };

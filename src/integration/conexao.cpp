@@ -9,6 +9,7 @@
 
 #include "data/data_error.h"
 #include "engine/date_time.h"
+#include "text/strings.h"
 
 namespace nuvra::integration {
 
@@ -53,15 +54,6 @@ const char* const kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
 char firstLetter(const std::string& letter) {
     return letter.empty() ? '\0'
                           : static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-}
-
-std::string trim(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
 }
 
 bool containsNoCase(const std::string& text, const std::string& word) {
@@ -273,7 +265,7 @@ Json TConexao::RetornaJsonErro(const std::string& text) {
 }
 
 std::int64_t TConexao::RetornaSequencia(const std::string& name) {
-    const std::string sequence = trim(name);
+    const std::string sequence = text::trim(name);
     const std::string failure = "Sequence " + sequence + " não existe!";
     // The name is written into the statement: only a plain SCHEMA.NAME may.
     const bool plain =
@@ -340,7 +332,7 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
         return renderCompact(RetornaJsonErro("URL API não informado."));
     }
     // Without a service the request would go to the API's base URL.
-    if (trim(AServico).empty()) {
+    if (text::trim(AServico).empty()) {
         throw std::runtime_error(kSemServico);
     }
 
@@ -376,14 +368,14 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
             // document around it, is the result. Never "OK", even when the
             // body says so: a refused document must fail the save.
             std::string result;
-            if (response.status == 403 && trim(response.body).empty()) {
+            if (response.status == 403 && text::trim(response.body).empty()) {
                 result = renderCompact(RetornaJsonErro("403 : Permissão negada"));
             } else if (containsNoCase(response.body, "ERRO")) {
                 result = response.body;
             } else {
                 result = renderCompact(RetornaJsonErro(
-                    trim(response.body).empty() ? "HTTP " + std::to_string(response.status)
-                                                : response.body));
+                    text::trim(response.body).empty() ? "HTTP " + std::to_string(response.status)
+                                                      : response.body));
             }
             // The peer's answer is logged as received, so the log tells why.
             GravaLogIntegracao(AServico, identificador,

@@ -3,63 +3,19 @@
 // through to the error window.
 #include "suprimentos_data.h"
 
-#include <locale.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cwctype>
 
+#include "data/field.h"
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
+#include "text/strings.h"
 #include "text/utf8.h"
 
 namespace nuvra::materials {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-// Upper case of UTF-8 text for every letter, accented ones included.
-std::string upperUtf8(const std::string& text) {
-    // Freed when the plug-in is unloaded.
-    static const struct OwnedLocale {
-        locale_t handle = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-        ~OwnedLocale() {
-            if (handle != static_cast<locale_t>(nullptr)) {
-                freelocale(handle);
-            }
-        }
-    } owned;
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const text::Utf8Char c = text::decodeUtf8At(text, i);
-        if (c.codePoint == 0xFFFD || owned.handle == static_cast<locale_t>(nullptr)) {
-            out += c.bytes;  // kept as it is
-        } else {
-            text::appendUtf8(out, static_cast<char32_t>(
-                                      towupper_l(static_cast<wint_t>(c.codePoint), owned.handle)));
-        }
-        i += c.bytes.size();
-    }
-    return out;
-}
-
-std::unique_ptr<data::Query> consulta(std::vector<std::string> lines) {
-    auto q = std::make_unique<data::Query>();
-    q->SetSQL(std::move(lines));
-    return q;
-}
-
-bool vazio(data::Field& f) {
-    return f.IsNull() || trim(f.AsString()).empty();
-}
 
 std::string inteiro(std::int64_t v) {
     return std::to_string(v);
@@ -163,13 +119,13 @@ void SuprimentosData::Pesquisar(const std::string& campo, const std::string& ope
     } fim{RealizandoConsulta};
     SQLMaterial = listStatement();
     m_temPesquisa = false;
-    const std::string texto = trim(conteudo);
+    const std::string texto = text::trim(conteudo);
     if (text::utf8Length(texto) == 1 && (campo == "Data Criação" || campo == "Data Alteração")) {
         m_hooks.ErrorBox("Conteúdo muito pequeno para pesquisa por Data. Por favor, verifique!");
         return;
     }
     if (!texto.empty()) {
-        const Predicado p = predicado(operador, upperUtf8(texto));
+        const Predicado p = predicado(operador, text::upper(texto));
         SQLMaterial.push_back(" AND " + NomeCampo(campo, Tipo) + " " + p.condicao);
         m_conteudo = p.valor;
         m_temPesquisa = true;
@@ -238,7 +194,7 @@ std::string SuprimentosData::LegendaBloqueio() {
 }
 
 SuprimentosData::Faixas SuprimentosData::lerFaixas() {
-    auto q = consulta(
+    auto q = db::newQuery(
         {"select c.FAIXA_NUMERICA_SUPRIMENTO_INI, c.FAIXA_NUMERICA_SUPRIMENTO_FIM, "
          "c.FAIXA_NUMERICA_SERVICO_INI, c.FAIXA_NUMERICA_SERVICO_FIM from NUVRA.CONFIG_NUVRA c"});
     q->Open();
@@ -306,13 +262,13 @@ std::int64_t SuprimentosData::proximoCodigo() {
         material ? "FAIXA_NUMERICA_SUPRIMENTO_FIM" : "FAIXA_NUMERICA_SERVICO_FIM";
     const std::string ini =
         material ? "FAIXA_NUMERICA_SUPRIMENTO_INI" : "FAIXA_NUMERICA_SERVICO_INI";
-    auto q =
-        consulta({"select max(p.CODIGO_MATERIAL)+1 as CODIGO_MATERIAL from NUVRA_MAT.V_MATERIAL p "
-                  "where p.CODIGO_MATERIAL <= (select a." +
-                  fim +
-                  " from nuvra.config_nuvra a) "
-                  "and p.CODIGO_MATERIAL >= (select a." +
-                  ini + " from nuvra.config_nuvra a)"});
+    auto q = db::newQuery(
+        {"select max(p.CODIGO_MATERIAL)+1 as CODIGO_MATERIAL from NUVRA_MAT.V_MATERIAL p "
+         "where p.CODIGO_MATERIAL <= (select a." +
+         fim +
+         " from nuvra.config_nuvra a) "
+         "and p.CODIGO_MATERIAL >= (select a." +
+         ini + " from nuvra.config_nuvra a)"});
     q->Open();
     return q->IsEmpty() ? 0 : q->FieldByName("CODIGO_MATERIAL").AsInteger();
 }
@@ -353,7 +309,7 @@ void SuprimentosData::Q_MaterialAfterInsert(data::Query& q) {
 
 void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
     // 1. Label layout.
-    const std::string layout = trim(m_hooks.LayoutFieldText());
+    const std::string layout = text::trim(m_hooks.LayoutFieldText());
     if (!layout.empty() && db::LayoutExpAtivo(std::strtod(layout.c_str(), nullptr)) == 0) {
         m_hooks.ErrorBox("O Layout (" + layout + ") encontra-se inativo! Por favor, verifique! ");
         m_hooks.FocusDetail("", "ID_LAYOUT_EXP");
@@ -369,7 +325,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
     // 3, 4, 7. Fiscal identifiers from their codes.
     auto idPorCodigo = [&](const std::string& sql, const std::string& param,
                            const std::string& codeField, const std::string& idField) {
-        auto c = consulta({sql});
+        auto c = db::newQuery({sql});
         c->ParamByName(param).SetValue(q.FieldByName(codeField).Value());
         c->Open();
         q.FieldByName(idField).SetValue(c->IsEmpty() ? engine::Value() : c->Fields(0).Value());
@@ -384,7 +340,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
         "cod_cofins", "codigo_cofins", "id_classificacao_cofins");
     // 5. Group active.
     {
-        auto g = consulta(
+        auto g = db::newQuery(
             {"select /*PRG# 1731*/ ativo from nuvra_mat.grupo g where codigo_familia = :familia "
              "and codigo_grupo = :grupo"});
         g->ParamByName("familia").SetValue(q.FieldByName("CODIGO_FAMILIA").Value());
@@ -395,12 +351,12 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
         }
     }
     // 6. Return type.
-    if (vazio(q.FieldByName("codigo_tipo_devolucao"))) {
+    if (data::isBlank(q.FieldByName("codigo_tipo_devolucao"))) {
         q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").Clear();
     } else {
-        auto t =
-            consulta({"SELECT /*PRG# 1731*/ id_tipo_devolucao FROM nuvra_mat.tipo_devolucao WHERE "
-                      "codigo_empresa = :EMPRESA AND codigo_tipo_devolucao = :CODIGO"});
+        auto t = db::newQuery(
+            {"SELECT /*PRG# 1731*/ id_tipo_devolucao FROM nuvra_mat.tipo_devolucao WHERE "
+             "codigo_empresa = :EMPRESA AND codigo_tipo_devolucao = :CODIGO"});
         t->ParamByName("EMPRESA").SetAsInteger(db::EmpresaAtual());
         t->ParamByName("CODIGO").SetValue(q.FieldByName("codigo_tipo_devolucao").Value());
         t->Open();
@@ -414,7 +370,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
         "codigo_classificacao = :cod_classificacao",
         "cod_classificacao", "codigo_classificacao_fiscal", "id_classificacao_fiscal");
     // 8. ICMS group.
-    if (vazio(q.FieldByName("codigo_grupo_icms"))) {
+    if (data::isBlank(q.FieldByName("codigo_grupo_icms"))) {
         q.FieldByName("SEQUENCIAL_GRUPO_ICMS").Clear();
     } else {
         q.FieldByName("SEQUENCIAL_GRUPO_ICMS")
@@ -423,18 +379,18 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
                                      q.FieldByName("codigo_grupo_icms").Value()));
     }
     // 9. Default warehouse.
-    if (vazio(q.FieldByName("CODIGO_ALMOXARIFADO"))) {
+    if (data::isBlank(q.FieldByName("CODIGO_ALMOXARIFADO"))) {
         advertencia("É obrigatório informar o Almoxarifado Padrão!", "Estoque",
                     "CODIGO_ALMOXARIFADO");
     }
     // 10. ANP code.
     data::Field& anp = q.FieldByName("CODIGO_PRODUTO_ANP");
-    if (!vazio(anp) && text::utf8Length(anp.AsString()) != 9) {
+    if (!data::isBlank(anp) && text::utf8Length(anp.AsString()) != 9) {
         m_hooks.ErrorBox("O código de produto ANP deve ter 9 posições! Por favor, verifique!");
         m_hooks.FocusDetail("", "CODIGO_PRODUTO_ANP");
         throw SilentAbort();
     }
-    if (vazio(anp)) {
+    if (data::isBlank(anp)) {
         q.FieldByName("ANP_PERCENTUAL_MIXGN").Clear();
         q.FieldByName("DESCRICAO_PRODUTO_ANP").Clear();
     }
@@ -455,13 +411,13 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
     }
     // 13. EFD type and NCM.
     if (tipo == "M") {
-        const std::string efd = trim(q.FieldByName("CODIGO_TIPO_EFD").AsString());
+        const std::string efd = text::trim(q.FieldByName("CODIGO_TIPO_EFD").AsString());
         if (efd.empty()) {
             recusa("É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!");
         }
         const engine::Value obrigatorio = db::BuscaConfig("obrigatorio_ncm");
         const std::string regra = obrigatorio.isNull() ? std::string() : obrigatorio.asText();
-        const bool semNcm = vazio(q.FieldByName("CODIGO_NCM"));
+        const bool semNcm = data::isBlank(q.FieldByName("CODIGO_NCM"));
         if (regra == "T" && semNcm) {
             recusa(
                 "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na "
@@ -488,8 +444,8 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
             // The peer learns of a material once: a new one whose first save was refused is
             // back in edit, and is still new to the peer until its row is stored.
             auto gravado =
-                consulta({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
-                          "codigo_material = :codigo_material"});
+                db::newQuery({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
+                              "codigo_material = :codigo_material"});
             gravado->ParamByName("codigo_material")
                 .SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
             gravado->Open();
@@ -501,7 +457,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
 
 void SuprimentosData::Q_MaterialAfterPost(data::Query& q) {
     // 1. The EFD type, for services too.
-    if (vazio(q.FieldByName("CODIGO_TIPO_EFD"))) {
+    if (data::isBlank(q.FieldByName("CODIGO_TIPO_EFD"))) {
         m_hooks.ErrorBox("O campo \"TIPO\" da aba EFD precisa ser informado, verifique !");
         if (m_hooks.DetailShowing()) {
             m_hooks.FocusDetail("Fiscal", "CODIGO_TIPO_EFD");
@@ -520,15 +476,15 @@ void SuprimentosData::Q_MaterialAfterPost(data::Query& q) {
     q.ApplyUpdates();
     q.CommitUpdates();
     // 4. The default warehouse's stock row.
-    if (!vazio(q.FieldByName("codigo_almoxarifado"))) {
+    if (!data::isBlank(q.FieldByName("codigo_almoxarifado"))) {
         criaEstoqueAlmoxarifadoPadrao(q);
     }
 }
 
 void SuprimentosData::atualizaProdutos(data::Query& q) {
     const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
-    auto produto =
-        consulta({"select * from nuvra_ven.produto where codigo_material = " + inteiro(codigo)});
+    auto produto = db::newQuery(
+        {"select * from nuvra_ven.produto where codigo_material = " + inteiro(codigo)});
     produto->Open();
     if (!produto->IsEmpty()) {
         for (const char* f : {"ID_TIPO_ITEM_EFD", "ID_GENERO_ITEM", "ID_CLASSIFICACAO_ITEM_NFE"}) {
@@ -544,7 +500,7 @@ void SuprimentosData::atualizaProdutos(data::Query& q) {
             }
         }
     }
-    auto upd = consulta(
+    auto upd = db::newQuery(
         {"UPDATE NUVRA_VEN.PRODUTO SET DESCRICAO = :DESCRICAO, DESCRICAO_FATURAMENTO = "
          ":FATURAMENTO, "
          "CODIGO_IDENTIFICACAO = :CODIGO_IDENTIFICACAO, CODIGO_MARCA = :CODIGO_MARCA, "
@@ -596,7 +552,7 @@ void SuprimentosData::criaEstoqueAlmoxarifadoPadrao(data::Query& q) {
     if (existeAlmoxarifadoEstoque) {
         return;
     }
-    auto ins = consulta(
+    auto ins = db::newQuery(
         {"INSERT /*PRG# 1731*/ INTO NUVRA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
          "CODIGO_UNIDADE_MEDIDA, CODIGO_IDENTIFICACAO, XYZ) VALUES(:CODIGO_MATERIAL, "
          ":CODIGO_ALMOXARIFADO, :CODIGO_UNIDADE_MEDIDA, :CODIGO_IDENTIFICACAO, :XYZ)"});
@@ -615,15 +571,15 @@ void SuprimentosData::Q_MaterialBeforeDelete(data::Query& q) {
     // stop the delete (the server decides whether the material may go).
     try {
         auto estoque =
-            consulta({"SELECT /*PRG# 1733*/ CODIGO_ALMOXARIFADO FROM NUVRA_MAT.ESTOQUE WHERE "
-                      "CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+            db::newQuery({"SELECT /*PRG# 1733*/ CODIGO_ALMOXARIFADO FROM NUVRA_MAT.ESTOQUE WHERE "
+                          "CODIGO_MATERIAL = :CODIGO_MATERIAL"});
         estoque->ParamByName("CODIGO_MATERIAL").SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
         estoque->Open();
         if (!estoque->IsEmpty()) {
             auto del =
-                consulta({"DELETE /*PRG# 1733*/ FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = "
-                          ":CODIGO_MATERIAL "
-                          "AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
+                db::newQuery({"DELETE /*PRG# 1733*/ FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = "
+                              ":CODIGO_MATERIAL "
+                              "AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
             del->ParamByName("CODIGO_MATERIAL").SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
             del->ParamByName("CODIGO_ALMOXARIFADO").SetValue(estoque->Fields(0).Value());
             del->ExecSQL();

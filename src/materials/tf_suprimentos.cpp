@@ -24,8 +24,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "framework/tf_motivo_bloqueio.h"
 #include "materials/tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
@@ -541,7 +541,7 @@ bool TF_Suprimentos::DetailShowing() const {
 
 void TF_Suprimentos::FocusDetail(const std::string& page, const std::string& field) {
     if (m_detalhe) {
-        m_detalhe->FocaCampo(page, field);
+        m_detalhe->focusField(page, field);
     }
 }
 
@@ -551,7 +551,7 @@ std::string TF_Suprimentos::LayoutFieldText() const {
 
 void TF_Suprimentos::ReopenWarehouses() {
     if (m_detalhe) {
-        m_detalhe->AbreAlmoxarifados();
+        m_detalhe->reopenWarehouses();
     }
 }
 

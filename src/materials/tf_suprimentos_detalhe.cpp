@@ -17,8 +17,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/field.h"
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "engine/date_time.h"
 #include "framework/pesquisa_services.h"
 #include "integration/produtos.h"
@@ -37,13 +38,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::unique_ptr<data::Query> consulta(const std::string& sql) {
-    auto q = std::make_unique<data::Query>();
-    q->DatabaseName = "Data_Base";
-    q->SetSQLText(sql);
-    return q;
-}
-
 void erro(const std::string& text) {
     ui::DialogService::error(qs(text));
     throw SilentAbort();
@@ -51,10 +45,6 @@ void erro(const std::string& text) {
 
 ui::GridColumn coluna(const char* campo, const QString& titulo) {
     return ui::GridColumn{campo, titulo, 0, {}, true};
-}
-
-bool vazio(const data::Field& f) {
-    return f.IsNull() || f.AsString().find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace
@@ -65,11 +55,6 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     setObjectName(QStringLiteral("F_SuprimentosDetalhe"));
     CodigoPrograma = kProgramaDetalhe;
     resize(820, 600);
-    for (data::Query* q : {&Q_Conversao_Unidade, &Q_Unidade_Equivalente, &Q_Enderecamento,
-                           &Q_Estoque, &Q_Informativo, &Q_Fornecimento, &Q_Observacao_Material,
-                           &Q_Produto, &Q_Historico, &Q_Bloqueio}) {
-        q->DatabaseName = "Data_Base";
-    }
     Q_Conversao_Unidade.SetSQLText(
         "SELECT /*PRG# 1733*/ V_CONVERSAO_UNIDADE.*, DECODE(UNIDADE_DEFAULT,0,'Não','Sim') "
         "DESCRICAO_DEFAULT FROM NUVRA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = "
@@ -650,7 +635,7 @@ void TF_SuprimentosDetalhe::abreSubRegistros() {
     lblUltimaSaida->setText(qs(Q_Informativo.FieldByName("ULTIMA_SAIDA").AsString()));
     // "Estoque" re-reads them on entering, but a rule may bring the page up without that.
     AbreEstoque();
-    AbreAlmoxarifados();
+    reopenWarehouses();
 }
 
 void TF_SuprimentosDetalhe::Grava() {
@@ -669,7 +654,7 @@ void TF_SuprimentosDetalhe::releGradesAposReversao() {
         return;
     }
     for (const auto& rele : std::initializer_list<std::function<void()>>{
-             [this] { abre(Q_Fornecimento); }, [this] { AbreAlmoxarifados(); },
+             [this] { abre(Q_Fornecimento); }, [this] { reopenWarehouses(); },
              [this] { AbreEstoque(); }}) {
         // The save's own error is what the user must see; a grid that cannot be read
         // now is read again on the next visit.
@@ -742,7 +727,7 @@ void TF_SuprimentosDetalhe::PageControl1Change() {
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabEstoque) {
         AbreEstoque();
-        AbreAlmoxarifados();
+        reopenWarehouses();
     } else if (atual == TabCompra) {
         GravacaoIntermediaria(true);
         abre(Q_Conversao_Unidade);
@@ -776,16 +761,16 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
 
     abre(Q_Fornecimento);
     if (Q_Fornecimento.IsEmpty()) {
-        auto insere = consulta(
-            "INSERT /*PRG# 1733*/ INTO NUVRA_MAT.Material_Fornecedor "
-            "(sequencial_material_fornecedor, codigo_fornecedor, codigo_material, descricao, "
-            "codigo_unidade_medida, codigo_material_fornecedor) SELECT "
-            "nuvra_mat.sq_material_fornecedor.nextval, gf.codigo_fornecedor, :codigo_material, "
-            ":descricao, :codigo_unidade_medida, :codigo_material FROM NUVRA_MAT.Grupo_Fornecedor "
-            "gf WHERE gf.codigo_familia = :codigo_familia AND gf.codigo_grupo = :codigo_grupo "
-            "AND NOT EXISTS (select 1 from nuvra_mat.material_fornecedor mf where "
-            "mf.codigo_material = :codigo_material and mf.codigo_fornecedor = "
-            "gf.codigo_fornecedor)");
+        auto insere = db::newQuery(
+            {"INSERT /*PRG# 1733*/ INTO NUVRA_MAT.Material_Fornecedor "
+             "(sequencial_material_fornecedor, codigo_fornecedor, codigo_material, descricao, "
+             "codigo_unidade_medida, codigo_material_fornecedor) SELECT "
+             "nuvra_mat.sq_material_fornecedor.nextval, gf.codigo_fornecedor, :codigo_material, "
+             ":descricao, :codigo_unidade_medida, :codigo_material FROM NUVRA_MAT.Grupo_Fornecedor "
+             "gf WHERE gf.codigo_familia = :codigo_familia AND gf.codigo_grupo = :codigo_grupo "
+             "AND NOT EXISTS (select 1 from nuvra_mat.material_fornecedor mf where "
+             "mf.codigo_material = :codigo_material and mf.codigo_fornecedor = "
+             "gf.codigo_fornecedor)"});
         insere->ParamByName("codigo_material").SetValue(codigo);
         insere->ParamByName("descricao").SetValue(m_material.FieldByName("NOME").Value());
         insere->ParamByName("codigo_unidade_medida")
@@ -799,9 +784,9 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
     }
 
     if (Tag == 0) {
-        auto padrao = consulta(
-            "SELECT /*PRG# 1733*/ * FROM NUVRA_MAT.Conversao_Unidade WHERE (codigo_material = "
-            ":material AND unidade_default = 1)");
+        auto padrao = db::newQuery(
+            {"SELECT /*PRG# 1733*/ * FROM NUVRA_MAT.Conversao_Unidade WHERE (codigo_material = "
+             ":material AND unidade_default = 1)"});
         padrao->ParamByName("material").SetValue(codigo);
         padrao->Open();
         if (padrao->IsEmpty()) {
@@ -871,7 +856,7 @@ void TF_SuprimentosDetalhe::descricao(const std::string& tabela, const std::stri
             f.SetValue(v);
         }
     };
-    if (vazio(codigo)) {
+    if (data::isBlank(codigo)) {
         escreve(destino, engine::Value());
         if (!idDestino.empty()) {
             escreve(idDestino, engine::Value());
@@ -892,9 +877,9 @@ void TF_SuprimentosDetalhe::DBEdit1Exit(QWidget*) {
     if (!DBEdit1->isEnabled() || !novo) {
         return;
     }
-    auto existe = consulta(
-        "select /*PRG# 1731*/ 1 from nuvra_mat.material  where codigo_material = "
-        ":codigo_material ");
+    auto existe =
+        db::newQuery({"select /*PRG# 1731*/ 1 from nuvra_mat.material  where codigo_material = "
+                      ":codigo_material "});
     existe->ParamByName("codigo_material")
         .SetValue(m_material.FieldByName("CODIGO_MATERIAL").Value());
     existe->Open();
@@ -909,15 +894,15 @@ void TF_SuprimentosDetalhe::DBEdit1Exit(QWidget*) {
 
 void TF_SuprimentosDetalhe::DBEdit4Exit(QWidget*) {
     const data::Field& codigo = m_material.FieldByName("CODIGO_FAMILIA");
-    if (vazio(codigo)) {
+    if (data::isBlank(codigo)) {
         return;
     }
-    auto familia = consulta(
-        "SELECT F.* ,L.CODIGO_LINHA ,G.CODIGO_GRUPO_ICMS ,T.CODIGO_TIPO_EFD FROM "
-        "NUVRA_MAT.FAMILIA F ,NUVRA_VEN.LINHA L ,NUVRA_VEN.GRUPO_ICMS G ,NUVRA_FIS.TIPO_ITEM_EFD "
-        "T WHERE T.ID_TIPO_ITEM_EFD(+) = F.ID_TIPO_ITEM_EFD AND G.SEQUENCIAL_GRUPO_ICMS(+) = "
-        "F.SEQUENCIAL_GRUPO_ICMS AND L.SEQUENCIAL_LINHA(+) = F.SEQUENCIAL_LINHA AND "
-        "F.CODIGO_FAMILIA = :CODIGO_FAMILIA");
+    auto familia = db::newQuery(
+        {"SELECT F.* ,L.CODIGO_LINHA ,G.CODIGO_GRUPO_ICMS ,T.CODIGO_TIPO_EFD FROM "
+         "NUVRA_MAT.FAMILIA F ,NUVRA_VEN.LINHA L ,NUVRA_VEN.GRUPO_ICMS G ,NUVRA_FIS.TIPO_ITEM_EFD "
+         "T WHERE T.ID_TIPO_ITEM_EFD(+) = F.ID_TIPO_ITEM_EFD AND G.SEQUENCIAL_GRUPO_ICMS(+) = "
+         "F.SEQUENCIAL_GRUPO_ICMS AND L.SEQUENCIAL_LINHA(+) = F.SEQUENCIAL_LINHA AND "
+         "F.CODIGO_FAMILIA = :CODIGO_FAMILIA"});
     familia->ParamByName("CODIGO_FAMILIA").SetValue(codigo.Value());
     familia->Open();
     if (familia->IsEmpty()) {
@@ -957,15 +942,15 @@ void TF_SuprimentosDetalhe::DBEdit4Exit(QWidget*) {
 }
 
 void TF_SuprimentosDetalhe::DBEdit5Exit(QWidget*) {
-    if (vazio(m_material.FieldByName("CODIGO_FAMILIA"))) {
+    if (data::isBlank(m_material.FieldByName("CODIGO_FAMILIA"))) {
         if (!m_material.FieldByName("GRUPO").IsNull()) {
             m_material.FieldByName("GRUPO").Clear();
         }
         return;
     }
-    auto grupo = consulta(
-        "select /*PRG# 1733*/ nome, ativo from nuvra_mat.grupo g  where codigo_familia = "
-        ":familia    and codigo_grupo   = :grupo ");
+    auto grupo = db::newQuery(
+        {"select /*PRG# 1733*/ nome, ativo from nuvra_mat.grupo g  where codigo_familia = "
+         ":familia    and codigo_grupo   = :grupo "});
     grupo->ParamByName("familia").SetValue(m_material.FieldByName("CODIGO_FAMILIA").Value());
     grupo->ParamByName("grupo").SetValue(m_material.FieldByName("CODIGO_GRUPO").Value());
     grupo->Open();
@@ -981,14 +966,14 @@ void TF_SuprimentosDetalhe::DBEdit5Exit(QWidget*) {
 }
 
 void TF_SuprimentosDetalhe::ClassificacaoFiscalExit(QWidget*) {
-    if (vazio(m_material.FieldByName("CODIGO_CLASSIFICACAO_FISCAL"))) {
+    if (data::isBlank(m_material.FieldByName("CODIGO_CLASSIFICACAO_FISCAL"))) {
         m_material.FieldByName("DESCRICAO_CLASSIFICACAO_FISCAL").Clear();
         m_material.FieldByName("CODIGO_NCM").Clear();
         return;
     }
-    auto c = consulta(
-        "SELECT /*PRG# 1733*/ SUBSTR(DESCRICAO,1,255) DESCRICAO, ID_CLASSIFICACAO_FISCAL, "
-        "CODIGO_NCM FROM NUVRA_FIS.CLASSIFICACAO_FISCAL WHERE CODIGO_CLASSIFICACAO = :codigo");
+    auto c = db::newQuery(
+        {"SELECT /*PRG# 1733*/ SUBSTR(DESCRICAO,1,255) DESCRICAO, ID_CLASSIFICACAO_FISCAL, "
+         "CODIGO_NCM FROM NUVRA_FIS.CLASSIFICACAO_FISCAL WHERE CODIGO_CLASSIFICACAO = :codigo"});
     c->ParamByName("codigo").SetValue(
         m_material.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value());
     c->Open();
@@ -1001,13 +986,13 @@ void TF_SuprimentosDetalhe::ClassificacaoFiscalExit(QWidget*) {
 }
 
 void TF_SuprimentosDetalhe::TipoDevolucaoExit(QWidget*) {
-    if (vazio(m_material.FieldByName("CODIGO_TIPO_DEVOLUCAO"))) {
+    if (data::isBlank(m_material.FieldByName("CODIGO_TIPO_DEVOLUCAO"))) {
         m_material.FieldByName("DESCRICAO_TIPO_DEVOLUCAO").Clear();
         return;
     }
-    auto c = consulta(
-        "SELECT /*PRG# 1733*/ DESCRICAO FROM NUVRA_MAT.TIPO_DEVOLUCAO WHERE "
-        "CODIGO_TIPO_DEVOLUCAO = :codigo");
+    auto c =
+        db::newQuery({"SELECT /*PRG# 1733*/ DESCRICAO FROM NUVRA_MAT.TIPO_DEVOLUCAO WHERE "
+                      "CODIGO_TIPO_DEVOLUCAO = :codigo"});
     c->ParamByName("codigo").SetValue(m_material.FieldByName("CODIGO_TIPO_DEVOLUCAO").Value());
     c->Open();
     m_material.FieldByName("DESCRICAO_TIPO_DEVOLUCAO")
@@ -1030,7 +1015,7 @@ void TF_SuprimentosDetalhe::AnpExit(QWidget*) {
     if (!m_material.Active()) {
         return;
     }
-    const bool temCodigo = !vazio(m_material.FieldByName("CODIGO_PRODUTO_ANP"));
+    const bool temCodigo = !data::isBlank(m_material.FieldByName("CODIGO_PRODUTO_ANP"));
     if (!temCodigo) {
         for (const char* campo : {"ANP_PERCENTUAL_MIXGN", "DESCRICAO_PRODUTO_ANP"}) {
             if (!m_material.FieldByName(campo).IsNull()) {
@@ -1074,13 +1059,13 @@ void TF_SuprimentosDetalhe::PapelImuneClick() {
 }
 
 void TF_SuprimentosDetalhe::CodigoBarraExit(QWidget*) {
-    if (!vazio(m_material.FieldByName("CODIGO_BARRA")) &&
-        vazio(m_material.FieldByName("PADRAO_CODIGO_BARRA"))) {
+    if (!data::isBlank(m_material.FieldByName("CODIGO_BARRA")) &&
+        data::isBlank(m_material.FieldByName("PADRAO_CODIGO_BARRA"))) {
         m_material.FieldByName("PADRAO_CODIGO_BARRA").SetAsString("UI");
     }
 }
 
-void TF_SuprimentosDetalhe::FocaCampo(const std::string& page, const std::string& field) {
+void TF_SuprimentosDetalhe::focusField(const std::string& page, const std::string& field) {
     try {
         const auto pagina = m_paginas.find(page);
         if (pagina != m_paginas.end()) {
@@ -1091,7 +1076,7 @@ void TF_SuprimentosDetalhe::FocaCampo(const std::string& page, const std::string
             }
             if (pagina->second == TabEstoque) {
                 AbreEstoque();
-                AbreAlmoxarifados();
+                reopenWarehouses();
             }
         }
         const auto campo = m_campos.find(field);

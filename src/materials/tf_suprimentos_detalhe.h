@@ -238,8 +238,8 @@ public:
     void CodigoBarraExit(QWidget* sender);
 
     // For the data set's rules: a page ("Geral", "Estoque", "Fiscal" or empty) and a field.
-    void FocaCampo(const std::string& page, const std::string& field);
-    void AbreAlmoxarifados();
+    void focusField(const std::string& page, const std::string& field);
+    void reopenWarehouses();
 
     int Tag = 0;
 

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <memory>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "materials/unidades_medida.h"
+#include "text/strings.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
 #include "ui/speed_button.h"
@@ -17,14 +18,6 @@
 namespace nuvra::materials {
 
 namespace {
-
-std::string semBrancos(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) {
-        return {};
-    }
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 }  // namespace
 
@@ -101,9 +94,9 @@ bool TF_SuprimentosDetalheConversaoUnidade::UnidadePrincipal() const {
         return false;
     }
     const std::string unidade =
-        semBrancos(m_conversao.FieldByName("UNIDADE_MEDIDA_CONVERSAO").AsString());
+        text::trim(m_conversao.FieldByName("UNIDADE_MEDIDA_CONVERSAO").AsString());
     return !unidade.empty() &&
-           unidade == semBrancos(m_material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
+           unidade == text::trim(m_material.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString());
 }
 
 void TF_SuprimentosDetalheConversaoUnidade::FormShow() {
@@ -144,7 +137,6 @@ void TF_SuprimentosDetalheConversaoUnidade::VerificaUnidadePadrao() {
         chave = unidade.Value();
     }
     auto outra = std::make_unique<data::Query>();
-    outra->DatabaseName = "Data_Base";
     outra->SetSQLText(
         "SELECT *  FROM NUVRA_MAT.Conversao_Unidade  WHERE (codigo_material = :material   AND  "
         "unidade_medida_conversao <> :unidade    AND  unidade_default = 1)");

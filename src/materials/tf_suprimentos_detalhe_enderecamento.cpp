@@ -9,9 +9,10 @@
 #include <QLabel>
 #include <memory>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
+#include "text/strings.h"
 #include "ui/dialog_service.h"
 #include "ui/speed_button.h"
 
@@ -20,21 +21,6 @@ namespace nuvra::materials {
 namespace {
 
 constexpr int kPrograma = 1733;
-
-std::unique_ptr<data::Query> consulta(const std::string& sql) {
-    auto q = std::make_unique<data::Query>();
-    q->DatabaseName = "Data_Base";
-    q->SetSQLText(sql);
-    return q;
-}
-
-std::string semBrancos(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // Writes only a changed value, so that a lookup does not mark the row as changed.
 void escreve(data::Query& q, const std::string& campo, const engine::Value& valor) {
@@ -190,10 +176,10 @@ void TF_SuprimentosDetalheEnderecamento::AlmoxarifadoExit(QWidget*) {
 
 TF_SuprimentosDetalheEnderecamento::Endereco TF_SuprimentosDetalheEnderecamento::localizaEndereco(
     const std::string& texto, const engine::Value& almoxarifado) const {
-    auto q = consulta(
-        "select Descricao \"Descrição\", id_endereco_almoxarifado \"Código\", nvl(ativo,1)Status "
-        "from nuvra_mat.endereco_almoxarifado where descricao = :enderecamento and "
-        "codigo_almoxarifado = :codigo_almoxarifado");
+    auto q = db::newQuery(
+        {"select Descricao \"Descrição\", id_endereco_almoxarifado \"Código\", nvl(ativo,1)Status "
+         "from nuvra_mat.endereco_almoxarifado where descricao = :enderecamento and "
+         "codigo_almoxarifado = :codigo_almoxarifado"});
     q->ParamByName("enderecamento").SetAsString(texto);
     q->ParamByName("codigo_almoxarifado").SetValue(almoxarifado);
     q->Open();
@@ -217,7 +203,7 @@ void TF_SuprimentosDetalheEnderecamento::recusaEnderecoInativo(const std::string
 
 void TF_SuprimentosDetalheEnderecamento::EnderecamentoExit(QWidget*) {
     const std::string texto = m_enderecamento.FieldByName("ENDERECAMENTO").AsString();
-    if (semBrancos(texto).empty()) {
+    if (text::trim(texto).empty()) {
         return;
     }
     const Endereco e =
@@ -235,10 +221,10 @@ void TF_SuprimentosDetalheEnderecamento::EnderecamentoExit(QWidget*) {
 }
 
 void TF_SuprimentosDetalheEnderecamento::Q_EnderecamentoBeforePost() {
-    auto almoxarifado = consulta(
-        "select /*PRG# 1733*/ Nome \"Nome\", codigo_almoxarifado \"Código\"  from "
-        "nuvra_mat.v_almoxarifado   WHERE nuvra.permissao_empresa(codigo_empresa) = 1    and "
-        "codigo_almoxarifado   = :codigo ");
+    auto almoxarifado = db::newQuery(
+        {"select /*PRG# 1733*/ Nome \"Nome\", codigo_almoxarifado \"Código\"  from "
+         "nuvra_mat.v_almoxarifado   WHERE nuvra.permissao_empresa(codigo_empresa) = 1    and "
+         "codigo_almoxarifado   = :codigo "});
     const engine::Value codigo = m_enderecamento.FieldByName("CODIGO_ALMOXARIFADO").Value();
     almoxarifado->ParamByName("codigo").SetValue(codigo);
     almoxarifado->Open();

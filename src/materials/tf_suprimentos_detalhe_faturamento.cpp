@@ -14,8 +14,9 @@
 #include <string>
 
 #include "data/database.h"
+#include "data/field.h"
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "materials/produto_statements.h"
 #include "tf_suprimentos_detalhe.h"
@@ -26,17 +27,6 @@
 namespace nuvra::materials {
 
 namespace {
-
-std::unique_ptr<data::Query> consulta(const std::string& sql) {
-    auto q = std::make_unique<data::Query>();
-    q->DatabaseName = "Data_Base";
-    q->SetSQLText(sql);
-    return q;
-}
-
-bool vazio(const data::Field& f) {
-    return f.IsNull() || f.AsString().find_first_not_of(' ') == std::string::npos;
-}
 
 bool editando(const data::Query& q) {
     return q.State() == data::DataSetState::Insert || q.State() == data::DataSetState::Edit;
@@ -208,7 +198,7 @@ void TF_SuprimentosDetalhe::Q_ProdutoAfterInsert(data::Query& q) {
         copia(campo, campo);
     }
     copia("MARCA", "DESCRICAO_MARCA");
-    if (vazio(q.FieldByName("descricao_faturamento"))) {
+    if (data::isBlank(q.FieldByName("descricao_faturamento"))) {
         copia("descricao_faturamento", "NOME");
     }
     const engine::Value familia = m.FieldByName("CODIGO_FAMILIA").Value();
@@ -284,16 +274,16 @@ void TF_SuprimentosDetalhe::Q_ProdutoAfterInsert(data::Query& q) {
 void TF_SuprimentosDetalhe::Q_ProdutoBeforePost(data::Query& q) {
     data::Query& m = m_material;
     if (m.FieldByName("TIPO_MATERIAL").AsString() == "M") {
-        if (vazio(m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL"))) {
+        if (data::isBlank(m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL"))) {
             ui::DialogService::messageBox(
                 QStringLiteral(
                     "É obrigatório informar o campo \"Classificação Fiscal\" na aba \"Geral\"!"),
                 QStringLiteral(".:: Advertência ::."), ui::MessageIcon::Warning, ui::Ok);
             throw SilentAbort();
         }
-        auto id = consulta(
-            "Select /*PRG# 1733*/ id_classificacao_fiscal from nuvra_fis.classificacao_fiscal "
-            "where codigo_classificacao = :cod_classificacao");
+        auto id = db::newQuery(
+            {"Select /*PRG# 1733*/ id_classificacao_fiscal from nuvra_fis.classificacao_fiscal "
+             "where codigo_classificacao = :cod_classificacao"});
         id->ParamByName("cod_classificacao")
             .SetValue(m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value());
         id->Open();
@@ -304,10 +294,10 @@ void TF_SuprimentosDetalhe::Q_ProdutoBeforePost(data::Query& q) {
             .SetValue(m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value());
     }
     if (q.State() == data::DataSetState::Edit) {
-        auto gravado = consulta(
-            "select codigo_identificacao, codigo_grupo, codigo_familia, codigo_marca, "
-            "id_tipo_item_efd from nuvra_ven.produto p where p.codigo_material = "
-            ":codigo_material");
+        auto gravado = db::newQuery(
+            {"select codigo_identificacao, codigo_grupo, codigo_familia, codigo_marca, "
+             "id_tipo_item_efd from nuvra_ven.produto p where p.codigo_material = "
+             ":codigo_material"});
         gravado->ParamByName("codigo_material").SetValue(m.FieldByName("CODIGO_MATERIAL").Value());
         gravado->Open();
         if (!gravado->IsEmpty()) {
@@ -328,24 +318,24 @@ void TF_SuprimentosDetalhe::Q_ProdutoAfterPost(data::Query& q) {
     if (q.FieldByName("QUANTIDADE_CAIXA").AsFloat() == 1 &&
         q.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() ==
             m.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString()) {
-        auto outros = consulta(
-            "SELECT /*PRG# 1733*/ P.SEQUENCIAL_PRODUTO FROM NUVRA_VEN.PRODUTO P, "
-            "NUVRA_MAT.MATERIAL M WHERE P.CODIGO_MATERIAL = :MATERIAL AND P.CODIGO_MATERIAL = "
-            "M.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA <> M.CODIGO_UNIDADE_MEDIDA");
+        auto outros = db::newQuery(
+            {"SELECT /*PRG# 1733*/ P.SEQUENCIAL_PRODUTO FROM NUVRA_VEN.PRODUTO P, "
+             "NUVRA_MAT.MATERIAL M WHERE P.CODIGO_MATERIAL = :MATERIAL AND P.CODIGO_MATERIAL = "
+             "M.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA <> M.CODIGO_UNIDADE_MEDIDA"});
         outros->ParamByName("MATERIAL").SetValue(m.FieldByName("CODIGO_MATERIAL").Value());
         outros->Open();
-        auto altera = consulta(
-            "update /*PRG# 1733*/ NUVRA_VEN.PRODUTO set ALIQUOTA_IPI = :ALIQUOTA_IPI, PESO_BRUTO "
-            "= :PESO_BRUTO, PESO_LIQUIDO = :PESO_LIQUIDO, ESPECIE_VOLUME = :ESPECIE_VOLUME, "
-            "SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS, ROMANEIO_COMPOSICAO = "
-            ":ROMANEIO_COMPOSICAO, SUBSTITUICAO_RETENCAO = :SUBSTITUICAO_RETENCAO , "
-            "VALOR_UNITARIO_RETENCAO = :VALOR_UNITARIO_RETENCAO, ALIQUOTA_RETENCAO = "
-            ":ALIQUOTA_RETENCAO, VOLUME = :VOLUME, TRIBUTA_IPI = :TRIBUTA_IPI, "
-            "DESTACA_IPI_BASE_CALCULO_ICMS = :DESTACA_IPI_BASE_CALCULO_ICMS, "
-            "SUBSTITUICAO_PIS_COFINS = :SUBSTITUICAO_PIS_COFINS, DESCONTA_DIFERENCA_ICMS = "
-            ":DESCONTA_DIFERENCA_ICMS, PERCENTUAL_LIMITE_PESO = :PERCENTUAL_LIMITE_PESO, "
-            "ID_CLASSIFICACAO_FISCAL = :ID_CLASSIFICACAO_FISCAL where SEQUENCIAL_PRODUTO = "
-            ":SEQUENCIAL_PRODUTO");
+        auto altera = db::newQuery(
+            {"update /*PRG# 1733*/ NUVRA_VEN.PRODUTO set ALIQUOTA_IPI = :ALIQUOTA_IPI, PESO_BRUTO "
+             "= :PESO_BRUTO, PESO_LIQUIDO = :PESO_LIQUIDO, ESPECIE_VOLUME = :ESPECIE_VOLUME, "
+             "SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS, ROMANEIO_COMPOSICAO = "
+             ":ROMANEIO_COMPOSICAO, SUBSTITUICAO_RETENCAO = :SUBSTITUICAO_RETENCAO , "
+             "VALOR_UNITARIO_RETENCAO = :VALOR_UNITARIO_RETENCAO, ALIQUOTA_RETENCAO = "
+             ":ALIQUOTA_RETENCAO, VOLUME = :VOLUME, TRIBUTA_IPI = :TRIBUTA_IPI, "
+             "DESTACA_IPI_BASE_CALCULO_ICMS = :DESTACA_IPI_BASE_CALCULO_ICMS, "
+             "SUBSTITUICAO_PIS_COFINS = :SUBSTITUICAO_PIS_COFINS, DESCONTA_DIFERENCA_ICMS = "
+             ":DESCONTA_DIFERENCA_ICMS, PERCENTUAL_LIMITE_PESO = :PERCENTUAL_LIMITE_PESO, "
+             "ID_CLASSIFICACAO_FISCAL = :ID_CLASSIFICACAO_FISCAL where SEQUENCIAL_PRODUTO = "
+             ":SEQUENCIAL_PRODUTO"});
         for (outros->First(); !outros->Eof(); outros->Next()) {
             for (const char* campo :
                  {"ALIQUOTA_IPI", "PESO_BRUTO", "PESO_LIQUIDO", "ESPECIE_VOLUME",
@@ -427,10 +417,10 @@ void TF_SuprimentosDetalhe::DBCheckFaturamentoClick() {
         BtnGerarProduto->setText(tr("Gerar Produto"));
         Q_Produto.Insert();
         Q_Produto.FieldByName("especie_volume").SetAsString(" ");
-        auto linha = consulta(
-            "SELECT /*PRG# 1733*/ LINHA.CODIGO_LINHA FROM NUVRA_VEN.LINHA, NUVRA_MAT.FAMILIA "
-            "WHERE FAMILIA.SEQUENCIAL_LINHA = LINHA.SEQUENCIAL_LINHA AND FAMILIA.CODIGO_FAMILIA = "
-            ":CODIGO_FAMILIA");
+        auto linha = db::newQuery(
+            {"SELECT /*PRG# 1733*/ LINHA.CODIGO_LINHA FROM NUVRA_VEN.LINHA, NUVRA_MAT.FAMILIA "
+             "WHERE FAMILIA.SEQUENCIAL_LINHA = LINHA.SEQUENCIAL_LINHA AND FAMILIA.CODIGO_FAMILIA = "
+             ":CODIGO_FAMILIA"});
         linha->ParamByName("CODIGO_FAMILIA").SetAsString(DBEdit4->text().toStdString());
         linha->Open();
         if (!linha->IsEmpty()) {
@@ -440,16 +430,16 @@ void TF_SuprimentosDetalhe::DBCheckFaturamentoClick() {
         } else {
             Q_Produto.FieldByName("CODIGO_LINHA").Clear();
         }
-        auto situacao = consulta(
-            "SELECT /*PRG# 1733*/ MIN(codigo_situacao_tributaria) CODIGO FROM "
-            "NUVRA_FIS.Situacao_Tributaria ");
+        auto situacao =
+            db::newQuery({"SELECT /*PRG# 1733*/ MIN(codigo_situacao_tributaria) CODIGO FROM "
+                          "NUVRA_FIS.Situacao_Tributaria "});
         situacao->Open();
         if (!situacao->Fields(0).IsNull()) {
             Q_Produto.FieldByName("codigo_situacao_tributaria")
                 .SetValue(situacao->Fields(0).Value());
         }
-        auto grupo =
-            consulta("SELECT MIN(sequencial_grupo_icms) SEQUENCIAL FROM NUVRA_VEN.Grupo_ICMS ");
+        auto grupo = db::newQuery(
+            {"SELECT MIN(sequencial_grupo_icms) SEQUENCIAL FROM NUVRA_VEN.Grupo_ICMS "});
         grupo->Open();
         if (!grupo->Fields(0).IsNull()) {
             Q_Produto.FieldByName("sequencial_grupo_icms").SetValue(grupo->Fields(0).Value());
@@ -473,7 +463,7 @@ void TF_SuprimentosDetalhe::LinhaExit(QWidget*) {
         return;
     }
     data::Field& codigo = Q_Produto.FieldByName("Codigo_Linha");
-    if (vazio(codigo)) {
+    if (data::isBlank(codigo)) {
         Q_Produto.FieldByName("descricao_linha").Clear();
         codigo.Clear();
         Q_Produto.FieldByName("sequencial_linha").Clear();
@@ -497,7 +487,7 @@ void TF_SuprimentosDetalhe::GrupoIcmsProdutoExit(QWidget*) {
         return;
     }
     data::Field& codigo = Q_Produto.FieldByName("Codigo_Grupo_Icms");
-    if (vazio(codigo)) {
+    if (data::isBlank(codigo)) {
         Q_Produto.FieldByName("descricao_grupo_icms").Clear();
         codigo.Clear();
         Q_Produto.FieldByName("sequencial_grupo_icms").Clear();
@@ -532,7 +522,7 @@ void TF_SuprimentosDetalhe::BtnGerarProdutoClick() {
     GravacaoIntermediaria(false);
     Tag = 0;
     editaProduto();
-    if (vazio(Q_Produto.FieldByName("especie_volume"))) {
+    if (data::isBlank(Q_Produto.FieldByName("especie_volume"))) {
         Q_Produto.FieldByName("especie_volume").SetAsString(" ");
     }
     try {
@@ -542,9 +532,9 @@ void TF_SuprimentosDetalhe::BtnGerarProdutoClick() {
         emTransacao([this] {
             Q_Produto.Post();
             Q_Produto.ApplyUpdates();
-            auto parametros = consulta(
-                "begin begin nuvra_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); "
-                "end; end;");
+            auto parametros = db::newQuery(
+                {"begin begin nuvra_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); "
+                 "end; end;"});
             parametros->ParamByName("p_codigo_material")
                 .SetAsString(std::to_string(m_material.FieldByName("CODIGO_MATERIAL").AsInteger()));
             parametros->ExecSQL();

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <memory>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "materials/pesquisa_sub_registro.h"
 #include "ui/dialog_service.h"
 #include "ui/speed_button.h"
@@ -21,13 +21,6 @@ namespace {
 constexpr int kPrograma = 1733;
 // The columns' width in the database.
 constexpr int kTamanhoDescricao = 200;
-
-std::unique_ptr<data::Query> consulta(const std::string& sql) {
-    auto q = std::make_unique<data::Query>();
-    q->DatabaseName = "Data_Base";
-    q->SetSQLText(sql);
-    return q;
-}
 
 }  // namespace
 
@@ -108,9 +101,9 @@ void TF_SuprimentosDetalheFornecimento::retranslateUi() {
 }
 
 void TF_SuprimentosDetalheFornecimento::carregaUnidades() {
-    auto q = consulta(
-        "select /*PRG# 1733*/ codigo_unidade_medida, descricao from nuvra_mat.unidade_medida "
-        "order by descricao");
+    auto q = db::newQuery(
+        {"select /*PRG# 1733*/ codigo_unidade_medida, descricao from nuvra_mat.unidade_medida "
+         "order by descricao"});
     q->Open();
     QStringList descricoes;
     std::vector<std::string> codigos;
@@ -129,8 +122,8 @@ void TF_SuprimentosDetalheFornecimento::FormShow() {
 }
 
 void TF_SuprimentosDetalheFornecimento::Q_FornecimentoNewRecord() {
-    auto sequencial =
-        consulta("SELECT /*PRG# 1733*/ NUVRA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL RESULT FROM DUAL ");
+    auto sequencial = db::newQuery(
+        {"SELECT /*PRG# 1733*/ NUVRA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL RESULT FROM DUAL "});
     sequencial->Open();
     m_fornecimento.FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")
         .SetValue(sequencial->FieldByName("RESULT").Value());
@@ -153,11 +146,11 @@ void TF_SuprimentosDetalheFornecimento::FornecedorExit(QWidget*) {
 }
 
 void TF_SuprimentosDetalheFornecimento::Q_FornecimentoBeforePost() {
-    auto repetido = consulta(
-        " select 1  from nuvra_mat.material_fornecedor  where codigo_material = :codigo_material  "
-        "and codigo_fornecedor = :codigo_fornecedor  and codigo_material_fornecedor = "
-        ":codigo_material_fornecedor  and sequencial_material_fornecedor <> "
-        ":sequencial_material_fornecedor");
+    auto repetido = db::newQuery(
+        {" select 1  from nuvra_mat.material_fornecedor  where codigo_material = :codigo_material  "
+         "and codigo_fornecedor = :codigo_fornecedor  and codigo_material_fornecedor = "
+         ":codigo_material_fornecedor  and sequencial_material_fornecedor <> "
+         ":sequencial_material_fornecedor"});
     for (const char* campo : {"codigo_material", "codigo_fornecedor", "codigo_material_fornecedor",
                               "sequencial_material_fornecedor"}) {
         repetido->ParamByName(campo).SetValue(m_fornecimento.FieldByName(campo).Value());

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "data/database.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "text/number_mask.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -390,7 +390,7 @@ void TF_SuprimentosDetalhe::retranslateSubRegistros() {
                 ModificaObservacao1, ExcluiObservacao1, adiciona, modifica, exclui);
 }
 
-void TF_SuprimentosDetalhe::AbreAlmoxarifados() {
+void TF_SuprimentosDetalhe::reopenWarehouses() {
     Q_Enderecamento.Close();
     Q_Enderecamento.ParamByName("MATERIAL")
         .SetValue(m_material.FieldByName("CODIGO_MATERIAL").Value());
@@ -421,9 +421,9 @@ void TF_SuprimentosDetalhe::Q_EnderecamentoAfterScroll() {
 
 void TF_SuprimentosDetalhe::AdicionaEnderecamentoClick() {
     GravacaoIntermediaria(false);
-    AbreAlmoxarifados();
+    reopenWarehouses();
     m_detalheEnderecamento->NovoRegistro(Q_Enderecamento);
-    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { AbreAlmoxarifados(); });
+    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { reopenWarehouses(); });
 }
 
 void TF_SuprimentosDetalhe::ModificaEnderecamentoClick() {
@@ -431,7 +431,7 @@ void TF_SuprimentosDetalhe::ModificaEnderecamentoClick() {
         return;
     }
     m_detalheEnderecamento->AlteraRegistro(Q_Enderecamento);
-    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { AbreAlmoxarifados(); });
+    reabre(Q_Enderecamento, "CODIGO_ALMOXARIFADO", [this] { reopenWarehouses(); });
 }
 
 void TF_SuprimentosDetalhe::ExcluiEnderecamentoClick() {
@@ -439,7 +439,6 @@ void TF_SuprimentosDetalhe::ExcluiEnderecamentoClick() {
         return;
     }
     data::Query movimentos;
-    movimentos.DatabaseName = "Data_Base";
     movimentos.SetSQL({"select /*PRG# 1733*/ * from Nuvra_mat.conta_corrente_estoque",
                        "where codigo_material = :material and codigo_almoxarifado = "
                        ":almoxarifado"});
@@ -480,7 +479,6 @@ void TF_SuprimentosDetalhe::ExcluiFornecimentoClick() {
     }
     // Every code under which the supplier holds the material goes with it.
     data::Query exclui;
-    exclui.DatabaseName = "Data_Base";
     exclui.SetSQLText(
         "DELETE /*PRG# 1733*/ FROM NUVRA_MAT.Material_Fornecedor WHERE codigo_fornecedor = "
         ":codigo_fornecedor AND codigo_material = :codigo_material");

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "printing/field_text.h"
 #include "printing/invoice_statements.h"
 #include "text/extenso.h"
@@ -25,7 +25,6 @@ constexpr const char* kKeyParam = "SEQUENCIAL_NOTA_ENTRADA";
 std::unique_ptr<data::Query> openQuery(const std::vector<std::string>& sql, const char* param,
                                        double key) {
     auto query = std::make_unique<data::Query>();
-    query->DatabaseName = "Data_Base";
     query->SetSQL(sql);
     query->ParamByName(param).SetAsFloat(key);
     query->Open();
@@ -102,7 +101,6 @@ void applyGrid(const GridSettings& grid, print::LentPrintComponent& component) {
 
 void markPrinted(const InvoiceLayout& layout, double key) {
     data::Query block;
-    block.DatabaseName = "Data_Base";
     block.SetSQL(layout.markPrintedBlock);
     block.ParamByName(kKeyParam).SetAsFloat(key);
     block.ExecSQL();

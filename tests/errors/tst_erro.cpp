@@ -21,8 +21,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/silent_abort.h"
 #include "db/shared_routines.h"
-#include "db/silent_abort.h"
 #include "engine/date_time.h"
 #include "errors/error_wiring.h"
 #include "errors/f_erro.h"
@@ -526,14 +526,14 @@ void TstErro::openWindowsFollowTheLanguage_data() {
         return QStringLiteral("****** %1 ******\r\n%2\r\n\r\n\r\n****** %3 ******\r\n%4\r\n")
             .arg(shownHeading, shown, technicalHeading, technical);
     };
-    QTest::newRow("inglês") << LanguageSwitcher::kEnglish
+    QTest::newRow("inglês") << nuvra::text::kEnglish
                             << QStringList{"Message", "&OK", "Copy technical information", "Close"}
                             << clipboard("Displayed Message", "Technical Message")
                             << QStringList{"Accounting Inconsistencies", "&Print",
                                            "Print the report", "E&xit", "Total: 1"}
                             << QStringList{"Company", "Date",     "Key",
                                            "Type",    "Document", "Description"};
-    QTest::newRow("espanhol") << LanguageSwitcher::kSpanish
+    QTest::newRow("espanhol") << nuvra::text::kSpanish
                               << QStringList{"Mensaje", "&Aceptar", "Copiar información técnica",
                                              "Cerrar"}
                               << clipboard("Mensaje Mostrado", "Mensaje Técnico")
@@ -585,7 +585,7 @@ void TstErro::openWindowsFollowTheLanguage() {
             memoSwitched = erro().Memo1->toPlainText();
             erro().Copiarinformaestcnicas1->trigger();
             copied = QGuiApplication::clipboard()->text();
-            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
             erroBack = erroCaptions();
             static_cast<QDialog*>(modal)->accept();
         });
@@ -613,7 +613,7 @@ void TstErro::openWindowsFollowTheLanguage() {
             listSwitched = listCaptions(list);
             headersSwitched = listHeaders(list);
             rowSwitched = list.grid()->model()->index(0, 5).data().toString();
-            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
             listBack = listCaptions(list);
             headersBack = listHeaders(list);
             list.B_Sair->click();

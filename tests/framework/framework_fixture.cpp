@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <stdexcept>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "engine/sqlite_util.h"
 #include "host/library_application.h"
 

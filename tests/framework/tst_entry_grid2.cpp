@@ -244,7 +244,7 @@ private slots:
         l.ULTIMO_CRITERIO_Filtro = "antes";
         l.ULTIMA_CONDICAO_EXTRA = "ID > 0";
         FiltroRoteirizado::chamadas.clear();
-        fw::ListServices::instance().criaFiltroGlobal = [&](QWidget*) {
+        fw::ListServices::instance().createGlobalFilter = [&](QWidget*) {
             auto f = std::make_unique<FiltroRoteirizado>();
             f->resposta = resposta.toStdString();
             f->criterioNovo = "VALOR > 5";
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(l.ULTIMO_CRITERIO_Filtro, std::string(aplicado ? "VALOR > 5" : "antes"));
         QCOMPARE(l.ULTIMO_ORDER_BY_Filtro, std::string(aplicado ? "\"VALOR\"" : ""));
         QCOMPARE(l.ULTIMA_CONDICAO_EXTRA, std::string(aplicado && oculto ? "ID < 3" : "ID > 0"));
-        fw::ListServices::instance().criaFiltroGlobal = nullptr;
+        fw::ListServices::instance().createGlobalFilter = nullptr;
     }
 
     void enterMovesOnFromTheGridToo() {
@@ -328,7 +328,7 @@ private slots:
         auto& l = *m_lista;
         ListagemRoteirizada::eventos.clear();
         ListagemRoteirizada::falhar = falha;
-        fw::ListServices::instance().criaListagem = [](QWidget*) {
+        fw::ListServices::instance().createListing = [](QWidget*) {
             return std::make_unique<ListagemRoteirizada>();
         };
         if (comGrade) {
@@ -338,7 +338,7 @@ private slots:
         l.B_Print->click();
         QCOMPARE(ListagemRoteirizada::eventos, eventos);
         QCOMPARE(m_env->errors.size(), falha ? 1 : 0);
-        fw::ListServices::instance().criaListagem = nullptr;
+        fw::ListServices::instance().createListing = nullptr;
     }
 
 private:

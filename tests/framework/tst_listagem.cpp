@@ -91,9 +91,9 @@ private:
     sqlite3* m_db;
 };
 
-std::unique_ptr<fw::Listagem> criaListagem(bool cinco) {
+std::unique_ptr<fw::Listagem> createListing(bool cinco) {
     const fw::ListServices& services = fw::ListServices::instance();
-    return cinco ? services.criaListagem5(nullptr) : services.criaListagem(nullptr);
+    return cinco ? services.createListing5(nullptr) : services.createListing(nullptr);
 }
 
 fw::TF_Relatorio_Default& relatorio(fw::Listagem& listagem) {
@@ -213,7 +213,7 @@ private slots:
         // Watches the listing the installed factory makes, while it lives.
         fw::ListServices& services = fw::ListServices::instance();
         auto& fabrica =
-            fonte == fw::FonteListagem::Grid ? services.criaListagem : services.criaListagem5;
+            fonte == fw::FonteListagem::Grid ? services.createListing : services.createListing5;
         const auto instalada = fabrica;
         fw::TF_Relatorio_Default* criada = nullptr;
         fabrica = [&](QWidget* dono) {
@@ -301,8 +301,8 @@ private slots:
         QFETCH(bool, paisagem);
         Grade grade("SELECT ID, NOME, VALOR, OBS FROM TESTE.REGISTRO ORDER BY ID",
                     colunasDeLarguras(larguras));
-        const auto projeto = criaListagem(cinco);
-        const auto listagem = criaListagem(cinco);
+        const auto projeto = createListing(cinco);
+        const auto listagem = createListing(cinco);
         listagem->CriaRelatorio(grade.grid,
                                 cinco ? fw::FonteListagem::TableView : fw::FonteListagem::Grid);
         fw::TF_Relatorio_Default& r = relatorio(*listagem);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(grade.Q.FieldByName("EMISSAO").DataType(), nuvra::data::FieldType::DateTime);
         QCOMPARE(grade.Q.FieldByName("LOGOTIPO").DataType(), nuvra::data::FieldType::Blob);
 
-        const auto listagem = criaListagem(cinco);
+        const auto listagem = createListing(cinco);
         listagem->CriaRelatorio(grade.grid, fonte);
         fw::TF_Relatorio_Default& r = relatorio(*listagem);
         QStringList titulosPostos;
@@ -439,7 +439,7 @@ private slots:
         if (!comDados) {
             grade.grid.setDataSet(nullptr);
         }
-        const auto listagem = criaListagem(cinco);
+        const auto listagem = createListing(cinco);
         listagem->CriaRelatorio(grade.grid, fw::FonteListagem::TableView);
         listagem->setTitulo(QStringLiteral("Listagem Vazia"));
         fw::TF_Relatorio_Default& r = relatorio(*listagem);
@@ -489,7 +489,7 @@ private slots:
                     {{"ID", QStringLiteral("Código"), 60, "", true},
                      {"NOME", QStringLiteral("Nome"), paisagem ? 700 : 300, "", true},
                      {"VALOR", QStringLiteral("Valor"), 90, "#,##0.00", true}});
-        const auto listagem = criaListagem(cinco);
+        const auto listagem = createListing(cinco);
         listagem->CriaRelatorio(grade.grid, fw::FonteListagem::TableView);
         fw::TF_Relatorio_Default& r = relatorio(*listagem);
         QCOMPARE(r.Relatorio.page.orientation,
@@ -568,7 +568,7 @@ private slots:
                     colunasDeLarguras({60, 200, 80}));
         LeiturasDoLogotipo leituras(m_env->connection().handle());
 
-        const auto listagem = criaListagem(cinco);
+        const auto listagem = createListing(cinco);
         listagem->CriaRelatorio(grade.grid, fw::FonteListagem::TableView);
         fw::TF_Relatorio_Default& r = relatorio(*listagem);
         const rp::PreparedReport preparado = r.prepara();
@@ -598,7 +598,7 @@ private slots:
         r.salvaPdf(pasta.filePath(QStringLiteral("logo.pdf")));
         QCOMPARE(leituras.vezes, 1);
 
-        const auto outra = criaListagem(cinco);
+        const auto outra = createListing(cinco);
         outra->CriaRelatorio(grade.grid, fw::FonteListagem::TableView);
         relatorio(*outra).prepara();
         QCOMPARE(leituras.vezes, 2);

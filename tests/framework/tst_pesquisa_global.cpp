@@ -588,11 +588,11 @@ private slots:
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("localizar");
         QTest::addColumn<QString>("cancela");
-        QTest::newRow("espanhol") << ui::LanguageSwitcher::kSpanish << "&Buscar"
+        QTest::newRow("espanhol") << nuvra::text::kSpanish << "&Buscar"
                                   << "&Cancelar";
-        QTest::newRow("inglês") << ui::LanguageSwitcher::kEnglish << "&Find"
+        QTest::newRow("inglês") << nuvra::text::kEnglish << "&Find"
                                 << "&Cancel";
-        QTest::newRow("português") << ui::LanguageSwitcher::kPortuguese << "&Localizar"
+        QTest::newRow("português") << nuvra::text::kPortuguese << "&Localizar"
                                    << "&Cancela";
     }
     void idioma() {
@@ -604,7 +604,7 @@ private slots:
             ui::LanguageSwitcher::instance().setLanguage(idioma);
             QCOMPARE(d.B_Localiza->text(), localizar);
             QCOMPARE(d.B_Cancela->text(), cancela);
-            ui::LanguageSwitcher::instance().setLanguage(ui::LanguageSwitcher::kPortuguese);
+            ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
             d.B_Cancela->click();
         });
         d.Open(kRegistros, 1, 2, 1, fw::pgStyle::pgWordSearch, "");

@@ -2,7 +2,7 @@
 // leaves with its own type, so a silent abort stays silent.
 #include <gtest/gtest.h>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "host/library_application.h"
 
 namespace nuvra::host {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/database.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "materials/suprimentos_data.h"
 #include "support/server_installation.h"
 

@@ -824,14 +824,14 @@ private slots:
         QStringList depois;
         ui::ModalRunner::queueDriver([&](QDialog& d) {
             antes = legendas(d);
-            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kEnglish);
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kEnglish);
             ingles = legendas(d);
-            LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
             depois = legendas(d);
             d.close();
         });
         w.B_Altera->click();
-        LanguageSwitcher::instance().setLanguage(LanguageSwitcher::kPortuguese);
+        LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         const QStringList portugues{QStringLiteral("Geral"), QStringLiteral("Unidade Principal"),
                                     QStringLiteral("Unidade Compra"),

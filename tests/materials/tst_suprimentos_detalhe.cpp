@@ -162,7 +162,7 @@ private slots:
         ui::ModalRunner::resetCounters();
     }
     void cleanup() {
-        ui::LanguageSwitcher::instance().setLanguage(ui::LanguageSwitcher::kPortuguese);
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QCOMPARE(ui::ModalRunner::unexpectedRuns(), 0);
         QCOMPARE(ui::ModalRunner::pendingDrivers(), 0);
@@ -175,12 +175,12 @@ private slots:
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("português")
-            << ui::LanguageSwitcher::kPortuguese
+            << nuvra::text::kPortuguese
             << QStringLiteral("\"-\" não é um número válido para \"Família\".");
-        QTest::newRow("español") << ui::LanguageSwitcher::kSpanish
+        QTest::newRow("español") << nuvra::text::kSpanish
                                  << QStringLiteral(
                                         "\"-\" no es un número válido para \"Familia\".");
-        QTest::newRow("english") << ui::LanguageSwitcher::kEnglish
+        QTest::newRow("english") << nuvra::text::kEnglish
                                  << QStringLiteral("\"-\" is not a valid number for \"Family\".");
     }
     void numberFieldRefusesLetters() {

@@ -18,7 +18,7 @@
 
 #include "data/field.h"
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "printing/field_text.h"
 #include "printing/layout_gelmit.h"
 #include "printing_test_support.h"

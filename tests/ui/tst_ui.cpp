@@ -10,7 +10,7 @@
 #include "data/data_error.h"
 #include "data/database.h"
 #include "data/query.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "support/test_installation.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
@@ -366,13 +366,13 @@ private slots:
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("português")
-            << ui::LanguageSwitcher::kPortuguese
+            << nuvra::text::kPortuguese
             << "Os dados desta janela não estão abertos. Feche a janela e abra-a novamente.";
         QTest::newRow("espanhol")
-            << ui::LanguageSwitcher::kSpanish
+            << nuvra::text::kSpanish
             << "Los datos de esta ventana no están abiertos. Cierre la ventana y ábrala de nuevo.";
         QTest::newRow("inglês")
-            << ui::LanguageSwitcher::kEnglish
+            << nuvra::text::kEnglish
             << "The data of this window is not open. Close the window and open it again.";
     }
     void closedDataSetSaysWhatToDo() {
@@ -382,7 +382,7 @@ private slots:
         ui::LanguageSwitcher::instance().setLanguage(idioma);
         m_query->Close();
         const bool ran = ui::EventGuard::run([this] { m_query->Insert(); });
-        ui::LanguageSwitcher::instance().setLanguage(ui::LanguageSwitcher::kPortuguese);
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
         QVERIFY(!ran);
         QCOMPARE(m_errors, QStringList{esperado});
         // The data layer's own text does not name it either.

@@ -9,6 +9,7 @@
 #include "engine/date_time.h"
 #include "query.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 
 namespace nuvra::data {
 
@@ -143,6 +144,10 @@ std::string Field::DisplayText() const {
         return text::formatNumber(DisplayFormat, AsFloat());
     }
     return AsString();
+}
+
+bool isBlank(const Field& field) {
+    return field.IsNull() || text::isBlank(field.AsString());
 }
 
 }  // namespace nuvra::data

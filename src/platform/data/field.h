@@ -65,4 +65,8 @@ private:
 // The text of a value the way the module shows it (see Field::AsString).
 std::string valueText(const engine::Value& value);
 
+// True when the field is null or its text holds blanks only: what the
+// register's rules call an empty field.
+bool isBlank(const Field& field);
+
 }  // namespace nuvra::data

@@ -1,15 +1,14 @@
 // Field types from declared column types.
 #include "field_type.h"
 
-#include <cctype>
+#include <string>
+
+#include "text/strings.h"
 
 namespace nuvra::data {
 
 FieldType fieldTypeFromDeclaration(const std::string& declaredType) {
-    std::string t;
-    for (char c : declaredType) {
-        t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    const std::string t = text::upperAscii(declaredType);
     if (t.empty()) {
         return FieldType::Unknown;
     }

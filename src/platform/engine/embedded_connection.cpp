@@ -16,6 +16,7 @@
 #include "engine_error.h"
 #include "oracle_functions.h"
 #include "password_hash.h"
+#include "text/strings.h"
 
 namespace nuvra::engine {
 
@@ -71,13 +72,6 @@ void toSqlite(sqlite3_context* ctx, const Value& v) {
     }
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
 const char* const kSessionTables =
     "CREATE TEMP TABLE \"NUVRA.NUVRA_SESSION\" (NAME VARCHAR2(200), C_VALUE VARCHAR2(4000), "
     "N_VALUE NUMBER);";
@@ -116,12 +110,12 @@ EmbeddedConnection::~EmbeddedConnection() {
 void EmbeddedConnection::authenticate(const std::string& user, const std::string& password) {
     const auto rows =
         queryNative(m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_USER WHERE NAME = ?1",
-                    {upper(user)});
+                    {text::upperAscii(user)});
     // One message for an unknown user and a wrong password, as the server does.
     if (rows.empty() || !verifyPassword(password, rows[0][0].asText())) {
         throw ConnectError("ORA-01017: invalid username/password; logon denied");
     }
-    m_user = upper(user);
+    m_user = text::upperAscii(user);
 }
 
 void EmbeddedConnection::registerSessionFunctions() {
@@ -259,15 +253,15 @@ const EmbeddedConnection::ColumnKinds& EmbeddedConnection::columnKinds(
             if (!name || !type) {
                 continue;
             }
-            const std::string declared = upper(type);
+            const std::string declared = text::upperAscii(type);
             auto has = [&declared](const char* word) {
                 return declared.find(word) != std::string::npos;
             };
             if (declared.rfind("DATE", 0) == 0) {
-                kinds.dates.insert(upper(name));
+                kinds.dates.insert(text::upperAscii(name));
             } else if (has("NUMBER") || has("INT") || has("NUMERIC") || has("DECIMAL") ||
                        has("REAL") || has("FLOA") || has("DOUB")) {
-                kinds.numbers.insert(upper(name));
+                kinds.numbers.insert(text::upperAscii(name));
             }
         }
         found = m_columnKinds.emplace(table, std::move(kinds)).first;
@@ -373,7 +367,7 @@ std::vector<std::vector<Value>> EmbeddedConnection::runNative(const std::string&
 
 void EmbeddedConnection::setRole(const std::string& role,
                                  const std::optional<std::string>& password) {
-    const std::string name = upper(role);
+    const std::string name = text::upperAscii(role);
     const auto rows = queryNative(
         m_db.get(), "SELECT PASSWORD_HASH FROM main.NUVRA_ENGINE_ROLE WHERE NAME = ?1", {name});
     if (rows.empty()) {
@@ -381,14 +375,15 @@ void EmbeddedConnection::setRole(const std::string& role,
     }
     const Value& hash = rows[0][0];
     // Role passwords compare without regard to case, as unquoted ones on the server.
-    if (!hash.isNull() && !(password && verifyPassword(upper(*password), hash.asText()))) {
+    if (!hash.isNull() &&
+        !(password && verifyPassword(text::upperAscii(*password), hash.asText()))) {
         throw EngineError("ORA-01979: missing or invalid password for role '" + name + "'");
     }
     m_roles.insert(name);
 }
 
 bool EmbeddedConnection::roleEnabled(const std::string& role) const {
-    return m_roles.count(upper(role)) > 0;
+    return m_roles.count(text::upperAscii(role)) > 0;
 }
 
 }  // namespace nuvra::engine

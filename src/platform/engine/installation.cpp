@@ -19,6 +19,7 @@
 #include "password_hash.h"
 #include "sequence_store.h"
 #include "sqlite_util.h"
+#include "text/strings.h"
 
 namespace nuvra::engine {
 
@@ -137,14 +138,6 @@ void checkHeader(const std::string& file, const std::string& installation) {
     }
 }
 
-// Role passwords compare without regard to case, as unquoted ones on the server.
-std::string upperAscii(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
 }  // namespace
 
 InstallationPaths InstallationPaths::of(const std::string& path) {
@@ -187,10 +180,10 @@ void Installation::create(const std::string& path, const CreateOptions& options)
                             {u.name, hashPassword(u.password)});
             }
             for (const Account& r : options.roles) {
-                queryNative(
-                    main.get(), "INSERT INTO NUVRA_ENGINE_ROLE VALUES (upper(?1), ?2)",
-                    {r.name,
-                     r.password.empty() ? Value() : Value(hashPassword(upperAscii(r.password)))});
+                queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_ROLE VALUES (upper(?1), ?2)",
+                            {r.name, r.password.empty()
+                                         ? Value()
+                                         : Value(hashPassword(text::upperAscii(r.password)))});
             }
             for (const std::string& sql : options.sessionSql) {
                 queryNative(main.get(), "INSERT INTO NUVRA_ENGINE_SESSION_SQL (SQL) VALUES (?1)",

@@ -1,7 +1,9 @@
 // Name-keyed parameter values.
 #include "params.h"
 
-#include <cctype>
+#include <string>
+
+#include "text/strings.h"
 
 namespace nuvra::engine {
 
@@ -12,12 +14,8 @@ Params::Params(std::initializer_list<std::pair<std::string, Value>> values) {
 }
 
 std::string Params::normalize(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c != ':') {
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
+    std::string out = text::upperAscii(name);
+    std::erase(out, ':');
     return out;
 }
 

@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 
+#include "text/strings.h"
+
 namespace nuvra::http {
 
 namespace {
@@ -88,17 +90,6 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-std::string_view trim(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // Header names are tokens; a value may not hold line breaks or NUL, or it
@@ -231,8 +222,8 @@ std::size_t collectHeader(char* data, std::size_t size, std::size_t count, void*
         if (line.rfind("HTTP/", 0) == 0) {
             headers.clear();
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-            headers.emplace_back(std::string(trim(line.substr(0, colon))),
-                                 std::string(trim(line.substr(colon + 1))));
+            headers.emplace_back(text::trim(line.substr(0, colon)),
+                                 text::trim(line.substr(colon + 1)));
         }
         return size * count;
     } catch (...) {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "dialog_service.h"
 #include "event_guard.h"
 

@@ -1,5 +1,5 @@
-// The guard's catch blocks. The silent abort type lives with the shared
-// routines (it is the module's own exception) and is header-only.
+// The guard's catch blocks. The silent abort type lives with the data
+// layer's error types and is header-only.
 #include "event_guard.h"
 
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "data/data_error.h"
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "dialog_service.h"
 
 namespace nuvra::ui {

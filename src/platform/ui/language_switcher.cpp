@@ -17,9 +17,9 @@ LanguageSwitcher& LanguageSwitcher::instance() {
 
 QString LanguageSwitcher::suffix(int language) {
     switch (language) {
-        case kSpanish:
+        case text::kSpanish:
             return QStringLiteral("es");
-        case kEnglish:
+        case text::kEnglish:
             return QStringLiteral("en");
         default:
             return {};
@@ -31,16 +31,14 @@ void LanguageSwitcher::addCatalog(const QString& baseName) {
         return;
     }
     m_catalogs << baseName;
-    if (m_language != kPortuguese) {
+    if (m_language != text::kPortuguese) {
         removeCatalogs();
         installCatalogs();
     }
 }
 
 void LanguageSwitcher::setLanguage(int language) {
-    if (language != kSpanish && language != kEnglish) {
-        language = kPortuguese;
-    }
+    language = text::knownLanguage(language);
     if (language == m_language) {
         return;
     }

@@ -11,19 +11,17 @@
 #include <memory>
 #include <vector>
 
+#include "text/language.h"
+
 namespace nuvra::ui {
 
 class LanguageSwitcher {
 public:
-    static constexpr int kPortuguese = 1;
-    static constexpr int kSpanish = 2;
-    static constexpr int kEnglish = 3;
-
     static LanguageSwitcher& instance();
 
     // A catalog name ("nuvra_ui"); the active language is loaded for it at once.
     void addCatalog(const QString& baseName);
-    // 1 Portuguese, 2 Spanish, 3 English; anything else is Portuguese.
+    // A language of text/language.h; anything else is Portuguese.
     void setLanguage(int language);
     int language() const { return m_language; }
 
@@ -35,7 +33,7 @@ private:
     void installCatalogs();
     void removeCatalogs();
 
-    int m_language = kPortuguese;
+    int m_language = text::kPortuguese;
     QStringList m_catalogs;
     std::vector<std::unique_ptr<QTranslator>> m_installed;
 };

@@ -1,48 +1,24 @@
 // Oracle-compatible character functions. All positions and lengths count characters (code
 // points), never bytes, and case mapping covers all of Unicode rather than ASCII only.
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
 #include <string>
 
 #include "function_support.h"
 #include "registration.h"
+#include "text/strings.h"
 
 namespace nuvra::engine::functions {
 
 namespace {
 
-// glibc's C.UTF-8 carries the complete Unicode case tables, independent of the process locale.
-// Freed when the code is unloaded (the plug-in carries a copy of it).
-struct OwnedLocale {
-    locale_t handle;
-    ~OwnedLocale() {
-        if (handle != static_cast<locale_t>(nullptr)) {
-            freelocale(handle);
-        }
-    }
-};
-
-locale_t unicodeLocale() {
-    static const OwnedLocale locale{[] {
-        locale_t created = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-        if (created == static_cast<locale_t>(nullptr)) {
-            created = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(nullptr));
-        }
-        return created;
-    }()};
-    return locale.handle;
-}
-
 char32_t toUpper(char32_t c) {
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), unicodeLocale()));
+    return text::upperChar(c);
 }
 char32_t toLower(char32_t c) {
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicodeLocale()));
+    return text::lowerChar(c);
 }
 bool isAlnum(char32_t c) {
-    return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()) != 0;
+    return text::isAlnumChar(c);
 }
 
 std::optional<std::u32string> charsArg(sqlite3_value* value) {
@@ -305,7 +281,7 @@ void oraConcat(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }  // namespace
 
 void registerTextFunctions(sqlite3* db) {
-    if (unicodeLocale() == static_cast<locale_t>(nullptr)) {
+    if (!text::unicodeCaseAvailable()) {
         throw std::runtime_error("the C.UTF-8 locale is not available for Unicode case mapping");
     }
     registerGuarded<oraSubstr>(db, "ORA_SUBSTR", 2);

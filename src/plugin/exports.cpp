@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
 #include "errors/error_wiring.h"
