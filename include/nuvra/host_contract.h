@@ -80,6 +80,14 @@ void ex_ImprimeNotaEntradaGelmit(void* owner, const nuvra_print_component* print
                                  double key);
 void ex_imprime_nota_entrada_jostreva(void* owner, const nuvra_print_component* printComponent,
                                       double key);
+void ex_imprime_nota_entrada_lumarck(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
+void ex_imprime_nota_entrada_lumarck_quedril(void* owner,
+                                             const nuvra_print_component* printComponent,
+                                             double key);
+void ex_imprime_nota_entrada_lumarck_ostreni(void* owner,
+                                             const nuvra_print_component* printComponent,
+                                             double key);
 void ex_ImpressaoNotaEntradaWolbera(void* owner, const nuvra_print_component* printComponent,
                                     double key);
 void ex_imprime_nota_entrada_dastrel(void* owner, const nuvra_print_component* printComponent,

@@ -1,7 +1,8 @@
 // Companies, the suite's users with the companies they may work for and
 // their restrictions per program, the installation's configuration row and
 // the sales and livestock parameters the invoice prints read per company.
-// Company 3 exists for the layout that prints its invoices apart.
+// Company 3 exists for the layout that prints its invoices apart; companies 4
+// and 5 are the branches whose invoices go on forms of their own.
 #include <algorithm>
 
 #include "demo/documents.h"
@@ -21,6 +22,8 @@ constexpr Company kCompanies[] = {
     {1, "FRIGORÍFICO VALE DO RIO CLARO LTDA", "FRIGORÍFICO RIO CLARO"},
     {2, "FRIGORÍFICO VALE DO RIO CLARO LTDA - FILIAL SERRA", "RIO CLARO SERRA"},
     {3, "COOPERATIVA AGROINDUSTRIAL TRÊS PINHEIROS", "COOPERTRÊS"},
+    {4, "FRIGORÍFICO VALE DO RIO CLARO LTDA - FILIAL QUEDRIL", "RIO CLARO QUEDRIL"},
+    {5, "FRIGORÍFICO VALE DO RIO CLARO LTDA - FILIAL OSTRENI", "RIO CLARO OSTRENI"},
 };
 
 // Program numbers the module's statements carry: materials list, material
@@ -130,6 +133,8 @@ void writeCompaniesAndUsers(StageContext& ctx) {
     sales.run(1, 2, 0, "NF", "1");
     sales.run(2, 3, 1, "NF", "2");
     sales.run(3, 1, 0, "NF", "1");
+    sales.run(4, 2, 0, "NF", "1");
+    sales.run(5, 2, 0, "NF", "1");
 
     Statement livestock(ctx.db,
                         insertSql("NUVRA_PEC.PARAMETROS",
@@ -137,6 +142,8 @@ void writeCompaniesAndUsers(StageContext& ctx) {
     livestock.run(1, "Funrural", 1.5);
     livestock.run(2, "Funrural", 1.5);
     livestock.run(3, "Senar", 0.2);
+    livestock.run(4, "Funrural", 1.5);
+    livestock.run(5, "Funrural", 1.5);
 }
 
 std::vector<std::string> activeDemoUserNames() {

@@ -5,7 +5,9 @@
 // producer with his property, own transport, titles and a long observation;
 // to a client, not yet numbered; from a firm of the branch without carrier,
 // already printed; for company 3 with two titles; and goods mixed with
-// services. Items of goods enter stock like any purchase.
+// services. Items of goods enter stock like any purchase. After them come
+// the invoices to a client with more titles than the forms hold, for the main
+// company and its two branches (companies 4 and 5) whose forms differ.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -52,6 +54,17 @@ const Kind kKinds[] = {
     {2, false, false, false, 1, "DUP", true, true, nullptr, 3, "1.101"},
     {3, false, false, false, 2, "TIT", true, false, kOneLineObservation, 2, "1.556"},
     {1, false, false, true, 1, "TIT", true, false, "SERVIÇOS CONFORME CONTRATO.", 6, "1.933"},
+};
+
+// Written after every invoice above, so that their keys and numbers stay as they were; the
+// main company's one is not numbered, so that its next free number stays as it was too.
+// With their observation of three lines, 17 items fill the forms' 20 body lines; 18 pass them.
+constexpr std::array<int, 3> kBranchInvoiceSizes = {2, 17, 18};
+
+const Kind kBranchKinds[] = {
+    {1, false, true, false, 4, "TIT", false, false, kOneLineObservation, 5, "1.202"},
+    {4, false, true, false, 6, "TIT", true, false, kOneLineObservation, 5, "1.202"},
+    {5, false, true, false, 5, "TIT", true, false, kOneLineObservation, 5, "1.202"},
 };
 
 class InvoiceWriter {
@@ -316,7 +329,7 @@ void InvoiceWriter::writeNumberCounters() {
     // The issuing layouts go on from the last number each company gave.
     Statement counter(m_ctx.db, insertSql("NUVRA_MAT.NOTA_SAIDA_SEQUENCIA",
                                           {"CODIGO_EMPRESA", "SEQUENCIA_NOTA"}));
-    for (int company = 1; company <= 3; ++company) {
+    for (int company = 1; company <= 5; ++company) {
         counter.run(company, m_lastNumber[company] + 1000);
     }
 }
@@ -339,6 +352,11 @@ void writeInvoices(StageContext& ctx) {
             ++done;
             ctx.progress.report("notas de entrada",
                                 static_cast<double>(done) / static_cast<double>(total));
+        }
+    }
+    for (int size : kBranchInvoiceSizes) {
+        for (const Kind& kind : kBranchKinds) {
+            writer.write(size, kind, c.invoicesEnd);
         }
     }
     writer.writeNumberCounters();

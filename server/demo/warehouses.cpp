@@ -1,4 +1,4 @@
-// Warehouses of the three companies with their storage addresses (aisle,
+// Warehouses of the companies with their storage addresses (aisle,
 // shelf, level) and the cold rooms that sales products name.
 #include "demo/plant.h"
 
@@ -23,6 +23,8 @@ void writeWarehouses(StageContext& ctx) {
         {11, "ALMOXARIFADO FILIAL SERRA", 2, 1},
         {12, "DEPÓSITO DE EMBALAGENS FILIAL SERRA", 2, 1},
         {21, "ALMOXARIFADO DA COOPERATIVA", 3, 1},
+        {31, "ALMOXARIFADO FILIAL QUEDRIL", 4, 1},
+        {41, "ALMOXARIFADO FILIAL OSTRENI", 5, 1},
     };
     Statement warehouse(ctx.db, insertSql("NUVRA_MAT.ALMOXARIFADO", {"CODIGO_ALMOXARIFADO", "NOME",
                                                                      "CODIGO_EMPRESA", "ATIVO"}));
@@ -56,7 +58,7 @@ void writeWarehouses(StageContext& ctx) {
         }
         plant.addresses[w.code] = {first, id};
     }
-    plant.mainWarehouse = {{1, 1}, {2, 11}, {3, 21}};
+    plant.mainWarehouse = {{1, 1}, {2, 11}, {3, 21}, {4, 31}, {5, 41}};
 
     Statement room(ctx.db, insertSql("NUVRA_MAT.CAMARA", {"ID_CAMARA", "CODIGO_CAMARA", "DESCRICAO",
                                                           "CODIGO_ALMOXARIFADO"}));

@@ -22,6 +22,9 @@
 #include "printing/layout_gelmit.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
+#include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_wolbera.h"
 #include "server_routines.h"
 #include "ui/dialog_service.h"
@@ -203,6 +206,22 @@ NUVRA_EXPORT void ex_imprime_nota_entrada_jostreva(void* /*owner*/,
                                                    const nuvra_print_component* printComponent,
                                                    double key) {
     printExport(nuvra::printing::ImprimeNotaEntradaJostreva, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck(void* /*owner*/,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarck, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck_quedril(
+    void* /*owner*/, const nuvra_print_component* printComponent, double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarckQuedril, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck_ostreni(
+    void* /*owner*/, const nuvra_print_component* printComponent, double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarckOstreni, printComponent, key);
 }
 
 NUVRA_EXPORT void ex_ImpressaoNotaEntradaWolbera(void* /*owner*/,

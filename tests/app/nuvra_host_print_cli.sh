@@ -54,6 +54,21 @@ for name in ex_imprime_nota_entrada_dastrel ex_imprime_nota_entrada_kelbranoCP; 
   [ "$(head -c 5 "$dir/$name.pdf")" = "%PDF-" ] || fail "$name: not a PDF"
 done
 
+# Lumarck hands company 4's invoice to the Quedril form (the time of entry is the server's
+# clock, masked as the golden page masks it); each Lumarck export prints on its own.
+"$host" print --db "$dir/plant.db" --invoice 57 --export ex_imprime_nota_entrada_lumarck \
+  --output "$dir/quedril.txt" 2>"$dir/err" || fail "lumarck for company 4: $(cat "$dir/err")"
+sed '15s/[0-2][0-9]:[0-5][0-9]:[0-5][0-9]/########/' "$dir/quedril.txt" >"$dir/quedril-masked.txt"
+cmp -s "$dir/quedril-masked.txt" "$golden/lumarck-quedril-six-titles/expected.txt" ||
+  fail "company 4 page: $(diff "$golden/lumarck-quedril-six-titles/expected.txt" "$dir/quedril-masked.txt" | head)"
+[ "$(uso 57)" = $'U\nI' ] || fail "invoice 57 not marked: $(uso 57)"
+for pair in lumarck:56 lumarck_quedril:60 lumarck_ostreni:61; do
+  name=ex_imprime_nota_entrada_${pair%:*}
+  "$host" print --db "$dir/plant.db" --invoice "${pair#*:}" --export $name \
+    --output "$dir/$name.pdf" 2>"$dir/err" || fail "$name: $(cat "$dir/err")"
+  [ "$(head -c 5 "$dir/$name.pdf")" = "%PDF-" ] || fail "$name: not a PDF"
+done
+
 "$host" print --db "$dir/plant.db" --invoice 30 --output "$dir/longa.txt" 2>"$dir/err"
 [ $? -eq 1 ] || fail "body limit: exit status"
 [ "$(grep -c "A nota possui mais itens que o permitido!" "$dir/err")" = 1 ] ||

@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "host_options.h"
@@ -39,8 +39,9 @@ private slots:
         InvoiceScreen* screen = window.invoiceScreen();
         QVERIFY(screen);
         QVERIFY(screen->isVisible());
-        // Eleven sizes of five kinds each.
-        QCOMPARE(screen->invoiceList()->rowCount(), 55);
+        // Eleven sizes of five kinds each, then three sizes for the main company and its two
+        // branches with forms of their own.
+        QCOMPARE(screen->invoiceList()->rowCount(), 55 + 9);
         QVERIFY(!screen->printButton()->isEnabled());
 
         // The preview window itself is the print component's; here the page is taken from it.

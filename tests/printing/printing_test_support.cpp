@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "text/utf8.h"
 
@@ -103,6 +104,83 @@ std::vector<std::string> gridDifferences(std::string_view expected, std::string_
         }
     }
     return differences;
+}
+
+VariableCells parseVariableCells(const std::string& text) {
+    VariableCells range;
+    char slash1 = 0;
+    char slash2 = 0;
+    char dash = 0;
+    std::istringstream in(text);
+    if (!(in >> range.page >> slash1 >> range.line >> slash2 >> range.first >> dash >>
+          range.last) ||
+        slash1 != '/' || slash2 != '/' || dash != '-' || range.page < 1 || range.line < 1 ||
+        range.first < 1 || range.last < range.first || !(in >> std::ws).eof()) {
+        throw std::invalid_argument("not a cell range PAGE/LINE/FIRST-LAST: " + text);
+    }
+    return range;
+}
+
+namespace {
+
+// The page, line and cells a range lies on, with the grid split around them.
+struct SplitGrid {
+    std::vector<std::string> pages;
+    std::vector<std::string> lines;      // of the range's page
+    std::vector<std::string> lineCells;  // of the range's line
+};
+
+SplitGrid splitAt(std::string_view grid, const VariableCells& range) {
+    SplitGrid split_;
+    split_.pages = split(grid, '\f');
+    if (static_cast<std::size_t>(range.page) > split_.pages.size()) {
+        split_.pages.resize(static_cast<std::size_t>(range.page));
+    }
+    split_.lines = split(split_.pages[static_cast<std::size_t>(range.page - 1)], '\n');
+    if (static_cast<std::size_t>(range.line) > split_.lines.size()) {
+        split_.lines.resize(static_cast<std::size_t>(range.line));
+    }
+    split_.lineCells = cells(split_.lines[static_cast<std::size_t>(range.line - 1)]);
+    if (static_cast<std::size_t>(range.last) > split_.lineCells.size()) {
+        split_.lineCells.resize(static_cast<std::size_t>(range.last), " ");
+    }
+    return split_;
+}
+
+std::string join(const std::vector<std::string>& parts, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            out += separator;
+        }
+        out += parts[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string cellsAt(std::string_view grid, const VariableCells& range) {
+    const SplitGrid split_ = splitAt(grid, range);
+    std::string out;
+    for (int c = range.first; c <= range.last; ++c) {
+        out += split_.lineCells[static_cast<std::size_t>(c - 1)];
+    }
+    return out;
+}
+
+std::string withCellsFilled(std::string_view grid, const VariableCells& range, char fill) {
+    SplitGrid split_ = splitAt(grid, range);
+    for (int c = range.first; c <= range.last; ++c) {
+        split_.lineCells[static_cast<std::size_t>(c - 1)] = std::string(1, fill);
+    }
+    std::string line;
+    for (const std::string& cell : split_.lineCells) {
+        line += cell;
+    }
+    split_.lines[static_cast<std::size_t>(range.line - 1)] = line;
+    split_.pages[static_cast<std::size_t>(range.page - 1)] = join(split_.lines, '\n');
+    return join(split_.pages, '\f');
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -60,6 +60,24 @@ public:
 std::vector<std::string> gridDifferences(std::string_view expected, std::string_view printed,
                                          std::size_t limit = 20);
 
+// A range of cells on one line of a page whose text is not fixed (the server's time).
+struct VariableCells {
+    int page = 1;
+    int line = 0;
+    int first = 0;  // columns, both included
+    int last = 0;
+};
+
+// The range written "PAGE/LINE/FIRST-LAST" (columns from 1), as the golden inputs name it;
+// throws std::invalid_argument on anything else.
+VariableCells parseVariableCells(const std::string& text);
+
+// The text of the cells of `range` in a text grid (a missing cell reads as a blank).
+std::string cellsAt(std::string_view grid, const VariableCells& range);
+
+// The grid with every cell of `range` set to `fill`, the line padded with blanks to reach it.
+std::string withCellsFilled(std::string_view grid, const VariableCells& range, char fill);
+
 std::string readFile(const std::filesystem::path& path);
 
 }  // namespace nuvra::printing::test

@@ -2,8 +2,11 @@
 // (the layout and the invoice key of the demo plant) and `expected.txt` (the page as a text
 // grid). The invoice is printed through the host's component as lent to the module, and the
 // page is compared with the expected one cell by cell, so a value one column off is named by
-// its line and column. NUVRA_UPDATE_GOLDEN=1 writes the printed page as the expected one, for
-// a new case; the result must then be checked against the form before it is kept.
+// its line and column. A case whose page shows the server's current time names those cells
+// in `input` (`variable=PAGE/LINE/FIRST-LAST`, ranges separated by commas): the printed text
+// there must be a time between the server's clock before and after the print, and the
+// expected page holds '#' in them. NUVRA_UPDATE_GOLDEN=1 writes the printed page as the expected
+// one, for a new case; the result must then be checked against the form before it is kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +22,9 @@
 #include "printing/layout_gelmit.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
+#include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_tarquel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
@@ -30,9 +36,15 @@ using LayoutEntry = std::function<void(print::LentPrintComponent&, double, const
 
 const std::map<std::string, LayoutEntry>& layouts() {
     static const std::map<std::string, LayoutEntry> entries = {
-        {"Gelmit", ImprimeNotaEntradaGelmit},   {"Jostreva", ImprimeNotaEntradaJostreva},
-        {"Tarquel", ImprimeNotaEntradaTarquel}, {"Wolbera", ImpressaoNotaEntradaWolbera},
-        {"Dastrel", ImprimeNotaEntradaDastrel}, {"KelbranoCP", ImprimeNotaEntradaKelbranoCP},
+        {"Gelmit", ImprimeNotaEntradaGelmit},
+        {"Jostreva", ImprimeNotaEntradaJostreva},
+        {"Tarquel", ImprimeNotaEntradaTarquel},
+        {"Wolbera", ImpressaoNotaEntradaWolbera},
+        {"Dastrel", ImprimeNotaEntradaDastrel},
+        {"KelbranoCP", ImprimeNotaEntradaKelbranoCP},
+        {"Lumarck", ImprimeNotaEntradaLumarck},
+        {"LumarckQuedril", ImprimeNotaEntradaLumarckQuedril},
+        {"LumarckOstreni", ImprimeNotaEntradaLumarckOstreni},
     };
     return entries;
 }
@@ -66,6 +78,36 @@ std::map<std::string, std::string> readInput(const std::filesystem::path& file) 
     return values;
 }
 
+std::vector<VariableCells> variableCells(const std::string& list) {
+    std::vector<VariableCells> ranges;
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        ranges.push_back(parseVariableCells(item));
+    }
+    return ranges;
+}
+
+std::string serverTime(SharedConnection& connection) {
+    return connection.host()
+        .query("SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS') FROM DUAL")
+        .at(0)
+        .at(0)
+        .asText();
+}
+
+bool isClockTime(const std::string& text) {
+    return text.size() == 8 && text[2] == ':' && text[5] == ':' &&
+           std::all_of(
+               text.begin(), text.end(),
+               [](char c) { return c == ':' || std::isdigit(static_cast<unsigned char>(c)); }) &&
+           text.substr(0, 2) < "24" && text.substr(3, 2) < "60" && text.substr(6, 2) < "60";
+}
+
+// Whether `time` lies between `before` and `after` on the clock, also across midnight.
+bool isBetween(const std::string& time, const std::string& before, const std::string& after) {
+    return before <= after ? before <= time && time <= after : before <= time || time <= after;
+}
+
 class GoldenPage : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
@@ -74,12 +116,23 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
     ASSERT_TRUE(layouts().contains(input["layout"])) << "unknown layout " << input["layout"];
     ASSERT_FALSE(input["invoice"].empty()) << "no invoice key in " << golden.folder;
 
+    const std::vector<VariableCells> variable = variableCells(input["variable"]);
+
     SharedConnection connection;
     HostPrinter printer;
+    const std::string before = serverTime(connection);
     layouts().at(input["layout"])(printer.lent, std::stod(input["invoice"]), PrintMessages{});
+    const std::string after = serverTime(connection);
     ASSERT_EQ(printer.previews.size(), 1u);
     EXPECT_TRUE(printer.messages.empty()) << printer.messages.front();
-    const std::string page = print::renderTextGrid(printer.previews[0]);
+    std::string page = print::renderTextGrid(printer.previews[0]);
+    for (const VariableCells& range : variable) {
+        const std::string time = cellsAt(page, range);
+        EXPECT_TRUE(isClockTime(time) && isBetween(time, before, after))
+            << golden.name << ": '" << time << "' at line " << range.line
+            << " is not the server's time between " << before << " and " << after;
+        page = withCellsFilled(page, range, '#');
+    }
 
     const std::filesystem::path expectedFile = golden.folder / "expected.txt";
     if (const char* update = std::getenv("NUVRA_UPDATE_GOLDEN"); update && *update == '1') {
@@ -115,6 +168,28 @@ TEST(GoldenPageComparison, NamesTheCellThatDiffers) {
     EXPECT_EQ(gridDifferences("a\n", "a\n\fb\n").front(), "expected 1 pages, printed 2");
     EXPECT_EQ(gridDifferences("a\n", "a\n\n   x\n"),
               std::vector<std::string>{"page 1, line 3, column 4: expected ' ', printed 'x'"});
+}
+
+TEST(GoldenPageComparison, VariableCellsAreReadAndFilledWhereTheyStand) {
+    const std::string grid = "ab\n  São 12:00:01\n";
+    const VariableCells time = parseVariableCells("1/2/7-14");
+    EXPECT_EQ(cellsAt(grid, time), "12:00:01");
+    EXPECT_EQ(withCellsFilled(grid, time, '#'), "ab\n  São ########\n");
+    // Cells past the printed text are blanks, filled as any other.
+    EXPECT_EQ(cellsAt("a\n", parseVariableCells("1/2/2-3")), "  ");
+    EXPECT_EQ(withCellsFilled("a\n", parseVariableCells("1/2/2-3"), '#'), "a\n ##");
+    EXPECT_EQ(withCellsFilled("a\n\fb\n", parseVariableCells("2/1/2-2"), '#'), "a\n\fb#\n");
+    for (const char* wrong : {"15/123-130", "1/15/130-123", "1/0/1-2", "1/15/123-130x", ""}) {
+        EXPECT_THROW(parseVariableCells(wrong), std::invalid_argument) << wrong;
+    }
+    EXPECT_TRUE(isClockTime("23:59:59"));
+    for (const char* wrong : {"24:00:00", "12:60:00", "12:00", "12:00:0a", "########"}) {
+        EXPECT_FALSE(isClockTime(wrong)) << wrong;
+    }
+    EXPECT_TRUE(isBetween("12:00:01", "12:00:00", "12:00:02"));
+    EXPECT_FALSE(isBetween("12:00:03", "12:00:00", "12:00:02"));
+    EXPECT_TRUE(isBetween("00:00:00", "23:59:59", "00:00:01"));
+    EXPECT_FALSE(isBetween("12:00:00", "23:59:59", "00:00:01"));
 }
 
 }  // namespace

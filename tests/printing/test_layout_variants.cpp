@@ -8,6 +8,9 @@
 // three titles and a long observation; 2 client; 3 firm of company 2 without carrier, already
 // printed; 4 company 3 with two titles and a one-line observation; 5 services. Sizes: 1 item
 // (1..5), 11 (6..10), 12 (11..15), 13 (16..20), 14 (21..25), 20 (26..30), 21 (31..35).
+// Then invoices to a client with a three-line observation, for company 1 (not numbered, four
+// titles), company 4 (six titles) and company 5 (five titles): 2 items (56..58), 17 (59..61)
+// and 18 (62..64).
 #include <gtest/gtest.h>
 
 #include "data/silent_abort.h"
@@ -16,6 +19,9 @@
 #include "printing/layout_gelmit.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
+#include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_tarquel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
@@ -31,6 +37,7 @@ struct Layout {
     const char* name;
     LayoutFn layout;
     PrintFn print;
+    double sample = 1;  // an invoice its header query finds
 };
 
 const Layout kLayouts[] = {
@@ -40,6 +47,9 @@ const Layout kLayouts[] = {
     {"Wolbera", layoutWolbera, ImpressaoNotaEntradaWolbera},
     {"Dastrel", layoutDastrel, ImprimeNotaEntradaDastrel},
     {"KelbranoCP", layoutKelbrano, ImprimeNotaEntradaKelbranoCP},
+    {"Lumarck", layoutLumarck, ImprimeNotaEntradaLumarck, 56},
+    {"LumarckQuedril", layoutLumarckQuedril, ImprimeNotaEntradaLumarckQuedril, 57},
+    {"LumarckOstreni", layoutLumarckOstreni, ImprimeNotaEntradaLumarckOstreni, 58},
 };
 
 const Layout& layoutNamed(const std::string& name) {
@@ -118,7 +128,7 @@ TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
         data::Query header;
         header.DatabaseName = "Data_Base";
         header.SetSQL(layout.headerSql);
-        header.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(1);
+        header.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(entry.sample);
         header.Open();
         ASSERT_FALSE(header.IsEmpty()) << entry.name;
         std::map<std::string, std::unique_ptr<data::Query>> rows;
@@ -134,7 +144,7 @@ TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
         data::Query items;
         items.DatabaseName = "Data_Base";
         items.SetSQL(layout.itemSql);
-        items.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(1);
+        items.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(entry.sample);
         items.Open();
         auto check = [&](std::span<const FieldPosition> fields, data::Query& current) {
             for (const FieldPosition& field : fields) {
@@ -191,6 +201,45 @@ TEST_F(LayoutPrint, CompanyThreeIsPrintedOnItsOwnFormOnceAndTheExportEndsSilentl
     }
 }
 
+// The branches' invoices go on the branch's own form, printed once, and the export ends
+// silently; the main company's invoices stay on the Lumarck form. The time of entry is the
+// server's clock at each print, so it is left out of the comparison.
+TEST_F(LayoutPrint, LumarckHandsTheBranchesInvoicesToTheirOwnForms) {
+    const struct {
+        double invoice;
+        PrintFn branch;  // nullptr: printed on the Lumarck form itself
+        int lines;
+        const char* time;  // the cells of HORA_ENTRADA
+    } cases[] = {
+        {57, ImprimeNotaEntradaLumarckQuedril, 96, "1/15/123-130"},
+        {60, ImprimeNotaEntradaLumarckQuedril, 96, "1/15/123-130"},
+        {58, ImprimeNotaEntradaLumarckOstreni, 96, "1/15/123-130"},
+        {56, nullptr, 86, "1/21/140-147"},
+        {2, nullptr, 86, "1/21/140-147"},
+    };
+    for (const auto& c : cases) {
+        const VariableCells time = parseVariableCells(c.time);
+        HostPrinter handing;
+        if (c.branch) {
+            EXPECT_THROW(ImprimeNotaEntradaLumarck(handing.lent, c.invoice, {}), SilentAbort)
+                << c.invoice;
+        } else {
+            EXPECT_NO_THROW(ImprimeNotaEntradaLumarck(handing.lent, c.invoice, {})) << c.invoice;
+        }
+        ASSERT_EQ(handing.previews.size(), 1u) << c.invoice;
+        EXPECT_EQ(handing.previews[0].grid.lines, c.lines) << c.invoice;
+        EXPECT_TRUE(handing.messages.empty()) << c.invoice;
+        EXPECT_EQ(SharedConnection::usoInterno(c.invoice), "I") << c.invoice;
+
+        HostPrinter direct;
+        (c.branch ? c.branch : ImprimeNotaEntradaLumarck)(direct.lent, c.invoice, {});
+        ASSERT_EQ(direct.previews.size(), 1u) << c.invoice;
+        EXPECT_EQ(withCellsFilled(print::renderTextGrid(handing.previews[0]), time, '#'),
+                  withCellsFilled(print::renderTextGrid(direct.previews[0]), time, '#'))
+            << c.invoice;
+    }
+}
+
 TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
     struct Case {
         const char* layout;
@@ -209,6 +258,12 @@ TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
         {"Dastrel", 23, false, "14 items"},
         {"KelbranoCP", 20, true, "13 items, observation apart"},
         {"KelbranoCP", 21, false, "14 items"},
+        {"Lumarck", 59, true, "17 items and an observation of three pieces of 80: 20"},
+        {"Lumarck", 62, false, "18 items and that observation: 21"},
+        {"LumarckQuedril", 60, true, "17 items and an observation of three pieces of 122: 20"},
+        {"LumarckQuedril", 63, false, "18 items and that observation: 21"},
+        {"LumarckOstreni", 61, true, "17 items and an observation of three pieces of 122: 20"},
+        {"LumarckOstreni", 64, false, "18 items and that observation: 21"},
     };
     for (const Case& c : cases) {
         HostPrinter printer;
