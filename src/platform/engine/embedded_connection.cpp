@@ -11,6 +11,8 @@
 #include <strings.h>
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 #include "embedded_statement.h"
 #include "engine_error.h"
@@ -300,6 +302,26 @@ std::string EmbeddedConnection::translate(const std::string& dialectSql) {
     return m_translator.translate(dialectSql)->describe();
 }
 
+// A transaction that has already read a file gets no busy wait from the engine
+// when it asks for that file's write lock (the engine refuses at once to rule
+// out a deadlock), so the wait the server gives LOCK TABLE is made here: the
+// lock is asked again until the connection's lock time-out has passed.
+void EmbeddedConnection::takeWriteLock(const std::string& lockSql) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.lockTimeoutMs);
+    while (true) {
+        const int rc = sqlite3_exec(m_db.get(), lockSql.c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            return;
+        }
+        if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) {
+            throw EngineError(serverMessage(sqlite3_extended_errcode(m_db.get()),
+                                            sqlite3_errmsg(m_db.get()), false));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 void EmbeddedConnection::lockFileOf(const std::string& table) {
     const std::string name = Params::normalize(table);
     for (const char* schema : {"main", "aux"}) {
@@ -309,8 +331,7 @@ void EmbeddedConnection::lockFileOf(const std::string& table) {
                             ".sqlite_schema WHERE type = 'table' AND upper(name) = ?1",
                         {name});
         if (!rows.empty()) {
-            execNative(m_db.get(),
-                       std::string("UPDATE ") + schema + ".NUVRA_ENGINE_LOCK SET N = N WHERE 0");
+            takeWriteLock(std::string("UPDATE ") + schema + ".NUVRA_ENGINE_LOCK SET N = N WHERE 0");
             return;
         }
     }

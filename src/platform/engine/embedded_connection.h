@@ -73,6 +73,7 @@ private:
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
     void lockFileOf(const std::string& table);
+    void takeWriteLock(const std::string& lockSql);
     void setRole(const std::string& role, const std::optional<std::string>& password);
     std::int64_t nextValue(const std::string& sequence);
     std::int64_t currentValue(const std::string& sequence) const;
