@@ -4,6 +4,7 @@
 #include "host_options.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -11,8 +12,7 @@ namespace nuvra::hostapp {
 
 namespace {
 
-std::string settingsPath()
-{
+std::string settingsPath() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
         return std::string(xdg) + "/nuvra/host.conf";
     }
@@ -22,8 +22,7 @@ std::string settingsPath()
     return {};
 }
 
-int languageArgument(const std::string& text)
-{
+int languageArgument(const std::string& text) {
     if (text == "1" || text == "2" || text == "3") {
         return text[0] - '0';
     }
@@ -32,8 +31,7 @@ int languageArgument(const std::string& text)
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> readKeyValues(const std::string& path)
-{
+std::vector<std::pair<std::string, std::string>> readKeyValues(const std::string& path) {
     std::vector<std::pair<std::string, std::string>> out;
     std::ifstream in(path);
     for (std::string line; in && std::getline(in, line);) {
@@ -48,8 +46,63 @@ std::vector<std::pair<std::string, std::string>> readKeyValues(const std::string
     return out;
 }
 
-HostOptions resolveHostOptions(const std::vector<std::string>& args)
-{
+std::string hostSetting(const std::string& key) {
+    const std::string settings = settingsPath();
+    std::string found;
+    if (!settings.empty()) {
+        for (const auto& [name, value] : readKeyValues(settings)) {
+            if (name == key) {
+                found = value;
+            }
+        }
+    }
+    return found;
+}
+
+void setHostSetting(const std::string& key, const std::string& value) {
+    const std::string settings = settingsPath();
+    if (settings.empty()) {
+        throw std::runtime_error("sem pasta de configuração (HOME ou XDG_CONFIG_HOME)");
+    }
+    std::vector<std::string> lines;
+    bool replaced = false;
+    {
+        std::ifstream in(settings);
+        for (std::string line; in && std::getline(in, line);) {
+            if (line.compare(0, key.size() + 1, key + "=") == 0) {
+                if (replaced) {
+                    continue;
+                }
+                line = key + "=" + value;
+                replaced = true;
+            }
+            lines.push_back(line);
+        }
+    }
+    if (!replaced) {
+        lines.push_back(key + "=" + value);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(settings).parent_path(), ec);
+    // Written beside and renamed, so a failed write never leaves half a settings file.
+    const std::string temporary = settings + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const std::string& line : lines) {
+            out << line << "\n";
+        }
+        out.close();
+        if (!out) {
+            throw std::runtime_error("Não foi possível gravar " + settings);
+        }
+    }
+    std::filesystem::rename(temporary, settings, ec);
+    if (ec) {
+        throw std::runtime_error("Não foi possível gravar " + settings + ": " + ec.message());
+    }
+}
+
+HostOptions resolveHostOptions(const std::vector<std::string>& args) {
     HostOptions o;
     o.database = std::getenv("NUVRA_DB") ? std::getenv("NUVRA_DB") : "var/demo.db";
     o.user = "NUVRA";
@@ -63,6 +116,7 @@ HostOptions resolveHostOptions(const std::vector<std::string>& args)
             } else if (key == "language") {
                 o.language = languageArgument(value);
             }
+            // Other keys belong to the windows (invoice_export of the invoice screen).
         }
     }
     std::string password;

@@ -2,15 +2,14 @@
 // connection (the plug-in sees only that connection's rows), then DBSync.
 #include "host_session.h"
 
+#include <stdexcept>
+
 #include "print/print_component_export.h"
 #include "server_routines.h"
 
-#include <stdexcept>
-
 namespace nuvra::hostapp {
 
-HostSession::HostSession(HostOptions options) : m_options(std::move(options))
-{
+HostSession::HostSession(HostOptions options) : m_options(std::move(options)) {
     server::addServerRoutines(m_routines);
     engine::ConnectOptions connect;
     connect.path = m_options.database;
@@ -20,19 +19,17 @@ HostSession::HostSession(HostOptions options) : m_options(std::move(options))
     m_connection = std::make_unique<engine::EmbeddedConnection>(connect);
     m_connection->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
                           engine::Params{{"empresa", m_options.defaultCompany}});
-    m_plugin = std::make_unique<PluginLibrary>(m_options.pluginPath.empty() ? PluginLibrary::defaultPath()
-                                                                            : m_options.pluginPath);
+    m_plugin = std::make_unique<PluginLibrary>(
+        m_options.pluginPath.empty() ? PluginLibrary::defaultPath() : m_options.pluginPath);
 }
 
-HostSession::~HostSession()
-{
+HostSession::~HostSession() {
     if (m_plugin) {
         finish();
     }
 }
 
-void HostSession::writeHandOver()
-{
+void HostSession::writeHandOver() {
     const std::pair<const char*, std::string> rows[] = {
         {"SERVER NAME", m_options.database},
         {"USER NAME", m_options.user},
@@ -44,12 +41,12 @@ void HostSession::writeHandOver()
     for (const auto& [name, value] : rows) {
         m_connection->execute(
             "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :n)",
-            engine::Params{{"name", std::string("*BDE*") + name}, {"value", value}, {"n", order++}});
+            engine::Params{
+                {"name", std::string("*BDE*") + name}, {"value", value}, {"n", order++}});
     }
 }
 
-ExportResult HostSession::sync()
-{
+ExportResult HostSession::sync() {
     if (!m_plugin) {
         throw std::logic_error("o módulo já foi descarregado");
     }
@@ -59,31 +56,28 @@ ExportResult HostSession::sync()
     return m_plugin->DBSync(handle);
 }
 
-ExportResult HostSession::setLanguage(int language)
-{
+ExportResult HostSession::setLanguage(int language) {
     m_options.language = language;
     return sync();
 }
 
-ExportResult HostSession::openRegister(bool modal)
-{
+ExportResult HostSession::openRegister(bool modal) {
     if (!m_plugin) {
         throw std::logic_error("o módulo já foi descarregado");
     }
     return m_plugin->Ex_F_Suprimentos(modal);
 }
 
-ExportResult HostSession::printInvoice(print::PrintComponent& component, double key, void* owner)
-{
+ExportResult HostSession::printInvoice(const std::string& exportName,
+                                       print::PrintComponent& component, double key, void* owner) {
     if (!m_plugin) {
         throw std::logic_error("o módulo já foi descarregado");
     }
     const print::PrintComponentExport lent(component);
-    return m_plugin->ex_ImprimeNotaEntradaGelmit(owner, lent.table(), key);
+    return m_plugin->printInvoice(exportName, owner, lent.table(), key);
 }
 
-ExportResult HostSession::finish()
-{
+ExportResult HostSession::finish() {
     if (!m_plugin) {
         return {};
     }

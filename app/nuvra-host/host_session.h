@@ -4,14 +4,13 @@
 // are both built on it.
 #pragma once
 
-#include "plugin_library.h"
+#include <memory>
+#include <string>
 
 #include "engine/embedded_connection.h"
 #include "engine/routines.h"
+#include "plugin_library.h"
 #include "print/print_component.h"
-
-#include <memory>
-#include <string>
 
 namespace nuvra::hostapp {
 
@@ -34,9 +33,10 @@ public:
     ExportResult sync();
     ExportResult setLanguage(int language);
     ExportResult openRegister(bool modal);
-    // Lends `component` to the plug-in and prints the incoming invoice `key` on the reference
-    // layout; `owner` stands for the invoice screen that asks.
-    ExportResult printInvoice(print::PrintComponent& component, double key, void* owner = nullptr);
+    // Lends `component` to the plug-in and prints the incoming invoice `key` through the print
+    // export `exportName`; `owner` stands for the invoice screen that asks.
+    ExportResult printInvoice(const std::string& exportName, print::PrintComponent& component,
+                              double key, void* owner = nullptr);
     // Calls LibExit and unloads the plug-in; nothing may be called afterwards.
     ExportResult finish();
 

@@ -2,6 +2,7 @@
 #include "invoice_screen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -9,6 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "host/installation_settings.h"
+#include "host_options.h"
+#include "nuvra/print_exports.h"
 #include "print/qt/print_preview_window.h"
 
 namespace nuvra::hostapp {
@@ -54,6 +58,28 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
 
+    m_export = new QComboBox(this);
+    m_export->setObjectName(QStringLiteral("invoiceExport"));
+    for (const char* name : NUVRA_PRINT_EXPORT_NAMES) {
+        m_export->addItem(QString::fromUtf8(name));
+    }
+    std::string chosen = hostSetting("invoice_export");
+    if (!PluginLibrary::isPrintExport(chosen)) {
+        try {
+            chosen = host::loadInstallationSettings().invoiceExport;
+        } catch (const std::exception&) {
+            chosen = NUVRA_PRINT_EXPORT_DEFAULT;
+        }
+    }
+    m_export->setCurrentText(QString::fromStdString(chosen));
+    connect(m_export, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        try {
+            setHostSetting("invoice_export", name.toStdString());
+        } catch (const std::exception& e) {
+            showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(e.what()));
+        }
+    });
+
     m_print = new QPushButton(QStringLiteral("&Imprimir"), this);
     m_preview = new QCheckBox(QStringLiteral("&Visualizar antes de imprimir"), this);
     connect(m_print, &QPushButton::clicked, this, [this] { printSelected(); });
@@ -61,6 +87,7 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
             [this] { m_print->setEnabled(selectedInvoice() > 0); });
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_export);
     buttons->addWidget(m_preview);
     buttons->addStretch();
     buttons->addWidget(m_print);
@@ -117,7 +144,8 @@ void InvoiceScreen::printSelected() {
     // Nothing may leave a slot into Qt's event loop: every failure becomes a message.
     try {
         m_component.OpcoesPreview().Preview = m_preview->isChecked();
-        const ExportResult result = m_session.printInvoice(m_component, key, this);
+        const ExportResult result =
+            m_session.printInvoice(m_export->currentText().toStdString(), m_component, key, this);
         if (result.status == NUVRA_STATUS_ERROR) {
             showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(result.error));
         }

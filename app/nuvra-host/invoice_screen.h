@@ -1,7 +1,8 @@
-// The host's incoming-invoice screen: the invoices of the database in a small list, a Print
-// button that lends the screen's print component to the plug-in's print export, and a Preview
-// toggle that shows the job in the preview window instead of printing it. The component lives
-// as long as the screen, so the printer dialog comes only at its first print.
+// The host's incoming-invoice screen: the invoices of the database in a small list, the
+// plant's print export (chosen once, kept in the host's settings; the installation's
+// invoice_export until then), a Print button that lends the screen's print component to that
+// export, and a Preview toggle that shows the job in the preview window instead of printing it. The
+// component lives as long as the screen, so the printer dialog comes only at its first print.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "print/print_component.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 
@@ -28,6 +30,7 @@ public:
     QTableWidget* invoiceList() const { return m_list; }
     QPushButton* printButton() const { return m_print; }
     QCheckBox* previewToggle() const { return m_preview; }
+    QComboBox* exportChoice() const { return m_export; }
     print::PrintComponent& printComponent() { return m_component; }
 
     // Reads the invoices again, keeping the selected one when it is still there.
@@ -45,6 +48,7 @@ private:
     QTableWidget* m_list = nullptr;
     QPushButton* m_print = nullptr;
     QCheckBox* m_preview = nullptr;
+    QComboBox* m_export = nullptr;
 };
 
 }  // namespace nuvra::hostapp

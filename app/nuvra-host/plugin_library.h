@@ -2,9 +2,9 @@
 // each call turned into a result the host can show.
 #pragma once
 
-#include "nuvra/host_contract.h"
-
 #include <string>
+
+#include "nuvra/host_contract.h"
 
 namespace nuvra::hostapp {
 
@@ -24,9 +24,16 @@ public:
     ExportResult DBSync(const NuvraDatabaseHandle& handle);
     ExportResult Ex_F_Suprimentos(bool modal);
     ExportResult LibExit();
-    // The reference layout's print export; the component is lent for the call only.
-    ExportResult ex_ImprimeNotaEntradaGelmit(void* owner, const nuvra_print_component* component,
-                                             double key);
+    // The print export `exportName` (one of <nuvra/print_exports.h>); the component is lent
+    // for the call only. Throws std::invalid_argument for a name that is not a print export,
+    // std::runtime_error when this plug-in does not carry that export.
+    ExportResult printInvoice(const std::string& exportName, void* owner,
+                              const nuvra_print_component* component, double key);
+    // Where the module's information boxes go instead of a window; nullptr gives them back.
+    void setMessageSink(NuvraMessageSinkFn sink, void* context);
+
+    // True when `name` is one of the print exports of the contract.
+    static bool isPrintExport(const std::string& name);
     std::string connectionParameters();
     int activeLanguage();
 
@@ -42,7 +49,7 @@ private:
     NuvraDBSyncFn m_dbSync = nullptr;
     NuvraExFSuprimentosFn m_exFSuprimentos = nullptr;
     NuvraLibExitFn m_libExit = nullptr;
-    NuvraPrintExportFn m_imprimeNotaEntradaGelmit = nullptr;
+    NuvraSetMessageSinkFn m_setMessageSink = nullptr;
     NuvraLastStatusFn m_lastStatus = nullptr;
     NuvraLastErrorFn m_lastError = nullptr;
     NuvraConnectionParametersFn m_parameters = nullptr;

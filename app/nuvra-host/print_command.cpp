@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/installation_settings.h"
 #include "host_options.h"
 #include "host_session.h"
 #include "print/escp.h"
@@ -97,6 +98,13 @@ PrintCommandOptions takePrintOptions(std::vector<std::string>& args) {
         if (args[i] == "--invoice") {
             o.invoice = invoiceKey(value());
             haveInvoice = true;
+        } else if (args[i] == "--export") {
+            o.exportName = value();
+            if (!PluginLibrary::isPrintExport(*o.exportName)) {
+                throw std::invalid_argument("--export: " + *o.exportName +
+                                            " não é uma exportação de impressão de nota de "
+                                            "entrada");
+            }
         } else if (args[i] == "--output") {
             o.output = value();
             o.format = formatOf(*o.output);
@@ -206,13 +214,32 @@ int runPrintCommand(int& argc, char** argv, std::vector<std::string> args) {
                 });
         }
 
-        const ExportResult result = session->printInvoice(component, print.invoice);
+        const std::string exportName =
+            print.exportName ? *print.exportName : host::loadInstallationSettings().invoiceExport;
+        // No window to show the module's boxes in: their messages come here and go to stderr.
+        bool told = false;
+        struct Sink {
+            bool* told;
+            static void tell(void* context, const char* text) {
+                *static_cast<Sink*>(context)->told = true;
+                std::cerr << "nuvra-host print: " << text << "\n";
+            }
+        } sink{&told};
+        session->plugin().setMessageSink(&Sink::tell, &sink);
+        const ExportResult result = session->printInvoice(exportName, component, print.invoice);
+        session->plugin().setMessageSink(nullptr, nullptr);
         if (result.status == NUVRA_STATUS_ERROR) {
             throw std::runtime_error(result.error);
         }
         if (result.status == NUVRA_STATUS_ABORTED) {
-            std::cerr << "nuvra-host print: a impressão foi interrompida\n";
-            return 1;
+            // The silent end also follows a print handed to another company's layout; only a
+            // job closed through the component and no message tells that one apart.
+            if (told || !component.lastJob()) {
+                if (!told) {
+                    std::cerr << "nuvra-host print: a impressão foi interrompida\n";
+                }
+                return 1;
+            }
         }
         if (print.output && !written) {
             throw std::runtime_error("a nota não gerou nenhuma página; " + print.output->string() +

@@ -1,12 +1,17 @@
 // nuvra-host print: prints one incoming invoice without the main window, through the same
 // plug-in export the invoice screen calls, with a print component the host makes and lends.
 //
-//   nuvra-host print --invoice KEY [--output FILE.txt|.pdf|.png|.escp] [--preview]
-//                    [--printer QUEUE] [--port DEVICE] [host options]
+//   nuvra-host print --invoice KEY [--export NAME] [--output FILE.txt|.pdf|.png|.escp]
+//                    [--preview] [--printer QUEUE] [--port DEVICE] [host options]
 //
-// --output writes the job to the file (format by extension) instead of printing it; without
-// it the job goes to the spooler queue or the port, as the layout asks. --preview shows the
+// --export names the plant's print export (<nuvra/print_exports.h>); without it the
+// installation setting invoice_export decides, and without that the reference form. --output
+// writes the job to the file (format by extension) instead of printing it; without it the job
+// goes to the spooler queue or the port device, as the layout asks. --preview shows the
 // preview window (it needs a display). The host options are those of the main program.
+//
+// A refusal of the module (a form too small for the invoice) is printed on standard error
+// and nothing is written; a job that did not reach the printer leaves the invoice unmarked.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +28,7 @@ enum class OutputFormat { TextGrid, Pdf, Png, EscP };
 
 struct PrintCommandOptions {
     double invoice = 0;
+    std::optional<std::string> exportName;
     std::optional<std::filesystem::path> output;
     OutputFormat format = OutputFormat::TextGrid;
     bool preview = false;

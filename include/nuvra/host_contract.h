@@ -62,16 +62,37 @@ void Ex_F_Suprimentos(uintptr_t ignored, int modal);
 /* Releases the shared objects; no export may be called afterwards. */
 void LibExit(void);
 
-/* Prints the incoming invoice `key` (SEQUENCIAL_NOTA_ENTRADA) on the plant's
- * pre-printed form through the print component the host lends for the call.
- * `owner` is the host's invoice screen (not read by this layout). The
- * invoice is marked as printed when the job was printed, previewed or
- * dropped in the printer dialog. A refusal (a form too small for the
- * invoice, a company whose layout is not available) is NUVRA_STATUS_ERROR
- * with its message; NUVRA_STATUS_ABORTED means a message was already shown,
- * or another layout printed the invoice. */
+/* The print exports (their names: <nuvra/print_exports.h>) print the
+ * incoming invoice `key` (SEQUENCIAL_NOTA_ENTRADA) on the plant's pre-printed
+ * form through the print component the host lends for the call. `owner` is
+ * the host's invoice screen (not read by these layouts). The invoice is
+ * marked as printed when the job was printed, previewed or dropped in the
+ * printer dialog, never when it did not reach the printer (NUVRA_STATUS_ERROR
+ * with the spooler's or the port's message).
+ *
+ * A refusal (a form too small for the invoice) is told to the user in the
+ * module's information box, and the export ends with NUVRA_STATUS_ABORTED:
+ * the host shows nothing more. NUVRA_STATUS_ABORTED also follows when the
+ * layout of another company printed the invoice. Without a window system
+ * (no QApplication) and without a message sink, a refusal is
+ * NUVRA_STATUS_ERROR with its message instead. */
 void ex_ImprimeNotaEntradaGelmit(void* owner, const nuvra_print_component* printComponent,
                                  double key);
+void ex_imprime_nota_entrada_jostreva(void* owner, const nuvra_print_component* printComponent,
+                                      double key);
+void ex_ImpressaoNotaEntradaWolbera(void* owner, const nuvra_print_component* printComponent,
+                                    double key);
+void ex_imprime_nota_entrada_dastrel(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
+void ex_imprime_nota_entrada_kelbranoCP(void* owner, const nuvra_print_component* printComponent,
+                                        double key);
+
+/* Where the module's information boxes go in a host that has no windows to
+ * show them in (a command-line print): with a sink set, the module hands the
+ * message (UTF-8) to `sink` and shows no box; NULL gives the boxes back to
+ * the module. The sink is called on the thread of the export that tells. */
+typedef void (*NuvraMessageSinkFn)(void* context, const char* text);
+void nuvra_set_message_sink(NuvraMessageSinkFn sink, void* context);
 
 /* Diagnostics for the host's information window: the connection parameters
  * taken from the hand-over (one "NAME=VALUE" per line, the password masked)
@@ -88,6 +109,7 @@ typedef const char* (*NuvraLastErrorFn)(void);
 typedef const char* (*NuvraConnectionParametersFn)(void);
 typedef int (*NuvraActiveLanguageFn)(void);
 typedef void (*NuvraPrintExportFn)(void*, const nuvra_print_component*, double);
+typedef void (*NuvraSetMessageSinkFn)(NuvraMessageSinkFn, void*);
 
 #ifdef __cplusplus
 }

@@ -7,7 +7,9 @@
  * call through the same table. The numbered codes are those of the component's own
  * "Erro #.." messages. When the host has given its component an error handler, the messages
  * go to that handler instead and the operation returns NUVRA_PRINT_OK, as it does for a text
- * placed outside the grid, which is dropped while the print goes on.
+ * placed outside the grid, which is dropped while the print goes on. A job that did not reach
+ * the printer, the print file or the preview is never such a message: Fechar then returns
+ * NUVRA_PRINT_ERR_OUTPUT with the spooler's or the port's words, whatever handler is set.
  *
  * Texts are UTF-8. Calls come from the host's user-interface thread only. */
 #ifndef NUVRA_PRINT_COMPONENT_H

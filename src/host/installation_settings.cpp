@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "nuvra/print_exports.h"
 #include "text/strings.h"
 
 namespace nuvra::host {
@@ -50,6 +51,16 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
         s.httpMaxReplyBytes = bytes(key, value);
     } else if (key == "ca_file") {
         s.caFile = value;
+    } else if (key == "invoice_export") {
+        bool known = false;
+        for (const char* name : NUVRA_PRINT_EXPORT_NAMES) {
+            known = known || value == name;
+        }
+        if (!known) {
+            throw std::runtime_error("Configuração invoice_export inválida: '" + value +
+                                     "' não é uma exportação de impressão de nota de entrada");
+        }
+        s.invoiceExport = value;
     } else {
         throw std::runtime_error("Configuração desconhecida: " + key);
     }
@@ -93,6 +104,7 @@ InstallationSettings loadInstallationSettings() {
 
 InstallationSettings loadInstallationSettings(const std::string& path) {
     InstallationSettings s;
+    s.invoiceExport = NUVRA_PRINT_EXPORT_DEFAULT;
     std::ifstream in(path);
     std::string line;
     int number = 0;
@@ -115,7 +127,8 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
                      {"NUVRA_HTTP_CONNECT_TIMEOUT_MS", "http_connect_timeout_ms"},
                      {"NUVRA_HTTP_TIMEOUT_MS", "http_timeout_ms"},
                      {"NUVRA_CA_FILE", "ca_file"},
-                     {"NUVRA_HTTP_MAX_REPLY_BYTES", "http_max_reply_bytes"}};
+                     {"NUVRA_HTTP_MAX_REPLY_BYTES", "http_max_reply_bytes"},
+                     {"NUVRA_INVOICE_EXPORT", "invoice_export"}};
     for (const auto& o : overrides) {
         const char* v = std::getenv(o.env);
         if (v && *v) {

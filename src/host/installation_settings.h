@@ -1,6 +1,7 @@
 // Settings of one installation that live outside the database: the password
-// of the module's database role, and the integration exchange's time-outs,
-// trusted certificates and the largest reply it reads. They come from a key=value file
+// of the module's database role, the integration exchange's time-outs,
+// trusted certificates and the largest reply it reads, and the plant's
+// incoming-invoice form. They come from a key=value file
 // ($NUVRA_SETTINGS, else /etc/nuvra/suprimentos.conf) and the environment, which wins.
 #pragma once
 
@@ -18,6 +19,9 @@ struct InstallationSettings {
     // NUVRA_HTTP_MAX_REPLY_BYTES / http_max_reply_bytes: a peer's reply beyond
     // it fails the exchange unread.
     std::size_t httpMaxReplyBytes = 4 * 1024 * 1024;
+    // NUVRA_INVOICE_EXPORT / invoice_export: the print export of the plant's invoice form,
+    // one of <nuvra/print_exports.h>; the reference form when not set.
+    std::string invoiceExport;
 
     // The role password, or an error saying where to set it.
     const std::string& requireRolePassword() const;

@@ -1,10 +1,11 @@
 // The plug-in's exports: the C boundary of the host contract. Every export
 // catches everything and leaves its outcome for the host to read; no C++
 // exception crosses the boundary.
-#include <QApplication>
 #include <dlfcn.h>
-#include <memory>
+
+#include <QApplication>
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "data/silent_abort.h"
@@ -17,8 +18,13 @@
 #include "materials/tf_suprimentos.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
+#include "printing/layout_dastrel.h"
 #include "printing/layout_gelmit.h"
+#include "printing/layout_jostreva.h"
+#include "printing/layout_kelbrano.h"
+#include "printing/layout_wolbera.h"
 #include "server_routines.h"
+#include "ui/dialog_service.h"
 
 #define NUVRA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -29,6 +35,8 @@ namespace {
 NuvraStatus t_status = NUVRA_STATUS_OK;
 std::string t_error;
 std::string g_startUpError;
+NuvraMessageSinkFn g_messageSink = nullptr;
+void* g_messageSinkContext = nullptr;
 
 template <typename Body>
 void guarded(Body&& body) {
@@ -143,21 +151,76 @@ NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int modal) {
             nuvra::materials::AbreSuprimentos(modal != 0, nuvra::materials::DataHoraLocal());
         if (janela) {
             QPointer<nuvra::materials::TF_Suprimentos> aberta(janela);
-            nuvra::host::LibraryApplication::instance().ownWindow([aberta] { delete aberta.data(); });
+            nuvra::host::LibraryApplication::instance().ownWindow(
+                [aberta] { delete aberta.data(); });
         }
     });
 }
 
-// The module has no message boxes of its own yet: the refusals of the print leave with their
-// message for the host to show (see nuvra::printing::PrintMessages).
-NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,
-                                              const nuvra_print_component* printComponent,
-                                              double key) {
+NUVRA_EXPORT void nuvra_set_message_sink(NuvraMessageSinkFn sink, void* context) {
+    g_messageSink = sink;
+    g_messageSinkContext = sink ? context : nullptr;
+}
+
+namespace {
+
+// How a print refusal reaches the user: the host's sink when it has no windows, else the
+// module's information box. With neither, the refusal leaves as an error that carries its
+// message (see nuvra::printing::PrintMessages), so the host still shows it.
+nuvra::printing::PrintMessages printMessages() {
+    nuvra::printing::PrintMessages messages;
+    if (g_messageSink) {
+        messages.information = [sink = g_messageSink, context = g_messageSinkContext](
+                                   const std::string& text) { sink(context, text.c_str()); };
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        messages.information = [](const std::string& text) {
+            nuvra::ui::DialogService::information(QString::fromStdString(text));
+        };
+    }
+    return messages;
+}
+
+using PrintLayoutFn = void (*)(nuvra::print::LentPrintComponent&, double,
+                               const nuvra::printing::PrintMessages&);
+
+void printExport(PrintLayoutFn layout, const nuvra_print_component* printComponent, double key) {
     guarded([&] {
         nuvra::host::LibraryApplication::instance().requireConnected();
         nuvra::print::LentPrintComponent RDprint(printComponent);
-        nuvra::printing::ImprimeNotaEntradaGelmit(RDprint, key, {});
+        layout(RDprint, key, printMessages());
     });
+}
+
+}  // namespace
+
+NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,
+                                              const nuvra_print_component* printComponent,
+                                              double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaGelmit, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_jostreva(void* /*owner*/,
+                                                   const nuvra_print_component* printComponent,
+                                                   double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaJostreva, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_ImpressaoNotaEntradaWolbera(void* /*owner*/,
+                                                 const nuvra_print_component* printComponent,
+                                                 double key) {
+    printExport(nuvra::printing::ImpressaoNotaEntradaWolbera, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_dastrel(void* /*owner*/,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaDastrel, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_kelbranoCP(void* /*owner*/,
+                                                     const nuvra_print_component* printComponent,
+                                                     double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaKelbranoCP, printComponent, key);
 }
 
 NUVRA_EXPORT void LibExit(void) {

@@ -26,7 +26,66 @@ std::string aligned(std::string text, const FieldPosition& position) {
 
 }  // namespace
 
-std::string fieldText(const FieldPosition& position, data::Query& row) {
+data::Query& FieldRows::row(const char* name) const {
+    if (name == nullptr) {
+        return m_current;
+    }
+    if (m_parameters != nullptr) {
+        if (auto found = m_parameters->find(name); found != m_parameters->end()) {
+            return *found->second;
+        }
+    }
+    throw std::logic_error(std::string("the layout reads the row \"") + name +
+                           "\" but has no query of that name");
+}
+
+bool conditionHolds(const Condition& condition, const FieldRows& rows) {
+    data::Query& row = rows.row(condition.row);
+    const std::string value =
+        row.IsEmpty() ? std::string() : row.FieldByName(condition.column).AsString();
+    bool found = false;
+    for (const char* const* v = condition.values; v != nullptr && *v != nullptr; ++v) {
+        found = found || value == *v;
+    }
+    return found == condition.equal;
+}
+
+namespace {
+
+// Upper case of the letters the plants' texts hold: ASCII and the Latin-1 accented letters
+// (U+00E0..U+00FE but the division sign), which in UTF-8 are 0xC3 0xA0..0xBE.
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+                out[i + 1] = static_cast<char>(next - 0x20);
+            }
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string upperWithoutAccents(std::string_view text) {
+    return upper(text::RemoveAcentos(text));
+}
+
+std::string fieldText(const FieldPosition& position, const FieldRows& rows) {
+    if (position.when != nullptr && !conditionHolds(*position.when, rows)) {
+        return {};
+    }
+    data::Query& row = rows.row(position.row);
+    // A parameter row the company does not have: its fields print nothing.
+    if (position.format != FieldFormat::Constant && position.row != nullptr && row.IsEmpty()) {
+        return {};
+    }
     std::string text;
     switch (position.format) {
         case FieldFormat::Constant:
@@ -39,8 +98,11 @@ std::string fieldText(const FieldPosition& position, data::Query& row) {
             // The form shows the punctuation even for a missing number ("..-").
             text = text::FormataDocumento(row.FieldByName(position.source).AsString());
             break;
-        case FieldFormat::Number: {
-            const double value = row.FieldByName(position.source).AsFloat();
+        case FieldFormat::Number:
+        case FieldFormat::Computed: {
+            const double value = position.format == FieldFormat::Computed
+                                     ? position.compute(row)
+                                     : row.FieldByName(position.source).AsFloat();
             if (position.onlyPositive && !(value > 0)) {
                 return {};
             }
@@ -51,10 +113,27 @@ std::string fieldText(const FieldPosition& position, data::Query& row) {
     if (position.cut > 0) {
         text = std::string(text::utf8Substr(text, 0, static_cast<std::size_t>(position.cut)));
     }
+    if (position.lastChars > 0) {
+        const std::size_t length = text::utf8Length(text);
+        const auto keep = static_cast<std::size_t>(position.lastChars);
+        if (length > keep) {
+            text = std::string(text::utf8Substr(text, length - keep, keep));
+        }
+    }
+    if ((position.transforms & transform::RemoveAccents) != 0) {
+        text = text::RemoveAcentos(text);
+    }
+    if ((position.transforms & transform::Upper) != 0) {
+        text = upper(text);
+    }
     if (text.empty()) {
         return {};
     }
     return aligned(std::move(text), position);
+}
+
+std::string fieldText(const FieldPosition& position, data::Query& row) {
+    return fieldText(position, FieldRows(row));
 }
 
 std::vector<std::string> observationPieces(std::string_view observation, int pieceLength,

@@ -14,11 +14,9 @@
 
 #include "print/lent_print_component.h"
 #include "printing/invoice_layout.h"
+#include "printing/invoice_statements.h"
 
 namespace nuvra::printing {
-
-// The one statement every layout reads the invoice's company with (key bound as :nota_entrada).
-extern const std::vector<std::string> kCompanySql;
 
 // Said when a single-page form cannot hold the invoice's items and observation.
 inline constexpr const char* kMaisItensQueOPermitido = "A nota possui mais itens que o permitido!";

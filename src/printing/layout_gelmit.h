@@ -1,6 +1,6 @@
 // The reference layout of the incoming-invoice print (unit U_ImpressaoNotaEntradaGelmit): the
 // plant's single-page form of 100 lines by 160 columns at 20 cpi, eight lines per inch, with
-// up to 20 body lines of items and observation. Invoices of company 3 belong to that company's
+// up to 20 body lines of items and observation. Invoices of company 3 go to that company's
 // own form.
 #pragma once
 

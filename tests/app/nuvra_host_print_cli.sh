@@ -2,7 +2,8 @@
 # End-to-end check of nuvra-host print: a demo plant of the golden pages' size, the reference
 # layout printed by the host program through the real plug-in into a text grid (the same page
 # as the golden case) and a PDF, the invoice marked; bad arguments exit with status 2, and a
-# refused invoice with status 1 and its message.
+# refused invoice or a print that reached no spooler with status 1 and its message, the
+# invoice left unmarked.
 # Arguments: nuvra-db, nuvra-host, the plug-in, the golden pages folder.
 set -u
 db=$1 host=$2 plugin=$3 golden=$4
@@ -32,14 +33,56 @@ cmp -s "$dir/nota.txt" "$golden/gelmit-1-item/expected.txt" ||
 [ "$(head -c 5 "$dir/nota.pdf")" = "%PDF-" ] || fail "not a PDF"
 [ "$(uso 6)" = $'U\nI' ] || fail "invoice 6 not marked: $(uso 6)"
 
-"$host" print --db "$dir/plant.db" --invoice 4 --output "$dir/empresa3.txt" 2>"$dir/err"
-[ $? -eq 1 ] || fail "company 3: exit status"
-grep -q "layout da empresa 3" "$dir/err" || fail "company 3: $(cat "$dir/err")"
-[ -e "$dir/empresa3.txt" ] && fail "company 3 wrote a page"
+# Company 3 goes to its own form, from the reference export as from Jostreva's.
+"$host" print --db "$dir/plant.db" --invoice 4 --output "$dir/empresa3.txt" 2>"$dir/err" ||
+  fail "company 3: $(cat "$dir/err")"
+cmp -s "$dir/empresa3.txt" "$golden/tarquel-company-3/expected.txt" ||
+  fail "company 3 page: $(diff "$golden/tarquel-company-3/expected.txt" "$dir/empresa3.txt" | head)"
+[ "$(uso 4)" = $'U\nI' ] || fail "invoice 4 not marked: $(uso 4)"
+
+# Each export by name, and the installation's setting when no name is given.
+"$host" print --db "$dir/plant.db" --invoice 1 --export ex_imprime_nota_entrada_jostreva \
+  --output "$dir/jostreva.txt" 2>"$dir/err" || fail "jostreva: $(cat "$dir/err")"
+cmp -s "$dir/jostreva.txt" "$golden/jostreva-producer-1-item/expected.txt" || fail "jostreva page"
+printf 'invoice_export = ex_ImpressaoNotaEntradaWolbera\n' >"$dir/suprimentos.conf"
+NUVRA_SETTINGS=$dir/suprimentos.conf "$host" print --db "$dir/plant.db" --invoice 1 \
+  --output "$dir/wolbera.txt" 2>"$dir/err" || fail "wolbera: $(cat "$dir/err")"
+cmp -s "$dir/wolbera.txt" "$golden/wolbera-three-titles/expected.txt" || fail "wolbera page"
+for name in ex_imprime_nota_entrada_dastrel ex_imprime_nota_entrada_kelbranoCP; do
+  "$host" print --db "$dir/plant.db" --invoice 6 --export $name --output "$dir/$name.pdf" \
+    2>"$dir/err" || fail "$name: $(cat "$dir/err")"
+  [ "$(head -c 5 "$dir/$name.pdf")" = "%PDF-" ] || fail "$name: not a PDF"
+done
 
 "$host" print --db "$dir/plant.db" --invoice 30 --output "$dir/longa.txt" 2>"$dir/err"
 [ $? -eq 1 ] || fail "body limit: exit status"
-grep -q "A nota possui mais itens que o permitido!" "$dir/err" || fail "body limit: $(cat "$dir/err")"
+[ "$(grep -c "A nota possui mais itens que o permitido!" "$dir/err")" = 1 ] ||
+  fail "body limit: $(cat "$dir/err")"
+[ -e "$dir/longa.txt" ] && fail "body limit wrote a page"
+[ "$(uso 30)" = $'U\n-' ] || fail "invoice 30 marked after the refusal: $(uso 30)"
+
+# A print that does not reach the spooler: no lp at all, then an lp that does not know the
+# printer (a stand-in: CUPS is not installed here). Either way the spooler's words reach
+# stderr, the status is 1 and the invoice stays unmarked.
+mkdir "$dir/bin"
+for spooler in missing refusing; do
+  if [ $spooler = refusing ]; then
+    printf '%s\n' '#!/bin/sh' 'cat >/dev/null' \
+      "echo 'lp: The printer or class does not exist.' >&2" 'exit 1' >"$dir/bin/lp"
+    chmod +x "$dir/bin/lp"
+  fi
+  PATH=$dir/bin "$host" print --db "$dir/plant.db" --invoice 10 --printer Matricial 2>"$dir/err"
+  [ $? -eq 1 ] || fail "$spooler spooler: exit status"
+  case $spooler in
+    missing) grep -q '"lp" was not found on PATH' "$dir/err" || fail "missing lp: $(cat "$dir/err")" ;;
+    refusing) grep -q "The printer or class does not exist" "$dir/err" || fail "lp: $(cat "$dir/err")" ;;
+  esac
+  [ "$(uso 10)" = $'U\n-' ] || fail "$spooler spooler: invoice 10 marked: $(uso 10)"
+done
+
+"$host" print --db "$dir/plant.db" --invoice 10 --export ex_nao_existe --output "$dir/x.txt" 2>"$dir/err"
+[ $? -eq 2 ] || fail "unknown export: exit status"
+grep -q "ex_nao_existe" "$dir/err" || fail "unknown export: $(cat "$dir/err")"
 
 for bad in "--output $dir/x.txt" "--invoice abc" "--invoice 1 --output $dir/x.doc" "--invoice"; do
   # shellcheck disable=SC2086

@@ -1,7 +1,8 @@
 // The print export of the real plug-in, loaded with dlopen and driven as the host drives it:
 // refused before DBSync and with no component, the reference layout's page through the
 // host's component lent across the C table (the same page as its golden case), the invoice
-// marked, and the refusals reaching the host as errors with their message.
+// marked, company 3 on its own form, and the refusals reaching the host as errors with their
+// message, or through the host's message sink.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ public:
         lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
         lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
         imprimeGelmit = symbol<NuvraPrintExportFn>("ex_ImprimeNotaEntradaGelmit");
+        setMessageSink = symbol<NuvraSetMessageSinkFn>("nuvra_set_message_sink");
     }
     ~Plugin() { dlclose(m_library); }
 
@@ -46,6 +48,7 @@ public:
     NuvraLastStatusFn lastStatus;
     NuvraLastErrorFn lastError;
     NuvraPrintExportFn imprimeGelmit;
+    NuvraSetMessageSinkFn setMessageSink;
 
 private:
     void* m_library = nullptr;
@@ -102,22 +105,38 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
     EXPECT_EQ(usoInterno(*host, 1), "I");
     EXPECT_EQ(component.Tag(), 1);
 
+    // Company 3 is printed on its own form, then the export ends silently.
     plugin.imprimeGelmit(&owner, lent.table(), 4);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_NE(std::string(plugin.lastError()).find("layout da empresa 3"), std::string::npos)
-        << plugin.lastError();
-    EXPECT_EQ(usoInterno(*host, 4), "-");
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ABORTED) << plugin.lastError();
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews[1].grid.lines, 86);
+    EXPECT_EQ(usoInterno(*host, 4), "I");
 
     plugin.imprimeGelmit(&owner, lent.table(), 30);
     EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
     EXPECT_STREQ(plugin.lastError(), "A nota possui mais itens que o permitido!");
     EXPECT_EQ(component.jobState(), print::JobState::Abandoned);
-    EXPECT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews.size(), 2u);
+
+    // A host without windows takes the module's message through its sink; the export then
+    // ends silently, as after the module's own box.
+    std::vector<std::string> told;
+    plugin.setMessageSink(
+        [](void* context, const char* text) {
+            static_cast<std::vector<std::string>*>(context)->push_back(text);
+        },
+        &told);
+    plugin.imprimeGelmit(&owner, lent.table(), 30);
+    plugin.setMessageSink(nullptr, nullptr);
+    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ABORTED) << plugin.lastError();
+    EXPECT_EQ(told, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
+    EXPECT_EQ(previews.size(), 2u);
+    EXPECT_EQ(usoInterno(*host, 30), "-");
 
     // The component was left ready: the next print opens a new job.
     plugin.imprimeGelmit(&owner, lent.table(), 6);
     EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
-    EXPECT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews.size(), 3u);
 
     plugin.libExit();
     EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();

@@ -253,14 +253,19 @@ TEST(PrintComponentTest, FecharPreviewsWithoutEmptyLastPagesAndKeepsEmptyMiddleP
     EXPECT_EQ(previewed.size(), 1u);
 }
 
-TEST(PrintComponentTest, PreviewWithoutAPreviewWindowIsReported) {
+TEST(PrintComponentTest, PreviewWithoutAPreviewWindowFailsFechar) {
     ComponentUnderTest t;
     t.component.OpcoesPreview().Preview = true;
     t.component.Abrir();
     t.component.Imp(1, 1, "x");
-    t.component.Fechar();
-    ASSERT_EQ(t.messages.size(), 1u);
-    EXPECT_NE(t.messages[0].find("preview"), std::string::npos);
+    try {
+        t.component.Fechar();
+        ADD_FAILURE() << "a job nobody saw counted as previewed";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.code(), PrintErrorCode::OutputFailed);
+        EXPECT_NE(std::string(e.what()).find("preview"), std::string::npos);
+    }
+    EXPECT_TRUE(t.messages.empty());
     EXPECT_EQ(t.component.jobState(), JobState::Closed);
 }
 
@@ -269,14 +274,14 @@ TEST(PrintComponentTest, PrinterDialogChoicesDecideHowFecharPrints) {
     ComponentUnderTest t;
     t.component.setUsaGerenciadorImpr(false);
     PrinterSetup setup;
-    setup.port = scratch.file("never-written.prn").string();
+    setup.printFile = scratch.file("never-written.prn").string();
     t.component.setPrinterSetup(setup);
     std::vector<PrinterChoice> shown;
     const std::string port = scratch.file("lpt1.prn").string();
     t.component.setPrinterDialog([&](const PrinterChoice& current) {
         shown.push_back(current);
         PrinterChoice choice = current;
-        choice.setup.port = port;
+        choice.setup.printFile = port;
         choice.setup.copies = 2;
         choice.setup.firstPage = 2;
         return std::optional<PrinterChoice>(choice);
@@ -289,9 +294,9 @@ TEST(PrintComponentTest, PrinterDialogChoicesDecideHowFecharPrints) {
     t.component.Fechar();
 
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].setup.port, setup.port);
+    EXPECT_EQ(shown[0].setup.printFile, setup.printFile);
     EXPECT_FALSE(shown[0].preview);
-    EXPECT_FALSE(std::filesystem::exists(setup.port));
+    EXPECT_FALSE(std::filesystem::exists(setup.printFile));
     const std::string printed = test::readFile(port);
     const std::string once = renderEscP(selectPages(*t.component.lastJob(), 2, 0), {});
     EXPECT_EQ(printed, once + once);

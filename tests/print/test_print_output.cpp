@@ -1,7 +1,7 @@
-// Tests of the two ways a job leaves the component: straight to a port (here a file) and to
-// the print spooler. CUPS is not installed here, so a stand-in for its `lp` command, written
-// by the test as a real executable script placed first on PATH, records the arguments and
-// the standard input it was run with, or fails as the real command does.
+// Tests of the ways a job leaves the component: straight to a port (a device), into a file the
+// user chose, and to the print spooler. CUPS is not installed here, so a stand-in for its `lp`
+// command, written by the test as a real executable script placed first on PATH, records the
+// arguments and the standard input it was run with, or fails as the real command does.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -69,6 +69,7 @@ struct PrintingComponent : ComponentUnderTest {
         component.setTamanhoQteLinhas(10);
         component.setTamanhoQteColunas(40);
     }
+    // The bytes the job renders to; Fechar throws when they did not reach their place.
     std::string print() {
         component.Abrir();
         component.Imp(2, 3, "Nota nº 42 — São João");
@@ -132,16 +133,17 @@ TEST(SpoolerOutputTest, FailuresAreReportedWithTheirCause) {
         PrinterSetup setup;
         setup.printerName = c.printer;
         PrintingComponent printing(true, setup);
-        std::vector<PrintErrorCode> codes;
-        printing.component.setErrorHandler([&](const PrintMessage& m) {
-            codes.push_back(m.code);
-            printing.messages.push_back(m.text);
-        });
-        printing.print();
-        ASSERT_EQ(printing.messages.size(), 1u) << c.name;
-        EXPECT_EQ(codes[0], PrintErrorCode::OutputFailed) << c.name;
-        EXPECT_NE(printing.messages[0].find(c.expectedPart), std::string::npos)
-            << c.name << ": " << printing.messages[0];
+        // The failure belongs to Fechar itself, even with an error handler set: a handler
+        // that only shows it would let the caller go on as if the page had printed.
+        try {
+            printing.print();
+            ADD_FAILURE() << c.name << ": a job that did not reach the spooler counted as sent";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(e.code(), PrintErrorCode::OutputFailed) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.expectedPart), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+        EXPECT_TRUE(printing.messages.empty()) << c.name << ": " << printing.messages.front();
         EXPECT_EQ(printing.component.jobState(), JobState::Closed) << c.name;
     }
 }
@@ -166,30 +168,73 @@ TEST(SpoolerOutputTest, LpThatStopsReadingEarlyDoesNotKillTheHost) {
     }
 }
 
-TEST(PortOutputTest, SpoolerOffWritesStraightToThePort) {
-    ScratchFolder scratch;
+TEST(PortOutputTest, SpoolerOffWritesStraightToTheDevice) {
+    // /dev/null is a character device as a printer port is: taken as it is.
     PrinterSetup setup;
-    setup.port = scratch.file("lpt1.prn").string();
-    {
-        std::ofstream stale(setup.port);
-        stale << "an older job that must not remain in front of the new one";
-    }
-    PrintingComponent printing(false, setup);
-    const std::string expected = printing.print();
-    EXPECT_TRUE(printing.messages.empty());
-    EXPECT_EQ(test::readFile(setup.port), expected);
-    EXPECT_NE(expected.find("n\xa7 42 ? S\xc6o Jo\xc6o"), std::string::npos);  // PC850
-}
-
-TEST(PortOutputTest, UnwritablePortIsReportedWithItsPath) {
-    ScratchFolder scratch;
-    PrinterSetup setup;
-    setup.port = scratch.file("no-such-folder/lpt1").string();
+    setup.port = "/dev/null";
     PrintingComponent printing(false, setup);
     printing.print();
-    ASSERT_EQ(printing.messages.size(), 1u);
-    EXPECT_NE(printing.messages[0].find(setup.port), std::string::npos);
-    EXPECT_NE(printing.messages[0].find("No such file or directory"), std::string::npos);
+    EXPECT_TRUE(printing.messages.empty());
+}
+
+TEST(PortOutputTest, AMissingOrWrongPortIsAnErrorAndNothingIsCreated) {
+    struct PortCase {
+        const char* name;
+        std::string port;
+        bool makeRegularFile;
+        std::string expectedPart;
+    };
+    ScratchFolder scratch;
+    const std::vector<PortCase> cases{
+        {"device not there", scratch.file("lp0").string(), false, "does not exist"},
+        {"folder not there", scratch.file("no-such-folder/lpt1").string(), false, "does not exist"},
+        {"a plain file", scratch.file("lpt1.prn").string(), true, "is not a printer device"},
+        {"a folder", scratch.path().string(), false, "Is a directory"},
+        {"none configured", "", false, "no printer port"},
+    };
+    for (const PortCase& c : cases) {
+        const std::string stale = "an older job that must stay as it was";
+        if (c.makeRegularFile) {
+            std::ofstream(c.port) << stale;
+        }
+        PrinterSetup setup;
+        setup.port = c.port;
+        PrintingComponent printing(false, setup);
+        try {
+            printing.print();
+            ADD_FAILURE() << c.name << ": printed";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(e.code(), PrintErrorCode::OutputFailed) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.expectedPart), std::string::npos)
+                << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.port), std::string::npos) << c.name;
+        }
+        if (c.makeRegularFile) {
+            EXPECT_EQ(test::readFile(c.port), stale) << c.name;
+        } else if (!c.port.empty() && c.port != scratch.path().string()) {
+            EXPECT_FALSE(std::filesystem::exists(c.port)) << c.name << ": the port was created";
+        }
+        EXPECT_EQ(printing.component.jobState(), JobState::Closed) << c.name;
+    }
+}
+
+TEST(PortOutputTest, PrintingToAFileIsItsOwnChoiceAndReplacesTheFile) {
+    ScratchFolder scratch;
+    PrinterSetup setup;
+    setup.port = scratch.file("lp0").string();  // missing, and not used
+    setup.printFile = scratch.file("nota.prn").string();
+    {
+        std::ofstream stale(setup.printFile);
+        stale << "an older job that must not remain in front of the new one";
+    }
+    // The file wins over the spooler as over the port.
+    for (const bool spooler : {false, true}) {
+        PrintingComponent printing(spooler, setup);
+        const std::string expected = printing.print();
+        EXPECT_EQ(test::readFile(setup.printFile), expected);
+        EXPECT_NE(expected.find("n\xa7 42 ? S\xc6o Jo\xc6o"), std::string::npos);  // PC850
+    }
+    EXPECT_FALSE(std::filesystem::exists(setup.port));
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST(PrintPreviewWindowTest, ComponentPreviewRunsModallyAndPrintsToThePort) {
     PrintComponent component(std::make_shared<PrintDriver>());
     component.setUsaGerenciadorImpr(false);
     PrinterSetup setup;
-    setup.port = scratch.file("lpt1.prn").string();
+    setup.printFile = scratch.file("lpt1.prn").string();
     component.setPrinterSetup(setup);
     component.OpcoesPreview().Preview = true;
     installPreviewWindow(component, nullptr);
@@ -228,7 +228,7 @@ TEST(PrintPreviewWindowTest, ComponentPreviewRunsModallyAndPrintsToThePort) {
     component.Imp(1, 1, "previsto e impresso");
     component.Fechar();
     ASSERT_TRUE(sawWindow);
-    EXPECT_EQ(test::readFile(setup.port),
+    EXPECT_EQ(test::readFile(setup.printFile),
               renderEscP(*component.lastJob(), EscPOptions{setup.model, setup.codePage}));
 }
 

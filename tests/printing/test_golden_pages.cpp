@@ -15,7 +15,12 @@
 #include <sstream>
 
 #include "print/text_grid.h"
+#include "printing/layout_dastrel.h"
 #include "printing/layout_gelmit.h"
+#include "printing/layout_jostreva.h"
+#include "printing/layout_kelbrano.h"
+#include "printing/layout_tarquel.h"
+#include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
 
 namespace nuvra::printing::test {
@@ -25,7 +30,9 @@ using LayoutEntry = std::function<void(print::LentPrintComponent&, double, const
 
 const std::map<std::string, LayoutEntry>& layouts() {
     static const std::map<std::string, LayoutEntry> entries = {
-        {"Gelmit", ImprimeNotaEntradaGelmit},
+        {"Gelmit", ImprimeNotaEntradaGelmit},   {"Jostreva", ImprimeNotaEntradaJostreva},
+        {"Tarquel", ImprimeNotaEntradaTarquel}, {"Wolbera", ImpressaoNotaEntradaWolbera},
+        {"Dastrel", ImprimeNotaEntradaDastrel}, {"KelbranoCP", ImprimeNotaEntradaKelbranoCP},
     };
     return entries;
 }

@@ -1,6 +1,6 @@
 // The reference layout on the demo plant, beyond its golden pages: every field at the line,
 // column and style of its box, checked against the invoice as the database holds it; the body
-// limit on both sides of 20 lines; the company with a layout of its own; an invoice without
+// limit on both sides of 20 lines; a company handed to another layout; an invoice without
 // header; a server error and a job that does not reach the printer, each leaving the invoice
 // unmarked and the component closed; the printer dialog once per component, and the mark that
 // commits by itself, also after the dialog was cancelled and the host rolled back.
@@ -9,7 +9,11 @@
 // transport, 2 client (no supplier), 3 firm of company 2 without carrier, 4 company 3,
 // 5 services; 11 items: 6..10; 12: 11..15; 13: 16..20; 14: 21..25; 20: 26..30; 21: 31..35.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "data/field.h"
@@ -215,22 +219,6 @@ TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
     EXPECT_EQ(SharedConnection::usoInterno(26), "-");
 }
 
-TEST_F(InvoicePrint, CompanyThreeIsRefusedUntilItsLayoutExists) {
-    const std::string before = SharedConnection::usoInterno(4);
-    try {
-        print(4);
-        FAIL() << "company 3 printed on the reference form";
-    } catch (const SilentAbort&) {
-        FAIL() << "company 3 ended silently";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("layout da empresa 3"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("não foi impressa"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(m_printer.component.jobState(), print::JobState::Closed);
-    EXPECT_TRUE(m_printer.previews.empty());
-    EXPECT_EQ(SharedConnection::usoInterno(4), before);
-}
-
 TEST_F(InvoicePrint, ACompanyHandedToAnotherLayoutPrintsThereOnceAndEndsSilently) {
     InvoiceLayout handing = layoutGelmit();
     handing.grid.columns = 80;
@@ -296,6 +284,82 @@ TEST_F(InvoicePrint, AJobThatDoesNotReachThePrinterLeavesTheInvoiceUnmarked) {
     bare.setPreviewHandler([](const print::PrintJob&) {});
     ImprimeNotaEntradaGelmit(lent, 16, {});
     EXPECT_EQ(SharedConnection::usoInterno(16), "I");
+}
+
+// A stand-in for the CUPS lp command (CUPS is not installed here), first and alone on PATH
+// for the life of the object: it refuses every job as lp refuses an unknown printer, or is
+// missing altogether.
+class FailingSpooler {
+public:
+    explicit FailingSpooler(bool installed) {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("nuvra-lp-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
+        std::filesystem::create_directories(m_folder);
+        if (installed) {
+            const std::filesystem::path script = m_folder / "lp";
+            std::ofstream(script) << "#!/bin/sh\n# Stand-in for CUPS lp: an unknown printer.\n"
+                                     "cat >/dev/null\n"
+                                     "echo 'lp: The printer or class does not exist.' >&2\n"
+                                     "exit 1\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        const char* old = std::getenv("PATH");
+        m_oldPath = old ? old : "";
+        ::setenv("PATH", m_folder.c_str(), 1);
+    }
+    ~FailingSpooler() {
+        ::setenv("PATH", m_oldPath.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    FailingSpooler(const FailingSpooler&) = delete;
+    FailingSpooler& operator=(const FailingSpooler&) = delete;
+
+    const std::filesystem::path& folder() const { return m_folder; }
+
+private:
+    static inline int s_count = 0;
+    std::filesystem::path m_folder;
+    std::string m_oldPath;
+};
+
+TEST_F(InvoicePrint, APrintThatDoesNotReachTheSpoolerOrPortLeavesTheInvoiceUnmarked) {
+    struct Case {
+        const char* name;
+        bool lpInstalled;
+        bool spooler;
+        std::string expectedPart;
+    };
+    const Case cases[] = {
+        {"the spooler does not know the printer", true, true,
+         "lp: The printer or class does not exist."},
+        {"no spooler program", false, true, "\"lp\" was not found on PATH"},
+        {"the port's device is missing", false, false, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        FailingSpooler spooler(c.lpInstalled);
+        // As the host prints for real: no preview, an error handler that would show messages.
+        m_printer.component.OpcoesPreview().Preview = false;
+        print::PrinterSetup setup;
+        setup.printerName = "Matricial";
+        setup.port = (spooler.folder() / "lp0").string();
+        m_printer.component.setPrinterSetup(setup);
+        InvoiceLayout layout = layoutGelmit();
+        layout.grid.spooler = c.spooler;
+        ASSERT_EQ(SharedConnection::usoInterno(25), "-") << c.name;
+        try {
+            ImprimeNotaEntrada(layout, m_printer.lent, 25, {});
+            ADD_FAILURE() << c.name << ": a job that went nowhere counted as printed";
+        } catch (const print::PrintError& e) {
+            EXPECT_EQ(e.code(), print::PrintErrorCode::OutputFailed) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.expectedPart), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+        EXPECT_TRUE(m_printer.messages.empty()) << c.name << ": " << m_printer.messages.front();
+        EXPECT_EQ(SharedConnection::usoInterno(25), "-") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(setup.port)) << c.name << ": the port was created";
+        EXPECT_EQ(m_printer.component.jobState(), print::JobState::Closed) << c.name;
+    }
 }
 
 TEST_F(InvoicePrint, ACancelledPrinterDialogStillMarksTheInvoiceAndTheMarkOutlivesARollback) {

@@ -229,6 +229,26 @@ private slots:
         QVERIFY(m_errors.isEmpty());
     }
 
+    void longTextShowsItsStartOutsideTheEdit() {
+        auto* nome = new ui::DBEdit(m_window.get());
+        auto* salario = new ui::DBEdit(m_window.get());
+        m_window->layout()->addWidget(nome);
+        m_window->layout()->addWidget(salario);
+        nome->setFixedWidth(60);
+        nome->setDataField(m_query.get(), "NOME");
+        salario->setDataField(m_query.get(), "SALARIO");
+        showActive();
+        salario->setFocus();
+        m_query->Edit();
+        m_query->FieldByName("NOME").SetAsString("PRODUTOS QUIMICOS E DE LIMPEZA INDUSTRIAL");
+        // A description longer than its box reads from its first word, not its last.
+        QCOMPARE(nome->cursorPosition(), 0);
+        nome->setFocus();
+        QCOMPARE(nome->cursorPosition(), nome->text().size());
+        m_query->Cancel();
+        QVERIFY(m_errors.isEmpty());
+    }
+
     void choiceControlsWriteTheirValues_data() {
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("stored");

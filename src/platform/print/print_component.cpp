@@ -191,9 +191,9 @@ void PrintComponent::Fechar() {
     }
     if (m_opcoesPreview.Preview) {
         if (!m_previewHandler) {
-            report(PrintErrorCode::OutputFailed,
-                   "preview is on but the host gave the print component no preview window");
-            return;
+            throw PrintError(PrintErrorCode::OutputFailed,
+                             "preview is on but the host gave the print component no preview "
+                             "window");
         }
         m_previewHandler(job);
         return;
@@ -223,13 +223,15 @@ void PrintComponent::printJob(const PrintJob& job) {
         bytes += once;
     }
     try {
-        if (m_usaGerenciadorImpr) {
+        if (!m_printerSetup.printFile.empty()) {
+            writeToFile(m_printerSetup.printFile, bytes);
+        } else if (m_usaGerenciadorImpr) {
             sendToSpooler(m_printerSetup.printerName, bytes);
         } else {
             writeToPort(m_printerSetup.port, bytes);
         }
     } catch (const PrintOutputError& e) {
-        report(PrintErrorCode::OutputFailed, e.what());
+        throw PrintError(PrintErrorCode::OutputFailed, e.what());
     }
 }
 

@@ -11,6 +11,11 @@
 // outside the grid is the exception to the last rule: it is dropped and the print goes on,
 // also when nobody listens.
 //
+// A job that does not reach the printer, the file or the preview is not a message but a
+// failure of Fechar: it is always thrown as PrintError (OutputFailed) with the spooler's or
+// the port's own words, whatever handler is set, so that a caller can never take a print
+// that did not happen for one that did.
+//
 // The job state (closed, open, abandoned) lives in a PrintDriver that all components of the
 // process share by default, because the module's print driver has one job state whatever
 // component it is driven through. Everything runs on the caller's thread; nothing locks.
@@ -82,7 +87,8 @@ struct PrinterSetup {
     PrinterModel model = PrinterModel::EscP9Pin;
     CodePage codePage = CodePage::Pc850;
     std::string printerName;            // spooler queue; empty for the spooler's default
-    std::string port = "/dev/usb/lp0";  // device or file written when the spooler is off
+    std::string port = "/dev/usb/lp0";  // device written when the spooler is off
+    std::string printFile;  // when set, the job is written into this file instead of printed
     int copies = 1;
     int firstPage = 1;
     int lastPage = 0;  // 0: up to the last page
@@ -159,8 +165,8 @@ public:
     const std::optional<PrintJob>& lastJob() const { return m_lastJob; }
 
     // Prints a job as Fechar does: ESC/P for the printer model, the dialog's pages and
-    // copies, through the spooler or to the port. The preview's print button uses it too.
-    // A failure is reported as OutputFailed.
+    // copies, into the print file, through the spooler or to the port. The preview's print
+    // button uses it too. A failure throws PrintError (OutputFailed).
     void printJob(const PrintJob& job);
 
 private:

@@ -50,35 +50,66 @@ private:
     int m_fd;
 };
 
+void writeAll(int fd, const std::string& path, std::string_view bytes, const char* what) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw PrintOutputError(std::string("cannot write to ") + what + " " + path + ": " +
+                                   errnoText(errno));
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
 }  // namespace
 
 void writeToPort(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         throw PrintOutputError("no printer port is configured");
     }
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644));
+    // No O_CREAT: a port that is not there must fail here, not become a file.
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        throw PrintOutputError("cannot open printer port " + path + ": " + errnoText(errno));
+        const int error = errno;
+        if (error == ENOENT) {
+            throw PrintOutputError("printer port " + path +
+                                   " does not exist: check that the printer is connected and "
+                                   "switched on, or choose another port");
+        }
+        throw PrintOutputError("cannot open printer port " + path + ": " + errnoText(error));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd.get(), 0) != 0) {
-        throw PrintOutputError("cannot empty print file " + path + ": " + errnoText(errno));
+    if (::fstat(fd.get(), &info) != 0) {
+        throw PrintOutputError("cannot open printer port " + path + ": " + errnoText(errno));
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw PrintOutputError("cannot write to printer port " + path + ": " +
-                                   errnoText(errno));
-        }
-        written += static_cast<std::size_t>(n);
+    if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode)) {
+        throw PrintOutputError("printer port " + path +
+                               " is not a printer device; to keep the job in a file, choose "
+                               "printing to a file");
     }
+    writeAll(fd.get(), path, bytes, "printer port");
     // A device may report a failed transfer only when closed, so its answer counts.
     if (::close(fd.release()) != 0) {
         throw PrintOutputError("cannot finish printer port " + path + ": " + errnoText(errno));
+    }
+}
+
+void writeToFile(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        throw PrintOutputError("no print file is chosen");
+    }
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644));
+    if (fd.get() < 0) {
+        throw PrintOutputError("cannot open print file " + path + ": " + errnoText(errno));
+    }
+    writeAll(fd.get(), path, bytes, "print file");
+    if (::close(fd.release()) != 0) {
+        throw PrintOutputError("cannot finish print file " + path + ": " + errnoText(errno));
     }
 }
 

@@ -1,5 +1,5 @@
-// Where the printer bytes of a job go: straight to a port (a device such as /dev/usb/lp0, or
-// a file that stands for one) or to the print spooler as a raw job. The spooler is reached
+// Where the printer bytes of a job go: straight to a port (a device such as /dev/usb/lp0), to
+// a file the user chose to print into, or to the print spooler as a raw job. The spooler is reached
 // through its `lp` command, found on PATH and started with an argument vector, never through
 // a shell: the printer name comes from settings and must not be read as shell text.
 #pragma once
@@ -17,9 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes `bytes` to the device or file at `path`. A regular file is created or emptied first;
-// a device is written as it is.
+// Writes `bytes` to the printer device at `path`. Nothing is created: a port that does not
+// exist, is not a device (a regular file or a folder) or cannot be written is an error, so
+// that a missing printer never turns into a file nobody prints.
 void writeToPort(const std::string& path, std::string_view bytes);
+
+// Writes `bytes` into the file at `path`, created or emptied first: printing to a file is
+// the user's own choice, never what a missing port falls back to.
+void writeToFile(const std::string& path, std::string_view bytes);
 
 // The arguments of the spooler command for a raw job: lp [-d PRINTER] -o raw. An empty
 // printer name sends to the spooler's default printer. Names the spooler cannot have (with

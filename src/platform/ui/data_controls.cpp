@@ -118,7 +118,13 @@ void DBEdit::refresh() {
     followFieldType();
     m_pending = false;
     // Formatted while the user is elsewhere, plain while typing into it.
-    setText(QString::fromStdString(hasFocus() ? m_link.text() : m_link.displayText()));
+    if (hasFocus()) {
+        setText(QString::fromStdString(m_link.text()));
+        return;
+    }
+    setText(QString::fromStdString(m_link.displayText()));
+    // A value wider than its box is read from its first word, as a form shows it.
+    setCursorPosition(0);
 }
 
 bool DBEdit::pendingValid() const {
