@@ -10,7 +10,7 @@
 // (1..5), 11 (6..10), 12 (11..15), 13 (16..20), 14 (21..25), 20 (26..30), 21 (31..35).
 #include <gtest/gtest.h>
 
-#include "db/silent_abort.h"
+#include "data/silent_abort.h"
 #include "print/text_grid.h"
 #include "printing/layout_dastrel.h"
 #include "printing/layout_gelmit.h"
