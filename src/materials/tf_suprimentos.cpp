@@ -27,7 +27,7 @@
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
 #include "framework/tf_motivo_bloqueio.h"
-#include "materials/tf_suprimentos_detalhe.h"
+#include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"

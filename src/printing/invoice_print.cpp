@@ -1,5 +1,6 @@
 // The shared invoice-print procedure.
 #include "printing/invoice_print.h"
+#include "text/strings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -106,14 +107,6 @@ void markPrinted(const InvoiceLayout& layout, double key) {
     block.ExecSQL();
 }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 // The observation's lines as typed (CR, LF or CR LF end a line); a last empty line is none.
 std::vector<std::string> typedLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -151,7 +144,6 @@ ParameterRows openParameters(const InvoiceLayout& layout, data::Query& header) {
     ParameterRows rows;
     for (const ParameterQuery& parameter : layout.parameters) {
         auto query = std::make_unique<data::Query>();
-        query->DatabaseName = "Data_Base";
         query->SetSQL(parameter.sql);
         query->ParamByName(parameter.param)
             .SetValue(header.FieldByName(parameter.headerColumn).Value());
@@ -278,7 +270,7 @@ int placeObservation(const ObservationPlacement& observation, print::LentPrintCo
                     text::utf8Substr(text, static_cast<std::size_t>(i * observation.pieceLength),
                                      static_cast<std::size_t>(observation.pieceLength)));
                 if (i == observation.pieces - 1) {
-                    piece = trimmed(piece);
+                    piece = nuvra::text::trim(piece);
                 }
                 lines.push_back(std::move(piece));
             }

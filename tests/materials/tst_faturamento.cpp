@@ -18,7 +18,7 @@
 #include "engine/params.h"
 #include "framework/tf_pesquisa_global.h"
 #include "materials/tf_suprimentos.h"
-#include "materials/tf_suprimentos_detalhe.h"
+#include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/server_installation.h"
 #include "ui/dialog_service.h"

@@ -26,7 +26,7 @@
 #include "framework/tf_motivo_bloqueio.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
-#include "materials/tf_suprimentos_detalhe.h"
+#include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"

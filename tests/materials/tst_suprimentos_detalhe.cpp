@@ -14,7 +14,7 @@
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
 #include "materials/tf_suprimentos.h"
-#include "materials/tf_suprimentos_detalhe.h"
+#include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"

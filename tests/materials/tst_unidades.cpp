@@ -20,7 +20,7 @@
 #include "framework/tf_pesquisa_global.h"
 #include "host/library_application.h"
 #include "materials/tf_suprimentos.h"
-#include "materials/tf_suprimentos_detalhe.h"
+#include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/server_installation.h"
 #include "ui/db_grid.h"
