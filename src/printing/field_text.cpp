@@ -5,6 +5,7 @@
 
 #include "text/document_number.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 #include "text/text_routines.h"
 #include "text/utf8.h"
 
@@ -50,31 +51,8 @@ bool conditionHolds(const Condition& condition, const FieldRows& rows) {
     return found == condition.equal;
 }
 
-namespace {
-
-// Upper case of the letters the plants' texts hold: ASCII and the Latin-1 accented letters
-// (U+00E0..U+00FE but the division sign), which in UTF-8 are 0xC3 0xA0..0xBE.
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            const auto next = static_cast<unsigned char>(out[i + 1]);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
-                out[i + 1] = static_cast<char>(next - 0x20);
-            }
-            ++i;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string upperWithoutAccents(std::string_view text) {
-    return upper(text::RemoveAcentos(text));
+    return text::upper(text::RemoveAcentos(text));
 }
 
 std::string fieldText(const FieldPosition& position, const FieldRows& rows) {
@@ -124,7 +102,7 @@ std::string fieldText(const FieldPosition& position, const FieldRows& rows) {
         text = text::RemoveAcentos(text);
     }
     if ((position.transforms & transform::Upper) != 0) {
-        text = upper(text);
+        text = text::upper(text);
     }
     if (text.empty()) {
         return {};
