@@ -243,9 +243,8 @@ void BM_MaterialSaveThroughTheRules(benchmark::State& state) {
             database.Commit();
         } catch (const std::exception& e) {
             database.Rollback();
-            state.SkipWithError((std::string("the save was refused: ") + e.what() + " " +
-                                 hooks.message)
-                                    .c_str());
+            state.SkipWithError(
+                (std::string("the save was refused: ") + e.what() + " " + hooks.message).c_str());
             break;
         }
         const auto t1 = Clock::now();

@@ -11,19 +11,17 @@
 // language=), then the demo database var/demo.db and its credentials file.
 // The password comes from --password, NUVRA_PASSWORD, the demo credentials
 // file, or a prompt.
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <iostream>
+
 #include "host_options.h"
 #include "main_window.h"
 #include "print_command.h"
 #include "publish.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-
-#include <iostream>
-
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Headless subcommands need no display.
     if (!args.empty() && args[0] == "publish") {
@@ -40,8 +38,8 @@ int main(int argc, char** argv)
             bool ok = false;
             const QString pw = QInputDialog::getText(
                 nullptr, QStringLiteral("Nuvra"),
-                QStringLiteral("Senha de %1:").arg(QString::fromStdString(options.user)), QLineEdit::Password,
-                QString(), &ok);
+                QStringLiteral("Senha de %1:").arg(QString::fromStdString(options.user)),
+                QLineEdit::Password, QString(), &ok);
             if (!ok) {
                 return 1;
             }

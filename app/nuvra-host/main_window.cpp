@@ -1,8 +1,6 @@
 // The host's main window.
 #include "main_window.h"
 
-#include "invoice_screen.h"
-
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,11 +8,12 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "invoice_screen.h"
+
 namespace nuvra::hostapp {
 
 MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
-    : QMainWindow(parent), m_session(std::move(session))
-{
+    : QMainWindow(parent), m_session(std::move(session)) {
     setWindowTitle(QStringLiteral("Nuvra — Suprimentos"));
     resize(800, 500);
     showMessage = [this](const QString& title, const QString& text) {
@@ -31,7 +30,8 @@ MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
 
     QMenu* language = menuBar()->addMenu(QStringLiteral("&Idioma"));
     auto* group = new QActionGroup(this);
-    const QString names[] = {QStringLiteral("Português"), QStringLiteral("Español"), QStringLiteral("English")};
+    const QString names[] = {QStringLiteral("Português"), QStringLiteral("Español"),
+                             QStringLiteral("English")};
     for (int i = 0; i < 3; ++i) {
         m_languages[i] = language->addAction(names[i]);
         m_languages[i]->setCheckable(true);
@@ -56,22 +56,21 @@ MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::languageAction(int language) const
-{
+QAction* MainWindow::languageAction(int language) const {
     return language >= 1 && language <= 3 ? m_languages[language - 1] : nullptr;
 }
 
-void MainWindow::report(const ExportResult& result)
-{
+void MainWindow::report(const ExportResult& result) {
     if (result.status == NUVRA_STATUS_ERROR) {
         showMessage(QStringLiteral("Suprimentos"), QString::fromStdString(result.error));
     }
 }
 
-void MainWindow::openRegister(bool modal) { report(m_session->openRegister(modal)); }
+void MainWindow::openRegister(bool modal) {
+    report(m_session->openRegister(modal));
+}
 
-void MainWindow::openInvoices()
-{
+void MainWindow::openInvoices() {
     if (!m_invoiceScreen) {
         m_invoiceScreen = new InvoiceScreen(*m_session, this);
         m_invoiceScreen->setWindowFlag(Qt::Window);
@@ -85,20 +84,17 @@ void MainWindow::openInvoices()
     m_invoiceScreen->raise();
 }
 
-void MainWindow::chooseLanguage(int language)
-{
+void MainWindow::chooseLanguage(int language) {
     report(m_session->setLanguage(language));
     refreshStatus();
 }
 
-void MainWindow::showConnection()
-{
+void MainWindow::showConnection() {
     showMessage(QStringLiteral("Conexão"),
                 QString::fromStdString(m_session->plugin().connectionParameters()));
 }
 
-void MainWindow::refreshStatus()
-{
+void MainWindow::refreshStatus() {
     const HostOptions& o = m_session->options();
     const int language = m_session->plugin().activeLanguage();
     if (QAction* a = languageAction(language)) {
@@ -110,8 +106,7 @@ void MainWindow::refreshStatus()
     statusBar()->showMessage(QStringLiteral("Módulo de suprimentos carregado"));
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
-{
+void MainWindow::closeEvent(QCloseEvent* event) {
     report(m_session->finish());
     event->accept();
 }

@@ -3,12 +3,11 @@
 // (hand-over again and DBSync), shows the connection, and quits through LibExit.
 #pragma once
 
-#include "host_session.h"
-
 #include <QMainWindow>
-
 #include <functional>
 #include <memory>
+
+#include "host_session.h"
 
 class QAction;
 class QLabel;

@@ -8,9 +8,7 @@
 
 namespace nuvra::host {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool GridLocalizer::LoadFromFile(const std::string& path) {
     std::ifstream in(path);

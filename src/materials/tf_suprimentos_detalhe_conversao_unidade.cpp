@@ -17,9 +17,7 @@
 
 namespace nuvra::materials {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TF_SuprimentosDetalheConversaoUnidade::TF_SuprimentosDetalheConversaoUnidade(
     data::Query& Q_Conversao_Unidade, data::Query& Q_Material, QWidget* parent)

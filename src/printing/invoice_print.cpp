@@ -1,6 +1,5 @@
 // The shared invoice-print procedure.
 #include "printing/invoice_print.h"
-#include "text/strings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "printing/invoice_statements.h"
 #include "text/extenso.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 #include "text/text_routines.h"
 #include "text/utf8.h"
 

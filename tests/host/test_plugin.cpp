@@ -148,8 +148,7 @@ TEST(PluginLifecycle, TheHostsCallingOrder) {
     EXPECT_EQ(host->query("SELECT COUNT(*) FROM DUAL")[0][0].asInteger(), 1);
 }
 
-TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain)
-{
+TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain) {
     ServerInstallation installation;
     auto host = installation.connect();
     NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
@@ -157,7 +156,8 @@ TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain)
         Plugin plugin;
         handOver(*host, "2");
         plugin.dbSync(0, &handle, 0);
-        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << "round " << round << ": " << plugin.error();
+        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK)
+            << "round " << round << ": " << plugin.error();
         EXPECT_EQ(plugin.language(), 2);
         plugin.libExit();
         ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
@@ -176,8 +176,7 @@ bool isLoaded(const char* library) {
 // plug-in brings Qt in and takes it out again. The OpenMP runtime Qt drags in
 // loses its start-up allocation each time it is unloaded, so the plug-in must
 // leave it loaded while going itself.
-TEST(PluginLifecycle, UnloadingLeavesTheOpenMpRuntimeLoaded)
-{
+TEST(PluginLifecycle, UnloadingLeavesTheOpenMpRuntimeLoaded) {
     ASSERT_FALSE(isLoaded(NUVRA_PLUGIN_PATH));
     bool openMpInUse = false;
     {

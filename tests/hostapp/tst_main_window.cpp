@@ -2,9 +2,6 @@
 // installation, offscreen: start-up hands over and syncs, the language menu
 // syncs again, the register entry reports what the plug-in says, the
 // register's print previews its listing, closing calls LibExit.
-#include "main_window.h"
-#include "support/server_installation.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QPrintPreviewDialog>
@@ -12,6 +9,9 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QtTest>
+
+#include "main_window.h"
+#include "support/server_installation.h"
 
 using nuvra::hostapp::HostOptions;
 using nuvra::hostapp::HostSession;
@@ -25,8 +25,7 @@ private slots:
     void initTestCase() { m_installation = std::make_unique<nuvra::test::ServerInstallation>(30); }
     void cleanupTestCase() { m_installation.reset(); }
 
-    void syncsOnStartAndOnLanguageChange()
-    {
+    void syncsOnStartAndOnLanguageChange() {
         auto session = std::make_unique<HostSession>(options(3));
         QVERIFY(session->sync().ok());
         QCOMPARE(session->plugin().activeLanguage(), 3);
@@ -39,13 +38,15 @@ private slots:
         QCOMPARE(window.session()->plugin().activeLanguage(), 2);
         QVERIFY(window.languageAction(2)->isChecked());
         // The hand-over rows were taken again, not left behind.
-        QCOMPARE(window.session()->connection().query("SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION")[0][0].asInteger(),
+        QCOMPARE(window.session()
+                     ->connection()
+                     .query("SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION")[0][0]
+                     .asInteger(),
                  std::int64_t(0));
         QVERIFY(messages.isEmpty());
     }
 
-    void registerEntryReportsThePluginsAnswer()
-    {
+    void registerEntryReportsThePluginsAnswer() {
         auto session = std::make_unique<HostSession>(options(1));
         QVERIFY(session->sync().ok());
         MainWindow window(std::move(session));
@@ -57,8 +58,8 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         bool registerShown = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            registerShown |= w->isVisible() &&
-                             w->windowTitle() == QStringLiteral("Cadastro de Suprimentos");
+            registerShown |=
+                w->isVisible() && w->windowTitle() == QStringLiteral("Cadastro de Suprimentos");
         }
         QVERIFY(registerShown);
         QVERIFY(QApplication::topLevelWidgets().size() > before);
@@ -67,8 +68,7 @@ private slots:
     // The listing factories come with the plug-in's start-up: the register's "&Imprime"
     // opens the listing of its grid in the print preview (the plug-in runs the window's own
     // modal loop here, which the timer closes).
-    void registerPrintPreviewsItsListing()
-    {
+    void registerPrintPreviewsItsListing() {
         auto session = std::make_unique<HostSession>(options(1));
         QVERIFY(session->sync().ok());
         MainWindow window(std::move(session));
@@ -116,8 +116,7 @@ private slots:
         cadastro->close();
     }
 
-    void closingCallsLibExitOnce()
-    {
+    void closingCallsLibExitOnce() {
         auto session = std::make_unique<HostSession>(options(1));
         QVERIFY(session->sync().ok());
         MainWindow window(std::move(session));
@@ -125,13 +124,12 @@ private slots:
         window.showMessage = [&](const QString&, const QString& text) { messages << text; };
         window.show();
         QVERIFY(window.close());
-        QVERIFY(messages.isEmpty());  // LibExit succeeded
+        QVERIFY(messages.isEmpty());               // LibExit succeeded
         QVERIFY(window.session()->finish().ok());  // and is not called twice
     }
 
 private:
-    HostOptions options(int language) const
-    {
+    HostOptions options(int language) const {
         HostOptions o;
         o.database = m_installation->path();
         o.user = nuvra::test::ServerInstallation::kUser;

@@ -15,10 +15,11 @@ void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& 
     framework::registerPesquisaGlobal();
     host::LibraryApplication::startUp();
     int ordem = 0;
-    for (const auto& [nome, valor] : {std::pair<std::string, std::string>{"SERVER NAME", planta.path()},
-                                      {"USER NAME", ServerInstallation::kUser},
-                                      {"PASSWORD", ServerInstallation::kPassword},
-                                      {"LANGUAGE", "1"}}) {
+    for (const auto& [nome, valor] :
+         {std::pair<std::string, std::string>{"SERVER NAME", planta.path()},
+          {"USER NAME", ServerInstallation::kUser},
+          {"PASSWORD", ServerInstallation::kPassword},
+          {"LANGUAGE", "1"}}) {
         conexao.execute(
             "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
             engine::Params{{"n", "*BDE*" + nome}, {"v", valor}, {"o", ++ordem}});

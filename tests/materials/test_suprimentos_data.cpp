@@ -139,9 +139,12 @@ TEST_F(Suprimentos, TheListShowsItsNumbersInTheRegistersFormats) {
         double value;
         const char* shown;
     } cases[] = {
-        {"ESTOQUE_MINIMO", 1234567.5, "1.234.567,50"}, {"REDUCAO_ICMS", 12.5, "12,50 %"},
-        {"PRECO_VISTA", 1234.5, "1.234,50"},           {"LARGURA", 0.5, "0,50"},
-        {"CUSTO_MERCADO", 1234.5, "1.234,50000"},      {"PESO_BRUTO", 1.1, "1,100"},
+        {"ESTOQUE_MINIMO", 1234567.5, "1.234.567,50"},
+        {"REDUCAO_ICMS", 12.5, "12,50 %"},
+        {"PRECO_VISTA", 1234.5, "1.234,50"},
+        {"LARGURA", 0.5, "0,50"},
+        {"CUSTO_MERCADO", 1234.5, "1.234,50000"},
+        {"PESO_BRUTO", 1.1, "1,100"},
         {"PESO_LIQUIDO", 0.25, "0,250"},
     };
     q.Edit();
@@ -327,7 +330,8 @@ TEST_F(Suprimentos, DeletingAMaterialTakesOneStockRowFirstAndTheServerDecides) {
     const engine::Params key{{"c", code}};
     m_connection->execute(
         "INSERT INTO NUVRA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
-        "CODIGO_UNIDADE_MEDIDA) SELECT :c, MAX(A.CODIGO_ALMOXARIFADO), MAX(M.CODIGO_UNIDADE_MEDIDA) "
+        "CODIGO_UNIDADE_MEDIDA) SELECT :c, MAX(A.CODIGO_ALMOXARIFADO), "
+        "MAX(M.CODIGO_UNIDADE_MEDIDA) "
         "FROM NUVRA_MAT.ALMOXARIFADO A, NUVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :c AND "
         "A.CODIGO_ALMOXARIFADO <> M.CODIGO_ALMOXARIFADO",
         key);

@@ -1,14 +1,13 @@
 // The search buttons of the material's own code fields: each sits beside its
 // field, runs with F3 in the field, opens the shared dialog with the field's
 // statement and hands the chosen code to the field's exit rule.
-#include "tf_suprimentos_detalhe.h"
-
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 
 #include "db/shared_routines.h"
 #include "materials/pesquisa_sub_registro.h"
+#include "tf_suprimentos_detalhe.h"
 #include "ui/speed_button.h"
 
 namespace nuvra::materials {
@@ -35,7 +34,7 @@ QLayout* layoutDe(QLayout* layout, QWidget* campo) {
 }  // namespace
 
 ui::SpeedButton* TF_SuprimentosDetalhe::botaoPesquisa(ui::DBEdit* campo,
-                                                     std::function<engine::Value()> dialogo) {
+                                                      std::function<engine::Value()> dialogo) {
     auto* botao = new ui::SpeedButton(campo->parentWidget());
     botao->setObjectName(QStringLiteral("btnPesquisa") + campo->objectName());
     botao->setText(QStringLiteral("..."));

@@ -4,8 +4,6 @@
 // delete actions beside each grid (buttons, popup menus, double click) and
 // the sub-forms they open. Each sub-form saves in its own transaction; the
 // lists are read again once a sub-form is done with them.
-#include "tf_suprimentos_detalhe.h"
-
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +19,7 @@
 #include "data/database.h"
 #include "data/silent_abort.h"
 #include "text/number_mask.h"
+#include "tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"

@@ -4,8 +4,6 @@
 // transaction); here are the buttons beside each grid, their popup menus and
 // double click, the saves of the material that must come before a new row,
 // and the new rows' defaults.
-#include "tf_suprimentos_detalhe.h"
-
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -14,6 +12,7 @@
 
 #include "db/shared_routines.h"
 #include "materials/unidades_medida.h"
+#include "tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"

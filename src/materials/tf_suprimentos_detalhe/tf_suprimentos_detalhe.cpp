@@ -306,13 +306,13 @@ void TF_SuprimentosDetalhe::montaEstoque() {
         f->addRow(rotulo(pai, std::string("lbl") + nome, e), linha);
         return e;
     };
-    DBEditAlmoxarifado = par("DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO",
-                             TabEstoque, form);
+    DBEditAlmoxarifado =
+        par("DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO", TabEstoque, form);
     FrameTransferencia = new QGroupBox(TabEstoque);
     FrameTransferencia->setObjectName(QStringLiteral("FrameTransferencia"));
     auto* transferencia = new QFormLayout(FrameTransferencia);
-    DBEditGrupoIcms = par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", FrameTransferencia,
-                          transferencia);
+    DBEditGrupoIcms =
+        par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", FrameTransferencia, transferencia);
     form->addRow(FrameTransferencia);
     auto* painel = new QWidget(TabEstoque);
     painel->setObjectName(QStringLiteral("PanelDurabilidade"));
@@ -326,8 +326,8 @@ void TF_SuprimentosDetalhe::montaEstoque() {
                                       {"M", "G"});
     rgValidacaoDurabilidade->setDataField(&m_material, "TIPO_VALIDACAO_DURABILIDADE");
     f2->addRow(rotulo(painel, "lblValidacaoDurabilidade"), rgValidacaoDurabilidade);
-    DBEditTipoDevolucao = par("DBEditTipoDevolucao", "CODIGO_TIPO_DEVOLUCAO",
-                              "DESCRICAO_TIPO_DEVOLUCAO", painel, f2);
+    DBEditTipoDevolucao =
+        par("DBEditTipoDevolucao", "CODIGO_TIPO_DEVOLUCAO", "DESCRICAO_TIPO_DEVOLUCAO", painel, f2);
     form->addRow(painel);
     DBEditCustoMercado = new ui::DBEdit(TabEstoque);
     DBEditCustoMercado->setDataField(&m_material, "CUSTO_MERCADO");
@@ -601,12 +601,10 @@ void TF_SuprimentosDetalhe::retranslateUi() {
     texto("lblDataInicial", tr("Data Inicial"));
     texto("lblDataFinal", tr("Data Final"));
     btnPesquisarHistorico->setToolTip(tr("Pesquisar"));
-    GridHistorico->setColumns({coluna("DATA_ALTERACAO", tr("Data")),
-                               coluna("USUARIO", tr("Usuário")),
-                               coluna("NOME_TABELA", tr("Tabela")),
-                               coluna("NOME_CAMPO", tr("Campo")),
-                               coluna("VALOR_ANTERIOR", tr("Valor Anterior")),
-                               coluna("VALOR_ATUAL", tr("Valor Novo"))});
+    GridHistorico->setColumns(
+        {coluna("DATA_ALTERACAO", tr("Data")), coluna("USUARIO", tr("Usuário")),
+         coluna("NOME_TABELA", tr("Tabela")), coluna("NOME_CAMPO", tr("Campo")),
+         coluna("VALOR_ANTERIOR", tr("Valor Anterior")), coluna("VALOR_ATUAL", tr("Valor Novo"))});
     GridBloqueio->setColumns({coluna("DATA", tr("Data")), coluna("MOTIVO", tr("Motivo")),
                               coluna("TIPO", tr("Ação")), coluna("USUARIO", tr("Usuário"))});
 

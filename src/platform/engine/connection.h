@@ -16,7 +16,8 @@ namespace nuvra::engine {
 struct ColumnMeta {
     std::string name;
     bool isDate = false;
-    std::string declaredType;  // the column's type as declared ("VARCHAR2(40)"); empty for expressions
+    std::string
+        declaredType;  // the column's type as declared ("VARCHAR2(40)"); empty for expressions
 };
 
 // One statement of the dialect, prepared once and run many times.

@@ -46,7 +46,8 @@ std::int64_t SequenceStore::next(const std::string& name) {
 
 void SequenceStore::create(const SequenceDefinition& sequence) {
     queryNative(db(), "INSERT INTO SEQ (NAME, LAST_VALUE, INCREMENT) VALUES (?1, ?2, ?3)",
-                {Params::normalize(sequence.name), sequence.start - sequence.increment, sequence.increment});
+                {Params::normalize(sequence.name), sequence.start - sequence.increment,
+                 sequence.increment});
 }
 
 void SequenceStore::createFile(const std::string& path,

@@ -19,7 +19,8 @@ public:
     std::int64_t next(const std::string& name);
     void create(const SequenceDefinition& sequence);
 
-    static void createFile(const std::string& path, const std::vector<SequenceDefinition>& sequences);
+    static void createFile(const std::string& path,
+                           const std::vector<SequenceDefinition>& sequences);
 
 private:
     sqlite3* db();
