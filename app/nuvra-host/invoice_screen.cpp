@@ -14,6 +14,7 @@
 #include "host_options.h"
 #include "nuvra/print_exports.h"
 #include "print/qt/print_preview_window.h"
+#include "print/qt/printer_setup_dialog.h"
 
 namespace nuvra::hostapp {
 
@@ -45,6 +46,7 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
         showMessage(QStringLiteral("Impressão"), QString::fromStdString(message.text));
     });
     print::qt::installPreviewWindow(m_component, this);
+    print::qt::installPrinterDialog(m_component, this);
 
     m_list = new QTableWidget(this);
     m_list->setColumnCount(7);
@@ -149,6 +151,8 @@ void InvoiceScreen::printSelected() {
         if (result.status == NUVRA_STATUS_ERROR) {
             showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(result.error));
         }
+        // The printer dialog may have turned the preview on or off for the next prints.
+        m_preview->setChecked(m_component.OpcoesPreview().Preview);
         refresh();
     } catch (const std::exception& e) {
         showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(e.what()));

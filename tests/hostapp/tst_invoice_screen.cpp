@@ -2,18 +2,26 @@
 // main window's menu opens it with every invoice listed, Print lends the screen's component
 // and the page reaches the preview when the toggle is on, the list then shows the invoice as
 // printed, company 3 goes to its own form, the plant's export is chosen once and kept in the
-// host's settings, and a form the plug-in does not carry is refused with a message.
+// host's settings, a form the plug-in does not carry is refused with a message, and the
+// component's first print asks for the printer through the printer dialog, which lists the
+// spooler's queues and whose choices the later prints keep.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "host_options.h"
 #include "invoice_screen.h"
 #include "main_window.h"
+#include "print/qt/printer_setup_dialog.h"
 #include "print/text_grid.h"
 #include "support/server_installation.h"
 
@@ -21,6 +29,38 @@ using nuvra::hostapp::HostOptions;
 using nuvra::hostapp::HostSession;
 using nuvra::hostapp::InvoiceScreen;
 using nuvra::hostapp::MainWindow;
+using nuvra::print::qt::PrinterSetupDialog;
+
+namespace {
+
+// Answers every printer dialog the screen opens modally while it lives, counting them.
+class PrinterDialogAnswer {
+public:
+    explicit PrinterDialogAnswer(std::function<void(PrinterSetupDialog&)> answer =
+                                     [](PrinterSetupDialog& d) { d.accept(); })
+        : m_answer(std::move(answer)) {
+        // Offscreen windows are never activated, so the dialog is found among the visible
+        // top-level widgets rather than as the active modal one.
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<PrinterSetupDialog*>(widget);
+                if (dialog && dialog->isVisible()) {
+                    ++m_shown;
+                    m_answer(*dialog);
+                }
+            }
+        });
+        m_timer.start(20);
+    }
+    int shown() const { return m_shown; }
+
+private:
+    std::function<void(PrinterSetupDialog&)> m_answer;
+    QTimer m_timer;
+    int m_shown = 0;
+};
+
+}  // namespace
 
 class TestInvoiceScreen : public QObject {
     Q_OBJECT
@@ -43,6 +83,7 @@ private slots:
         // branches with forms of their own.
         QCOMPARE(screen->invoiceList()->rowCount(), 55 + 9);
         QVERIFY(!screen->printButton()->isEnabled());
+        PrinterDialogAnswer acceptAll;
 
         // The preview window itself is the print component's; here the page is taken from it.
         std::vector<nuvra::print::PrintJob> previews;
@@ -90,6 +131,7 @@ private slots:
         screen->printComponent().setPreviewHandler(
             [&](const nuvra::print::PrintJob& job) { previews.push_back(job); });
         screen->previewToggle()->setChecked(true);
+        PrinterDialogAnswer acceptAll;
         QVERIFY(screen->selectInvoice(8));
         screen->printButton()->click();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -105,6 +147,62 @@ private slots:
                  qPrintable(messages[0]));
         QCOMPARE(previews.size(), std::size_t(1));
         qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void theFirstPrintAsksForThePrinterOnce() {
+        // The spooler's queues come from lpstat; a stand-in on PATH lists two.
+        QTemporaryDir bin;
+        QFile lpstat(bin.filePath(QStringLiteral("lpstat")));
+        QVERIFY(lpstat.open(QIODevice::WriteOnly));
+        lpstat.write("#!/bin/sh\n[ \"$1\" = -e ] && printf 'Recebimento\\nExpedicao\\n'\n");
+        lpstat.close();
+        lpstat.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+
+        auto session = std::make_unique<HostSession>(options());
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        window.invoicesAction()->trigger();
+        InvoiceScreen* screen = window.invoiceScreen();
+        QVERIFY(screen);
+        std::vector<nuvra::print::PrintJob> previews;
+        screen->printComponent().setPreviewHandler(
+            [&](const nuvra::print::PrintJob& job) { previews.push_back(job); });
+
+        // The user picks the second queue, two copies and the preview, which the toggle
+        // then shows as well.
+        QStringList listed;
+        PrinterDialogAnswer choose([&](PrinterSetupDialog& dialog) {
+            for (int i = 0; i < dialog.printerBox()->count(); ++i) {
+                listed << dialog.printerBox()->itemText(i);
+            }
+            dialog.printerBox()->setCurrentIndex(2);
+            dialog.copiesBox()->setValue(2);
+            dialog.previewBox()->setChecked(true);
+            dialog.accept();
+        });
+        QVERIFY(screen->selectInvoice(6));
+        screen->printButton()->click();
+        qputenv("PATH", path);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(choose.shown(), 1);
+        QCOMPARE(listed.mid(1),
+                 (QStringList{QStringLiteral("Recebimento"), QStringLiteral("Expedicao")}));
+        QCOMPARE(screen->printComponent().printerSetup().printerName, std::string("Expedicao"));
+        QCOMPARE(screen->printComponent().printerSetup().copies, 2);
+        QCOMPARE(previews.size(), std::size_t(1));
+        QVERIFY(screen->previewToggle()->isChecked());
+
+        // The next print keeps the choices without asking again.
+        QVERIFY(screen->selectInvoice(1));
+        screen->printButton()->click();
+        QCOMPARE(choose.shown(), 1);
+        QCOMPARE(previews.size(), std::size_t(2));
+        QCOMPARE(screen->printComponent().printerSetup().printerName, std::string("Expedicao"));
     }
 
 private:
