@@ -42,8 +42,21 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
     showMessage = [this](const QString& title, const QString& text) {
         QMessageBox::warning(this, title, text);
     };
+    // A layout goes on placing its fields after a cancelled printer dialog, and the component
+    // refuses each one: the messages of one print are gathered and shown once at its end.
     m_component.setErrorHandler([this](const print::PrintMessage& message) {
-        showMessage(QStringLiteral("Impressão"), QString::fromStdString(message.text));
+        const QString text = QString::fromStdString(message.text);
+        if (!m_printing) {
+            showMessage(QStringLiteral("Impressão"), text);
+            return;
+        }
+        for (auto& [gathered, count] : m_printMessages) {
+            if (gathered == text) {
+                ++count;
+                return;
+            }
+        }
+        m_printMessages.emplace_back(text, 1);
     });
     print::qt::installPreviewWindow(m_component, this);
     print::qt::installPrinterDialog(m_component, this);
@@ -143,6 +156,8 @@ void InvoiceScreen::printSelected() {
     if (key <= 0) {
         return;
     }
+    m_printing = true;
+    m_printMessages.clear();
     // Nothing may leave a slot into Qt's event loop: every failure becomes a message.
     try {
         m_component.OpcoesPreview().Preview = m_preview->isChecked();
@@ -156,6 +171,15 @@ void InvoiceScreen::printSelected() {
         refresh();
     } catch (const std::exception& e) {
         showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(e.what()));
+    }
+    m_printing = false;
+    if (!m_printMessages.empty()) {
+        QStringList lines;
+        for (const auto& [text, count] : m_printMessages) {
+            lines << (count > 1 ? QStringLiteral("%1 (%2 vezes)").arg(text).arg(count) : text);
+        }
+        m_printMessages.clear();
+        showMessage(QStringLiteral("Impressão"), lines.join('\n'));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "host_session.h"
 #include "print/print_component.h"
@@ -45,6 +47,8 @@ private:
 
     HostSession& m_session;
     print::PrintComponent m_component;
+    bool m_printing = false;
+    std::vector<std::pair<QString, int>> m_printMessages;  // each distinct text, how often
     QTableWidget* m_list = nullptr;
     QPushButton* m_print = nullptr;
     QCheckBox* m_preview = nullptr;

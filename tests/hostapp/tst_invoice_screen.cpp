@@ -205,6 +205,30 @@ private slots:
         QCOMPARE(screen->printComponent().printerSetup().printerName, std::string("Expedicao"));
     }
 
+    void aCancelledDialogsRefusalsComeInOneMessage() {
+        QTemporaryDir config;  // the export chosen below is kept in the host's settings
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto session = std::make_unique<HostSession>(options());
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        window.invoicesAction()->trigger();
+        InvoiceScreen* screen = window.invoiceScreen();
+        QVERIFY(screen);
+        // Dastrel's form goes on placing its fields after the dialog is cancelled; the
+        // component refuses every one of them.
+        screen->exportChoice()->setCurrentText(QStringLiteral("ex_imprime_nota_entrada_dastrel"));
+        PrinterDialogAnswer cancel([](PrinterSetupDialog& dialog) { dialog.reject(); });
+        QVERIFY(screen->selectInvoice(6));
+        screen->printButton()->click();
+        QVERIFY(cancel.shown() >= 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("Erro #06")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QStringLiteral("vezes")), qPrintable(messages[0]));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
 private:
     HostOptions options() const {
         HostOptions o;

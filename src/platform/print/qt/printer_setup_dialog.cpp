@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -122,6 +123,9 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice& current, const QStri
     form->addRow(tr("&Cópias:"), m_copies);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Named here so that they read in the module's language whatever Qt's own catalog is.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -130,6 +134,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterChoice& current, const QStri
     layout->addWidget(pages);
     layout->addWidget(m_preview);
     layout->addWidget(buttons);
+    setMinimumWidth(420);
 }
 
 PrinterChoice PrinterSetupDialog::choice() const {
