@@ -7,7 +7,9 @@
 // already printed; for company 3 with two titles; and goods mixed with
 // services. Items of goods enter stock like any purchase. After them come
 // the invoices to a client with more titles than the forms hold, for the main
-// company and its two branches (companies 4 and 5) whose forms differ.
+// company and its two branches (companies 4 and 5) whose forms differ, and two
+// from a firm with five and six titles, which the forms laying titles side by
+// side wrap onto a second line.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -66,6 +68,13 @@ const Kind kBranchKinds[] = {
     {4, false, true, false, 6, "TIT", true, false, kOneLineObservation, 5, "1.202"},
     {5, false, true, false, 5, "TIT", true, false, kOneLineObservation, 5, "1.202"},
 };
+
+// Written last, for the same reason; two items each.
+const Kind kManyTitleKinds[] = {
+    {1, false, false, false, 5, "TIT", false, false, nullptr, 3, "1.101"},
+    {1, false, false, false, 6, "TIT", false, false, nullptr, 3, "1.101"},
+};
+constexpr int kManyTitleInvoiceSize = 2;
 
 class InvoiceWriter {
 public:
@@ -358,6 +367,9 @@ void writeInvoices(StageContext& ctx) {
         for (const Kind& kind : kBranchKinds) {
             writer.write(size, kind, c.invoicesEnd);
         }
+    }
+    for (const Kind& kind : kManyTitleKinds) {
+        writer.write(kManyTitleInvoiceSize, kind, c.invoicesEnd);
     }
     writer.writeNumberCounters();
 }

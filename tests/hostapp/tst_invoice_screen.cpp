@@ -80,8 +80,8 @@ private slots:
         QVERIFY(screen);
         QVERIFY(screen->isVisible());
         // Eleven sizes of five kinds each, then three sizes for the main company and its two
-        // branches with forms of their own.
-        QCOMPARE(screen->invoiceList()->rowCount(), 55 + 9);
+        // branches with forms of their own, and two with five and six titles.
+        QCOMPARE(screen->invoiceList()->rowCount(), 55 + 9 + 2);
         QVERIFY(!screen->printButton()->isEnabled());
         PrinterDialogAnswer acceptAll;
 
