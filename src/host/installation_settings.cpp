@@ -3,6 +3,8 @@
 // unnoticed.
 #include "installation_settings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "nuvra/print_exports.h"
 #include "text/strings.h"
@@ -40,8 +43,28 @@ std::size_t bytes(const std::string& key, const std::string& text) {
     return static_cast<std::size_t>(v);
 }
 
+constexpr std::string_view kSigningSecretKey = "signing_secret.";
+constexpr std::string_view kSigningSecretVariable = "NUVRA_SIGNING_SECRET_";
+
+void applySigningSecret(InstallationSettings& s, const std::string& resource,
+                        const std::string& secret) {
+    // The value itself is never repeated in a message: it is a secret.
+    if (text::trim(resource).empty()) {
+        throw std::runtime_error(
+            "Configuração signing_secret sem o nome do recurso "
+            "(signing_secret.<recurso> = <segredo>)");
+    }
+    if (secret.empty()) {
+        throw std::runtime_error("Configuração signing_secret." + resource +
+                                 " vazia: informe o segredo ou retire a linha");
+    }
+    s.signingSecrets[text::lowerAscii(text::trim(resource))] = secret;
+}
+
 void apply(InstallationSettings& s, const std::string& key, const std::string& value) {
-    if (key == "role_password") {
+    if (key.rfind(kSigningSecretKey, 0) == 0) {
+        applySigningSecret(s, key.substr(kSigningSecretKey.size()), value);
+    } else if (key == "role_password") {
         s.rolePassword = value;
     } else if (key == "http_connect_timeout_ms") {
         s.httpConnectTimeout = milliseconds(key, value);
@@ -67,6 +90,11 @@ void apply(InstallationSettings& s, const std::string& key, const std::string& v
 }
 
 }  // namespace
+
+const std::string* InstallationSettings::signingSecret(const std::string& resource) const {
+    const auto found = signingSecrets.find(text::lowerAscii(text::trim(resource)));
+    return found == signingSecrets.end() ? nullptr : &found->second;
+}
 
 const std::string& InstallationSettings::requireRolePassword() const {
     if (rolePassword.empty()) {
@@ -133,6 +161,19 @@ InstallationSettings loadInstallationSettings(const std::string& path) {
         const char* v = std::getenv(o.env);
         if (v && *v) {
             apply(s, o.key, v);
+        }
+    }
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view variable(*entry);
+        const auto eq = variable.find('=');
+        if (eq == std::string_view::npos || variable.rfind(kSigningSecretVariable, 0) != 0) {
+            continue;
+        }
+        const std::string resource(
+            variable.substr(kSigningSecretVariable.size(), eq - kSigningSecretVariable.size()));
+        const std::string secret(variable.substr(eq + 1));
+        if (!secret.empty()) {
+            applySigningSecret(s, resource, secret);
         }
     }
     return s;

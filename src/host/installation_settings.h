@@ -1,12 +1,14 @@
 // Settings of one installation that live outside the database: the password
 // of the module's database role, the integration exchange's time-outs,
 // trusted certificates and the largest reply it reads, and the plant's
-// incoming-invoice form. They come from a key=value file
+// incoming-invoice form, and the secrets that sign the documents sent to the
+// integration API's resources. They come from a key=value file
 // ($NUVRA_SETTINGS, else /etc/nuvra/suprimentos.conf) and the environment, which wins.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace nuvra::host {
@@ -22,6 +24,13 @@ struct InstallationSettings {
     // NUVRA_INVOICE_EXPORT / invoice_export: the print export of the plant's invoice form,
     // one of <nuvra/print_exports.h>; the reference form when not set.
     std::string invoiceExport;
+    // signing_secret.<resource> / NUVRA_SIGNING_SECRET_<RESOURCE>: the shared secret that
+    // signs each request to that integration resource; keyed by the resource's name in
+    // lower case. A resource without one is sent unsigned.
+    std::map<std::string, std::string> signingSecrets;
+
+    // The signing secret of the resource (its name compared without case), or null.
+    const std::string* signingSecret(const std::string& resource) const;
 
     // The role password, or an error saying where to set it.
     const std::string& requireRolePassword() const;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 #include "data/data_error.h"
 #include "engine/date_time.h"
+#include "request_signature.h"
 #include "text/strings.h"
 
 namespace nuvra::integration {
@@ -24,6 +26,12 @@ const char* const kJsonInvalido =
     "Atenção a resposta da integração não é um Json válido para o Talvenor ERP! A resposta "
     "recebida foi gravada no log da integração, por favor verifique!";
 const char* const kSemServico = "O serviço da integração não foi informado: nada foi enviado.";
+
+std::int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 // The longest mensagem_retorno written. The column repeats what json_retorno
 // holds in full, so a long reply is kept once and only its head is repeated.
@@ -107,7 +115,8 @@ TConexao::TConexao(const host::InstallationSettings& settings)
                                   settings.caFile, settings.httpMaxReplyBytes}),
       TDadosAPI("TDadosAPI"),
       TIntegracaoRecurso("TIntegracaoRecurso"),
-      TIntegracaoLog("TIntegracaoLog") {
+      TIntegracaoLog("TIntegracaoLog"),
+      m_signingSecrets(settings.signingSecrets) {
     const data::Database* shared = data::Database::Find(kSharedDatabase);
     if (shared == nullptr) {
         throw data::DataError("Data Base Não Conectado");
@@ -348,6 +357,16 @@ std::string TConexao::exchange(const std::string& ANomeApi, const std::string& A
                            {"Accept", kAccept},
                            {"User-Agent", kUserAgent}};
         request.body = body;
+        if (!m_signingSecrets.empty()) {
+            const auto secret =
+                m_signingSecrets.find(text::lowerAscii(RetornaNomeRecurso(ANomeApi, AServico)));
+            if (secret != m_signingSecrets.end()) {
+                const RequestSignature signature =
+                    signRequest(secret->second, request.body, unixNow());
+                request.headers.push_back({kSignatureTimestampHeader, signature.timestamp});
+                request.headers.push_back({kSignatureHeader, signature.signature});
+            }
+        }
         const std::string usuario = TDadosAPI.FieldByName("usuario").AsString();
         const std::string senha = TDadosAPI.FieldByName("senha").AsString();
         if (!usuario.empty() || !senha.empty()) {

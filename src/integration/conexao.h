@@ -9,6 +9,7 @@
 // One instance per publication: nothing survives between two of them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,8 @@ public:
     // NAME", "USER NAME" and "PASSWORD" and enables the role NUVRA_USER with
     // the installation's role password. Throws the database error when it
     // cannot be opened. The HTTP client takes the installation's time-outs
-    // and trusted certificates.
+    // and trusted certificates; requests to a resource the installation
+    // holds a signing secret for are signed (see request_signature.h).
     explicit TConexao(const host::InstallationSettings& settings);
     ~TConexao();
     TConexao(const TConexao&) = delete;
@@ -119,6 +121,8 @@ private:
     data::Query TIntegracaoLog;
     data::UpdateSQL m_updRecurso;
     data::UpdateSQL m_updLog;
+    // The installation's signing secrets per resource (lower-case names).
+    std::map<std::string, std::string> m_signingSecrets;
 };
 
 }  // namespace nuvra::integration

@@ -67,5 +67,35 @@ TEST_F(Settings, BadLinesAndValuesAreRefused) {
     }
 }
 
+TEST_F(Settings, SigningSecretsPerResourceFromTheFileAndTheEnvironment) {
+    write("signing_secret.Produtos = s3gr3do com espaço\nsigning_secret.familia=outro\n");
+    InstallationSettings s = loadInstallationSettings(m_path.string());
+    ASSERT_NE(s.signingSecret("PRODUTOS"), nullptr);
+    EXPECT_EQ(*s.signingSecret("produtos"), "s3gr3do com espaço");
+    ASSERT_NE(s.signingSecret("Familia"), nullptr);
+    EXPECT_EQ(*s.signingSecret("Familia"), "outro");
+    EXPECT_EQ(s.signingSecret("Pedidos"), nullptr);
+
+    setenv("NUVRA_SIGNING_SECRET_PRODUTOS", "do ambiente", 1);
+    s = loadInstallationSettings(m_path.string());
+    unsetenv("NUVRA_SIGNING_SECRET_PRODUTOS");
+    EXPECT_EQ(*s.signingSecret("Produtos"), "do ambiente");
+    EXPECT_EQ(*s.signingSecret("familia"), "outro");
+}
+
+TEST_F(Settings, AnEmptyOrNamelessSigningSecretIsRefusedWithoutRepeatingIt) {
+    for (const char* text : {"signing_secret.produtos =\n", "signing_secret. = abc\n"}) {
+        write(text);
+        EXPECT_THROW(loadInstallationSettings(m_path.string()), std::runtime_error) << text;
+    }
+    write("signing_secret. = segredo-que-nao-aparece\n");
+    try {
+        loadInstallationSettings(m_path.string());
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).find("segredo-que-nao-aparece"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::host
