@@ -452,6 +452,64 @@ private slots:
         QVERIFY2(unidadeContraste >= 4.5, qPrintable(QString::number(unidadeContraste)));
         QVERIFY2(fatorContraste >= 4.5, qPrintable(QString::number(fatorContraste)));
     }
+
+    // A bar code typed under a GTIN standard is judged when the user leaves it: a wrong check
+    // digit names the right one and keeps the focus there, the right one passes. A stored
+    // code that would fail is not judged while the user only passes through it.
+    void barCodeCheckDigitOnlyWhenTyped() {
+        std::int64_t codigo = 0;
+        {
+            TF_Suprimentos primeiro;
+            primeiro.show();
+            codigo = primeiro.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
+            primeiro.close();
+        }
+        const auto antes = m_connection->query(
+            "SELECT CODIGO_BARRA, PADRAO_CODIGO_BARRA FROM NUVRA_MAT.MATERIAL WHERE "
+            "CODIGO_MATERIAL = :c",
+            Params{{"c", codigo}})[0];
+        executa(
+            "UPDATE NUVRA_MAT.MATERIAL SET CODIGO_BARRA = '7891000315500', PADRAO_CODIGO_BARRA = "
+            "'13' WHERE CODIGO_MATERIAL = :c",
+            Params{{"c", codigo}});
+
+        Respostas r;
+        TF_Suprimentos w;
+        w.show();
+        QCOMPARE(w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
+        QStringList aoPassar;
+        QStringList aoDigitar;
+        QWidget* focoAposErro = nullptr;
+        QStringList aoCorrigir;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            reativa(dialog);
+            d->DBEditCodigoBarra->setFocus(Qt::OtherFocusReason);
+            sai(d->DBEditDesc);
+            aoPassar = r.textos();
+
+            digita(d->DBEditCodigoBarra, QStringLiteral("4006381333930"));
+            sai(d->DBEditDesc);
+            QCoreApplication::processEvents();
+            aoDigitar = r.textos();
+            focoAposErro = QApplication::focusWidget();
+
+            digita(d->DBEditCodigoBarra, QStringLiteral("4006381333931"));
+            sai(d->DBEditDesc);
+            aoCorrigir = r.textos();
+            d->Sair1->trigger();
+        });
+        w.B_Altera->click();
+        QVERIFY2(aoPassar.isEmpty(), qPrintable(aoPassar.join('\n')));
+        QCOMPARE(aoDigitar, QStringList{QStringLiteral(
+                                "Código de barras inválido: o dígito verificador deveria ser 1.")});
+        QCOMPARE(focoAposErro, static_cast<QWidget*>(w.F_SuprimentosDetalhe()->DBEditCodigoBarra));
+        QCOMPARE(aoCorrigir.size(), 1);
+        executa(
+            "UPDATE NUVRA_MAT.MATERIAL SET CODIGO_BARRA = :b, PADRAO_CODIGO_BARRA = :p WHERE "
+            "CODIGO_MATERIAL = :c",
+            Params{{"b", antes[0]}, {"p", antes[1]}, {"c", codigo}});
+    }
 };
 
 QTEST_MAIN(TestSuprimentosDetalhe)

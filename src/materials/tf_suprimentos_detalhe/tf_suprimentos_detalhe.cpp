@@ -270,6 +270,7 @@ void TF_SuprimentosDetalhe::montaGeral() {
 
     DBEditClassificacaoFiscal->OnExit = [this](QWidget* s) { ClassificacaoFiscalExit(s); };
     DBEditCodigoBarra->OnExit = [this](QWidget* s) { CodigoBarraExit(s); };
+    DBComboPadraoBarra->OnExit = [this](QWidget*) { checkBarCode(); };
     DBEditIdentificacao->OnExit = [this](QWidget*) {
         descricao("Nuvra_Mat.Identificacao", "descricao", "codigo_identificacao", {},
                   "CODIGO_IDENTIFICACAO", "DESCRICAO_IDENTIFICACAO");
@@ -1061,6 +1062,7 @@ void TF_SuprimentosDetalhe::CodigoBarraExit(QWidget*) {
         data::isBlank(m_material.FieldByName("PADRAO_CODIGO_BARRA"))) {
         m_material.FieldByName("PADRAO_CODIGO_BARRA").SetAsString("UI");
     }
+    checkBarCode();
 }
 
 void TF_SuprimentosDetalhe::focusField(const std::string& page, const std::string& field) {

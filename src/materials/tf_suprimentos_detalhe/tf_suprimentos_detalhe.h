@@ -236,6 +236,9 @@ public:
     void AnpExit(QWidget* sender);
     void PapelImuneClick();
     void CodigoBarraExit(QWidget* sender);
+    // A bar code typed or re-typed under a GTIN standard must have its length and check
+    // digit: otherwise a message and the focus stays. A stored code is not judged again.
+    void checkBarCode();
 
     // For the data set's rules: a page ("Geral", "Estoque", "Fiscal" or empty) and a field.
     void focusField(const std::string& page, const std::string& field);

@@ -618,6 +618,22 @@
         <source>Gerar Produto</source>
         <translation>Generate Product</translation>
     </message>
+    <message>
+        <source>Código de barras inválido: o dígito verificador deveria ser %1.</source>
+        <translation>Invalid bar code: the check digit should be %1.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: um código GTIN-%1 tem só dígitos.</source>
+        <translation>Invalid bar code: a GTIN-%1 code has digits only.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: o GTIN-%1 tem %1 dígitos e este código tem %2; o tipo que lhe corresponde é GTIN-%2.</source>
+        <translation>Invalid bar code: GTIN-%1 has %1 digits and this code has %2; the type that fits it is GTIN-%2.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: o GTIN-%1 tem %1 dígitos e este código tem %2, o que não corresponde a nenhum tipo GTIN (8, 12, 13 ou 14 dígitos).</source>
+        <translation>Invalid bar code: GTIN-%1 has %1 digits and this code has %2, which fits no GTIN type (8, 12, 13 or 14 digits).</translation>
+    </message>
 </context>
 <context>
     <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>

@@ -618,6 +618,22 @@
         <source>Gerar Produto</source>
         <translation>Generar Producto</translation>
     </message>
+    <message>
+        <source>Código de barras inválido: o dígito verificador deveria ser %1.</source>
+        <translation>Código de barras no válido: el dígito verificador debería ser %1.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: um código GTIN-%1 tem só dígitos.</source>
+        <translation>Código de barras no válido: un código GTIN-%1 tiene solo dígitos.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: o GTIN-%1 tem %1 dígitos e este código tem %2; o tipo que lhe corresponde é GTIN-%2.</source>
+        <translation>Código de barras no válido: el GTIN-%1 tiene %1 dígitos y este código tiene %2; el tipo que le corresponde es GTIN-%2.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido: o GTIN-%1 tem %1 dígitos e este código tem %2, o que não corresponde a nenhum tipo GTIN (8, 12, 13 ou 14 dígitos).</source>
+        <translation>Código de barras no válido: el GTIN-%1 tiene %1 dígitos y este código tiene %2, lo que no corresponde a ningún tipo GTIN (8, 12, 13 o 14 dígitos).</translation>
+    </message>
 </context>
 <context>
     <name>nuvra::materials::TF_SuprimentosDetalheConversaoUnidade</name>
