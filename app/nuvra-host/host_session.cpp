@@ -53,7 +53,7 @@ ExportResult HostSession::sync() {
     writeHandOver();
     const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED,
                                      static_cast<engine::Connection*>(m_connection.get())};
-    return m_plugin->DBSync(handle);
+    return m_plugin->DBSync(&handle);
 }
 
 ExportResult HostSession::setLanguage(int language) {

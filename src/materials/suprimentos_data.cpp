@@ -21,6 +21,16 @@ std::string inteiro(std::int64_t v) {
     return std::to_string(v);
 }
 
+// Sets the material's `idField` to the id the statement finds for its `codeField`, or clears
+// it when there is none.
+void setIdFromCode(data::Query& q, const std::string& sql, const std::string& param,
+                   const std::string& codeField, const std::string& idField) {
+    auto c = db::newQuery({sql});
+    c->ParamByName(param).SetValue(q.FieldByName(codeField).Value());
+    c->Open();
+    q.FieldByName(idField).SetValue(c->IsEmpty() ? engine::Value() : c->Fields(0).Value());
+}
+
 }  // namespace
 
 SuprimentosData::SuprimentosData(SuprimentosHooks& hooks) : m_hooks(hooks) {
@@ -308,68 +318,91 @@ void SuprimentosData::Q_MaterialAfterInsert(data::Query& q) {
 }
 
 void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
-    // 1. Label layout.
+    // The rules in the order the user meets them: the first that refuses ends the save.
+    checkLabelLayout();
+    checkCodeRange(q);
+    setPisCofinsIds(q);
+    checkGroupActive(q);
+    checkReturnType(q);
+    setFiscalClassificationId(q);
+    setIcmsGroup(q);
+    checkDefaultWarehouse(q);
+    checkAnpCode(q);
+    clearRecopiUnlessImmune(q);
+    checkWeights(q);
+    checkEfdTypeAndNcm(q);
+    markForPublication(q);
+}
+
+void SuprimentosData::checkLabelLayout() {
     const std::string layout = text::trim(m_hooks.LayoutFieldText());
     if (!layout.empty() && db::LayoutExpAtivo(std::strtod(layout.c_str(), nullptr)) == 0) {
         m_hooks.ErrorBox("O Layout (" + layout + ") encontra-se inativo! Por favor, verifique! ");
         m_hooks.FocusDetail("", "ID_LAYOUT_EXP");
         throw SilentAbort();
     }
-    const std::string tipo = q.FieldByName("TIPO_MATERIAL").AsString();
-    const std::int64_t codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
-    // 2. Code range.
+}
+
+void SuprimentosData::checkCodeRange(data::Query& q) {
     if (faixasAtivas()) {
-        verificaFaixa(tipo, codigo, "ATENÇÃO: Não é permitido gravar este Suprimento! O Código: ",
+        verificaFaixa(q.FieldByName("TIPO_MATERIAL").AsString(),
+                      q.FieldByName("CODIGO_MATERIAL").AsInteger(),
+                      "ATENÇÃO: Não é permitido gravar este Suprimento! O Código: ",
                       "ATENÇÃO: Não é permitido gravar este Serviço! O Código: ");
     }
-    // 3, 4, 7. Fiscal identifiers from their codes.
-    auto idPorCodigo = [&](const std::string& sql, const std::string& param,
-                           const std::string& codeField, const std::string& idField) {
-        auto c = db::newQuery({sql});
-        c->ParamByName(param).SetValue(q.FieldByName(codeField).Value());
-        c->Open();
-        q.FieldByName(idField).SetValue(c->IsEmpty() ? engine::Value() : c->Fields(0).Value());
-    };
-    idPorCodigo(
+}
+
+void SuprimentosData::setPisCofinsIds(data::Query& q) {
+    setIdFromCode(
+        q,
         "Select /*PRG# 1731*/ id_classificacao_pis_cofins from nuvra_fis.classificacao_pis_cofins "
         "where codigo_pis_cofins = :cod_pis_cofins",
         "cod_pis_cofins", "codigo_pis_cofins", "id_classif_pis_cofins");
-    idPorCodigo(
+    setIdFromCode(
+        q,
         "Select /*PRG# 1731*/ id_classificacao_cofins from nuvra_fis.classificacao_cofins where "
         "codigo = :cod_cofins",
         "cod_cofins", "codigo_cofins", "id_classificacao_cofins");
-    // 5. Group active.
-    {
-        auto g = db::newQuery(
-            {"select /*PRG# 1731*/ ativo from nuvra_mat.grupo g where codigo_familia = :familia "
-             "and codigo_grupo = :grupo"});
-        g->ParamByName("familia").SetValue(q.FieldByName("CODIGO_FAMILIA").Value());
-        g->ParamByName("grupo").SetValue(q.FieldByName("CODIGO_GRUPO").Value());
-        g->Open();
-        if (!g->IsEmpty() && g->Fields(0).AsInteger() == 0) {
-            recusa("ATENÇÃO: O grupo informado não está ativo !");
-        }
+}
+
+void SuprimentosData::checkGroupActive(data::Query& q) {
+    auto g = db::newQuery(
+        {"select /*PRG# 1731*/ ativo from nuvra_mat.grupo g where codigo_familia = :familia "
+         "and codigo_grupo = :grupo"});
+    g->ParamByName("familia").SetValue(q.FieldByName("CODIGO_FAMILIA").Value());
+    g->ParamByName("grupo").SetValue(q.FieldByName("CODIGO_GRUPO").Value());
+    g->Open();
+    if (!g->IsEmpty() && g->Fields(0).AsInteger() == 0) {
+        recusa("ATENÇÃO: O grupo informado não está ativo !");
     }
-    // 6. Return type.
+}
+
+void SuprimentosData::checkReturnType(data::Query& q) {
     if (data::isBlank(q.FieldByName("codigo_tipo_devolucao"))) {
         q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").Clear();
-    } else {
-        auto t = db::newQuery(
-            {"SELECT /*PRG# 1731*/ id_tipo_devolucao FROM nuvra_mat.tipo_devolucao WHERE "
-             "codigo_empresa = :EMPRESA AND codigo_tipo_devolucao = :CODIGO"});
-        t->ParamByName("EMPRESA").SetAsInteger(db::EmpresaAtual());
-        t->ParamByName("CODIGO").SetValue(q.FieldByName("codigo_tipo_devolucao").Value());
-        t->Open();
-        if (t->IsEmpty()) {
-            recusa("ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !");
-        }
-        q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").SetValue(t->Fields(0).Value());
+        return;
     }
-    idPorCodigo(
+    auto t =
+        db::newQuery({"SELECT /*PRG# 1731*/ id_tipo_devolucao FROM nuvra_mat.tipo_devolucao WHERE "
+                      "codigo_empresa = :EMPRESA AND codigo_tipo_devolucao = :CODIGO"});
+    t->ParamByName("EMPRESA").SetAsInteger(db::EmpresaAtual());
+    t->ParamByName("CODIGO").SetValue(q.FieldByName("codigo_tipo_devolucao").Value());
+    t->Open();
+    if (t->IsEmpty()) {
+        recusa("ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !");
+    }
+    q.FieldByName("TIPO_DEVOLUCAO_DEFAULT").SetValue(t->Fields(0).Value());
+}
+
+void SuprimentosData::setFiscalClassificationId(data::Query& q) {
+    setIdFromCode(
+        q,
         "Select /*PRG# 1731*/ id_classificacao_fiscal from nuvra_fis.classificacao_fiscal where "
         "codigo_classificacao = :cod_classificacao",
         "cod_classificacao", "codigo_classificacao_fiscal", "id_classificacao_fiscal");
-    // 8. ICMS group.
+}
+
+void SuprimentosData::setIcmsGroup(data::Query& q) {
     if (data::isBlank(q.FieldByName("codigo_grupo_icms"))) {
         q.FieldByName("SEQUENCIAL_GRUPO_ICMS").Clear();
     } else {
@@ -378,12 +411,16 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
                                      "Codigo_Grupo_Icms", "",
                                      q.FieldByName("codigo_grupo_icms").Value()));
     }
-    // 9. Default warehouse.
+}
+
+void SuprimentosData::checkDefaultWarehouse(data::Query& q) {
     if (data::isBlank(q.FieldByName("CODIGO_ALMOXARIFADO"))) {
         advertencia("É obrigatório informar o Almoxarifado Padrão!", "Estoque",
                     "CODIGO_ALMOXARIFADO");
     }
-    // 10. ANP code.
+}
+
+void SuprimentosData::checkAnpCode(data::Query& q) {
     data::Field& anp = q.FieldByName("CODIGO_PRODUTO_ANP");
     if (!data::isBlank(anp) && text::utf8Length(anp.AsString()) != 9) {
         m_hooks.ErrorBox("O código de produto ANP deve ter 9 posições! Por favor, verifique!");
@@ -394,64 +431,74 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
         q.FieldByName("ANP_PERCENTUAL_MIXGN").Clear();
         q.FieldByName("DESCRICAO_PRODUTO_ANP").Clear();
     }
-    // 11. Immune paper.
+}
+
+void SuprimentosData::clearRecopiUnlessImmune(data::Query& q) {
     if (q.FieldByName("PAPEL_IMUNE").AsInteger() == 0) {
         q.FieldByName("NUMERO_RECOPI").Clear();
     }
-    // 12. Weights.
-    if (tipo != "S") {
-        const double liquido = q.FieldByName("PESO_LIQUIDO").AsFloat();
-        const double bruto = q.FieldByName("PESO_BRUTO").AsFloat();
-        if (q.FieldByName("PESO_LIQUIDO").IsNull() || q.FieldByName("PESO_BRUTO").IsNull() ||
-            liquido <= 0 || bruto <= 0) {
-            advertencia(
-                "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!",
-                "Geral", liquido <= 0 ? "PESO_LIQUIDO" : "PESO_BRUTO");
-        }
+}
+
+void SuprimentosData::checkWeights(data::Query& q) {
+    if (q.FieldByName("TIPO_MATERIAL").AsString() == "S") {
+        return;
     }
-    // 13. EFD type and NCM.
-    if (tipo == "M") {
-        const std::string efd = text::trim(q.FieldByName("CODIGO_TIPO_EFD").AsString());
-        if (efd.empty()) {
-            recusa("É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!");
-        }
-        const engine::Value obrigatorio = db::BuscaConfig("obrigatorio_ncm");
-        const std::string regra = obrigatorio.isNull() ? std::string() : obrigatorio.asText();
-        const bool semNcm = data::isBlank(q.FieldByName("CODIGO_NCM"));
-        if (regra == "T" && semNcm) {
-            recusa(
-                "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na "
-                "Aba Geral. "
-                "Por favor, verifique!");
-        }
-        const bool isento = efd == "07" || efd == "08" || efd == "09" || efd == "10" || efd == "99";
-        if (regra == "O" && !isento && semNcm) {
-            recusa(
-                "Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do "
-                "Campo NCM é "
-                "obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!");
-        }
+    const double liquido = q.FieldByName("PESO_LIQUIDO").AsFloat();
+    const double bruto = q.FieldByName("PESO_BRUTO").AsFloat();
+    if (q.FieldByName("PESO_LIQUIDO").IsNull() || q.FieldByName("PESO_BRUTO").IsNull() ||
+        liquido <= 0 || bruto <= 0) {
+        advertencia(
+            "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!",
+            "Geral", liquido <= 0 ? "PESO_LIQUIDO" : "PESO_BRUTO");
     }
-    // 14. Publication flag.
-    if (tipo != "S") {
-        bool mudou = false;
-        for (const char* f : {"NOME", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_ALMOXARIFADO",
-                              "CODIGO_UNIDADE_MEDIDA", "TIPO_MATERIAL"}) {
-            data::Field& field = q.FieldByName(f);
-            mudou = mudou || data::valueText(field.Value()) != data::valueText(field.OldValue());
-        }
-        if (mudou) {
-            // The peer learns of a material once: a new one whose first save was refused is
-            // back in edit, and is still new to the peer until its row is stored.
-            auto gravado =
-                db::newQuery({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
-                              "codigo_material = :codigo_material"});
-            gravado->ParamByName("codigo_material")
-                .SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
-            gravado->Open();
-            m_hooks.Tipo_Operacao = gravado->IsEmpty() ? "I" : "U";
-            m_hooks.EnviaWebHooks = "S";
-        }
+}
+
+void SuprimentosData::checkEfdTypeAndNcm(data::Query& q) {
+    if (q.FieldByName("TIPO_MATERIAL").AsString() != "M") {
+        return;
+    }
+    const std::string efd = text::trim(q.FieldByName("CODIGO_TIPO_EFD").AsString());
+    if (efd.empty()) {
+        recusa("É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!");
+    }
+    const engine::Value obrigatorio = db::BuscaConfig("obrigatorio_ncm");
+    const std::string regra = obrigatorio.isNull() ? std::string() : obrigatorio.asText();
+    const bool semNcm = data::isBlank(q.FieldByName("CODIGO_NCM"));
+    if (regra == "T" && semNcm) {
+        recusa(
+            "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na "
+            "Aba Geral. "
+            "Por favor, verifique!");
+    }
+    const bool isento = efd == "07" || efd == "08" || efd == "09" || efd == "10" || efd == "99";
+    if (regra == "O" && !isento && semNcm) {
+        recusa(
+            "Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do "
+            "Campo NCM é "
+            "obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!");
+    }
+}
+
+void SuprimentosData::markForPublication(data::Query& q) {
+    if (q.FieldByName("TIPO_MATERIAL").AsString() == "S") {
+        return;
+    }
+    bool mudou = false;
+    for (const char* f : {"NOME", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_ALMOXARIFADO",
+                          "CODIGO_UNIDADE_MEDIDA", "TIPO_MATERIAL"}) {
+        data::Field& field = q.FieldByName(f);
+        mudou = mudou || data::valueText(field.Value()) != data::valueText(field.OldValue());
+    }
+    if (mudou) {
+        // The peer learns of a material once: a new one whose first save was refused is
+        // back in edit, and is still new to the peer until its row is stored.
+        auto gravado =
+            db::newQuery({"select /*PRG# 1733*/ 1 from nuvra_mat.material where "
+                          "codigo_material = :codigo_material"});
+        gravado->ParamByName("codigo_material").SetValue(q.FieldByName("CODIGO_MATERIAL").Value());
+        gravado->Open();
+        m_hooks.Tipo_Operacao = gravado->IsEmpty() ? "I" : "U";
+        m_hooks.EnviaWebHooks = "S";
     }
 }
 

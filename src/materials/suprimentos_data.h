@@ -74,6 +74,20 @@ private:
     [[noreturn]] void recusa(const std::string& text);
     [[noreturn]] void advertencia(const std::string& text, const std::string& page,
                                   const std::string& field);
+    // The save rules, one a rule, in the order Q_MaterialBeforePost runs them.
+    void checkLabelLayout();
+    void checkCodeRange(data::Query& q);
+    void setPisCofinsIds(data::Query& q);
+    void checkGroupActive(data::Query& q);
+    void checkReturnType(data::Query& q);
+    void setFiscalClassificationId(data::Query& q);
+    void setIcmsGroup(data::Query& q);
+    void checkDefaultWarehouse(data::Query& q);
+    void checkAnpCode(data::Query& q);
+    void clearRecopiUnlessImmune(data::Query& q);
+    void checkWeights(data::Query& q);
+    void checkEfdTypeAndNcm(data::Query& q);
+    void markForPublication(data::Query& q);
     std::int64_t proximoCodigo();
     void atualizaProdutos(data::Query& q);
     void criaEstoqueAlmoxarifadoPadrao(data::Query& q);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "framework_fixture.h"
+#include "support/window_test_support.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"
 #include "ui/modal_runner.h"
@@ -18,21 +19,10 @@ using nuvra::test::FrameworkEnvironment;
 using nuvra::test::RegistroQuery;
 using nuvra::test::ScriptedAnswers;
 using nuvra::test::TF_TesteDetalhe;
+using nuvra::test::typeInto;
 namespace ui = nuvra::ui;
 
 Q_DECLARE_METATYPE(ui::MessageButton)
-
-namespace {
-
-void typeInto(QWidget* field, const QString& text) {
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        line->selectAll();
-    }
-    QTest::keyClicks(field, text);
-}
-
-}  // namespace
 
 class TestDetailGrid2 : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-// Loads the real plug-in with dlopen and drives it as the host does:
+// Loads the real plug-in through the host's own loader and drives it as the host does:
 // exports refused before DBSync, bad handles refused without harm, the
 // hand-over rows read in order and deleted, a second DBSync, a failing
 // hand-over, LibExit and what may not follow it.
@@ -7,50 +7,14 @@
 
 #include "engine/sqlite_util.h"
 #include "nuvra/host_contract.h"
+#include "plugin_library.h"
 #include "support/server_installation.h"
 
 namespace nuvra::test {
 namespace {
 
-class Plugin {
-public:
-    Plugin() {
-        m_library = dlopen(NUVRA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (!m_library) {
-            throw std::runtime_error(dlerror());
-        }
-        dbSync = symbol<NuvraDBSyncFn>("DBSync");
-        exFSuprimentos = symbol<NuvraExFSuprimentosFn>("Ex_F_Suprimentos");
-        libExit = symbol<NuvraLibExitFn>("LibExit");
-        lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
-        lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
-        parameters = symbol<NuvraConnectionParametersFn>("nuvra_connection_parameters");
-        language = symbol<NuvraActiveLanguageFn>("nuvra_active_language");
-    }
-    ~Plugin() { dlclose(m_library); }
-
-    template <typename F>
-    F symbol(const char* name) {
-        void* p = dlsym(m_library, name);
-        if (!p) {
-            throw std::runtime_error(std::string("missing export ") + name);
-        }
-        return reinterpret_cast<F>(p);
-    }
-
-    std::string error() const { return lastError(); }
-
-    NuvraDBSyncFn dbSync;
-    NuvraExFSuprimentosFn exFSuprimentos;
-    NuvraLibExitFn libExit;
-    NuvraLastStatusFn lastStatus;
-    NuvraLastErrorFn lastError;
-    NuvraConnectionParametersFn parameters;
-    NuvraActiveLanguageFn language;
-
-private:
-    void* m_library = nullptr;
-};
+using hostapp::ExportResult;
+using hostapp::PluginLibrary;
 
 void handOver(engine::Connection& c, const std::string& language) {
     c.execute(
@@ -70,79 +34,78 @@ TEST(PluginLifecycle, TheDiagnosticsMaskThePasswordUnderAnyLetterCase) {
     ServerInstallation installation;
     auto host = installation.connect();
     NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
-    Plugin plugin;
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
     for (const char* key : {"Password", "password"}) {
         SCOPED_TRACE(key);
         host->execute(
             "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, "
             "'segredo', 1)",
             engine::Params{{"name", std::string("*BDE*") + key}});
-        plugin.dbSync(0, &handle, 0);
-        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
-        EXPECT_EQ(std::string(plugin.parameters()), std::string(key) + "=********\n");
+        const ExportResult synced = plugin.DBSync(&handle);
+        ASSERT_EQ(synced.status, NUVRA_STATUS_OK) << synced.error;
+        EXPECT_EQ(plugin.connectionParameters(), std::string(key) + "=********\n");
     }
-    plugin.libExit();
+    plugin.LibExit();
 }
 
 TEST(PluginLifecycle, TheHostsCallingOrder) {
     ServerInstallation installation;
     auto host = installation.connect();
     NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
-    Plugin plugin;
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
 
-    plugin.exFSuprimentos(0, 1);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_EQ(plugin.error(),
+    ExportResult r = plugin.Ex_F_Suprimentos(true);
+    ASSERT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_EQ(r.error,
               "DBSync ainda não foi chamado: o módulo não tem conexão com o banco de dados");
 
-    plugin.dbSync(0, nullptr, 0);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_EQ(plugin.error(), "DBSync: o handle de banco de dados recebido é inválido");
+    r = plugin.DBSync(nullptr);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_EQ(r.error, "DBSync: o handle de banco de dados recebido é inválido");
     NuvraDatabaseHandle foreign{0x12345678u, NUVRA_ENGINE_EMBEDDED, host.get()};
-    plugin.dbSync(0, &foreign, 0);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
+    r = plugin.DBSync(&foreign);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
 
     handOver(*host, "3");
     host->execute(
         "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('HOST ROW', 'x', 0)");
-    plugin.dbSync(0, &handle, 0);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
-    EXPECT_EQ(std::string(plugin.parameters()),
-              "SERVER NAME=planta\nPASSWORD=********\nLANGUAGE=3\n");
-    EXPECT_EQ(plugin.language(), 3);
+    r = plugin.DBSync(&handle);
+    ASSERT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
+    EXPECT_EQ(plugin.connectionParameters(), "SERVER NAME=planta\nPASSWORD=********\nLANGUAGE=3\n");
+    EXPECT_EQ(plugin.activeLanguage(), 3);
     const auto rows = host->query("SELECT NAME FROM NUVRA.NUVRA_SESSION");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].asText(), "HOST ROW");
 
     // Again, with a language that is not a number: Portuguese.
     handOver(*host, "ingles");
-    plugin.dbSync(0, &handle, 0);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
-    EXPECT_EQ(plugin.language(), 1);
+    r = plugin.DBSync(&handle);
+    ASSERT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
+    EXPECT_EQ(plugin.activeLanguage(), 1);
 
     // A failing hand-over reaches the host; the handle stays adopted and the
     // parameters stay as they were.
     host->query("SELECT 1 FROM DUAL");
     engine::execNative(host->handle(), "DROP TABLE temp.\"NUVRA.NUVRA_SESSION\"");
-    plugin.dbSync(0, &handle, 0);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_NE(plugin.error().find("ORA-00942"), std::string::npos) << plugin.error();
-    EXPECT_EQ(std::string(plugin.parameters()),
+    r = plugin.DBSync(&handle);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_NE(r.error.find("ORA-00942"), std::string::npos) << r.error;
+    EXPECT_EQ(plugin.connectionParameters(),
               "SERVER NAME=planta\nPASSWORD=********\nLANGUAGE=ingles\n");
     // Still connected: the register refuses only because this process has no windows.
-    plugin.exFSuprimentos(0, 0);
-    EXPECT_EQ(plugin.error(),
+    r = plugin.Ex_F_Suprimentos(false);
+    EXPECT_EQ(r.error,
               "O Cadastro de Suprimentos precisa de uma aplicação com janelas (QApplication)");
 
-    plugin.libExit();
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+    r = plugin.LibExit();
+    EXPECT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
     for (int i = 0; i < 2; ++i) {
-        plugin.libExit();
-        EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-        plugin.dbSync(0, &handle, 0);
-        EXPECT_EQ(plugin.error(), "LibExit já foi chamado: o módulo não pode mais ser usado");
-        plugin.exFSuprimentos(0, 1);
-        EXPECT_EQ(plugin.error(), "LibExit já foi chamado: o módulo não pode mais ser usado");
+        r = plugin.LibExit();
+        EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+        r = plugin.DBSync(&handle);
+        EXPECT_EQ(r.error, "LibExit já foi chamado: o módulo não pode mais ser usado");
+        r = plugin.Ex_F_Suprimentos(true);
+        EXPECT_EQ(r.error, "LibExit já foi chamado: o módulo não pode mais ser usado");
     }
     // The host's connection was lent, never closed.
     EXPECT_EQ(host->query("SELECT COUNT(*) FROM DUAL")[0][0].asInteger(), 1);
@@ -153,17 +116,17 @@ TEST(PluginLifecycle, AnUnloadedPluginStartsAfreshWhenLoadedAgain) {
     auto host = installation.connect();
     NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
     for (int round = 0; round < 2; ++round) {
-        Plugin plugin;
+        PluginLibrary plugin(NUVRA_PLUGIN_PATH);
         handOver(*host, "2");
-        plugin.dbSync(0, &handle, 0);
-        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK)
-            << "round " << round << ": " << plugin.error();
-        EXPECT_EQ(plugin.language(), 2);
-        plugin.libExit();
-        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+        const ExportResult synced = plugin.DBSync(&handle);
+        ASSERT_EQ(synced.status, NUVRA_STATUS_OK) << "round " << round << ": " << synced.error;
+        EXPECT_EQ(plugin.activeLanguage(), 2);
+        const ExportResult left = plugin.LibExit();
+        ASSERT_EQ(left.status, NUVRA_STATUS_OK) << left.error;
     }
 }
 
+// Asks the dynamic loader whether the library is in memory, without loading it.
 bool isLoaded(const char* library) {
     void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
     if (handle) {
@@ -180,11 +143,11 @@ TEST(PluginLifecycle, UnloadingLeavesTheOpenMpRuntimeLoaded) {
     ASSERT_FALSE(isLoaded(NUVRA_PLUGIN_PATH));
     bool openMpInUse = false;
     {
-        Plugin plugin;
+        PluginLibrary plugin(NUVRA_PLUGIN_PATH);
         EXPECT_TRUE(isLoaded(NUVRA_PLUGIN_PATH));
         openMpInUse = isLoaded("libgomp.so.1");
-        plugin.libExit();
-        ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.error();
+        const ExportResult left = plugin.LibExit();
+        ASSERT_EQ(left.status, NUVRA_STATUS_OK) << left.error;
     }
     EXPECT_FALSE(isLoaded(NUVRA_PLUGIN_PATH)) << "dlclose left the plug-in in memory";
     if (!openMpInUse) {

@@ -1,15 +1,15 @@
-// The print export of the real plug-in, loaded with dlopen and driven as the host drives it:
-// refused before DBSync and with no component, the reference layout's page through the
-// host's component lent across the C table (the same page as its golden case), the invoice
-// marked, company 3 on its own form, and the refusals reaching the host as errors with their
-// message, or through the host's message sink.
-#include <dlfcn.h>
+// The print export of the real plug-in, loaded through the host's own loader and driven as
+// the host drives it: refused before DBSync and with no component, the reference layout's
+// page through the host's component lent across the C table (the same page as its golden
+// case), the invoice marked, company 3 on its own form, and the refusals reaching the host as
+// errors with their message, or through the host's message sink.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "nuvra/host_contract.h"
+#include "plugin_library.h"
 #include "print/print_component.h"
 #include "print/print_component_export.h"
 #include "print/text_grid.h"
@@ -18,41 +18,10 @@
 namespace nuvra::test {
 namespace {
 
-class Plugin {
-public:
-    Plugin() {
-        m_library = dlopen(NUVRA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (!m_library) {
-            throw std::runtime_error(dlerror());
-        }
-        dbSync = symbol<NuvraDBSyncFn>("DBSync");
-        libExit = symbol<NuvraLibExitFn>("LibExit");
-        lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
-        lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
-        imprimeGelmit = symbol<NuvraPrintExportFn>("ex_ImprimeNotaEntradaGelmit");
-        setMessageSink = symbol<NuvraSetMessageSinkFn>("nuvra_set_message_sink");
-    }
-    ~Plugin() { dlclose(m_library); }
+using hostapp::ExportResult;
+using hostapp::PluginLibrary;
 
-    template <typename F>
-    F symbol(const char* name) {
-        void* p = dlsym(m_library, name);
-        if (!p) {
-            throw std::runtime_error(std::string("missing export ") + name);
-        }
-        return reinterpret_cast<F>(p);
-    }
-
-    NuvraDBSyncFn dbSync;
-    NuvraLibExitFn libExit;
-    NuvraLastStatusFn lastStatus;
-    NuvraLastErrorFn lastError;
-    NuvraPrintExportFn imprimeGelmit;
-    NuvraSetMessageSinkFn setMessageSink;
-
-private:
-    void* m_library = nullptr;
-};
+constexpr const char* kGelmit = "ex_ImprimeNotaEntradaGelmit";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -74,7 +43,7 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
     ServerInstallation installation(40);
     auto host = installation.connect();
     const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
-    Plugin plugin;
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
 
     print::PrintComponent component(std::make_shared<print::PrintDriver>());
     std::vector<print::PrintJob> previews;
@@ -83,22 +52,22 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
     print::PrintComponentExport lent(component);
     int owner = 0;  // stands for the host's invoice screen
 
-    plugin.imprimeGelmit(&owner, lent.table(), 1);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_STREQ(plugin.lastError(),
-                 "DBSync ainda não foi chamado: o módulo não tem conexão com o banco de dados");
+    ExportResult r = plugin.printInvoice(kGelmit, &owner, lent.table(), 1);
+    ASSERT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_EQ(r.error,
+              "DBSync ainda não foi chamado: o módulo não tem conexão com o banco de dados");
 
-    plugin.dbSync(0, &handle, 0);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    r = plugin.DBSync(&handle);
+    ASSERT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
 
-    plugin.imprimeGelmit(&owner, nullptr, 1);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_STRNE(plugin.lastError(), "");
+    r = plugin.printInvoice(kGelmit, &owner, nullptr, 1);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_NE(r.error, "");
     EXPECT_TRUE(previews.empty());
 
     ASSERT_EQ(usoInterno(*host, 1), "-");
-    plugin.imprimeGelmit(&owner, lent.table(), 1);
-    ASSERT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    r = plugin.printInvoice(kGelmit, &owner, lent.table(), 1);
+    ASSERT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(print::renderTextGrid(previews[0]),
               readFile(std::string(NUVRA_PRINTING_GOLDEN_DIR) + "/gelmit-1-item/expected.txt"));
@@ -106,15 +75,15 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
     EXPECT_EQ(component.Tag(), 1);
 
     // Company 3 is printed on its own form, then the export ends silently.
-    plugin.imprimeGelmit(&owner, lent.table(), 4);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ABORTED) << plugin.lastError();
+    r = plugin.printInvoice(kGelmit, &owner, lent.table(), 4);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ABORTED) << r.error;
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(previews[1].grid.lines, 86);
     EXPECT_EQ(usoInterno(*host, 4), "I");
 
-    plugin.imprimeGelmit(&owner, lent.table(), 30);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ERROR);
-    EXPECT_STREQ(plugin.lastError(), "A nota possui mais itens que o permitido!");
+    r = plugin.printInvoice(kGelmit, &owner, lent.table(), 30);
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_EQ(r.error, "A nota possui mais itens que o permitido!");
     EXPECT_EQ(component.jobState(), print::JobState::Abandoned);
     EXPECT_EQ(previews.size(), 2u);
 
@@ -126,20 +95,20 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
             static_cast<std::vector<std::string>*>(context)->push_back(text);
         },
         &told);
-    plugin.imprimeGelmit(&owner, lent.table(), 30);
+    r = plugin.printInvoice(kGelmit, &owner, lent.table(), 30);
     plugin.setMessageSink(nullptr, nullptr);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_ABORTED) << plugin.lastError();
+    EXPECT_EQ(r.status, NUVRA_STATUS_ABORTED) << r.error;
     EXPECT_EQ(told, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
     EXPECT_EQ(previews.size(), 2u);
     EXPECT_EQ(usoInterno(*host, 30), "-");
 
     // The component was left ready: the next print opens a new job.
-    plugin.imprimeGelmit(&owner, lent.table(), 6);
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    r = plugin.printInvoice(kGelmit, &owner, lent.table(), 6);
+    EXPECT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
     EXPECT_EQ(previews.size(), 3u);
 
-    plugin.libExit();
-    EXPECT_EQ(plugin.lastStatus(), NUVRA_STATUS_OK) << plugin.lastError();
+    r = plugin.LibExit();
+    EXPECT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
 }
 
 }  // namespace

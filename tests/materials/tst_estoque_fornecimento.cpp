@@ -24,6 +24,7 @@
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/menu_item.h"
@@ -35,6 +36,10 @@ using nuvra::engine::Params;
 using nuvra::engine::Value;
 using nuvra::materials::TF_Suprimentos;
 using nuvra::materials::TF_SuprimentosDetalhe;
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
 
 namespace {
 
@@ -52,56 +57,6 @@ const QString kSemUnidadePadrao =
 constexpr std::int64_t kEnderecoAtivo = 900001;
 constexpr std::int64_t kEnderecoAtivoB = 900004;
 constexpr std::int64_t kEnderecoSemSituacao = 900003;
-
-// Records every box; confirmations get `confirma`, except the close question, answered No.
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::MessageButton confirma = ui::Yes;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        ui::DialogAnswer a;
-        if (r.icon == ui::MessageIcon::Confirmation) {
-            a.button = r.text == kDadosAlterados ? ui::No : confirma;
-        }
-        return a;
-    }};
-    QStringList textos(ui::MessageIcon icon) const {
-        QStringList t;
-        for (const auto& r : asked) {
-            if (r.icon == icon) {
-                t << r.text;
-            }
-        }
-        return t;
-    }
-    QStringList erros() const { return textos(ui::MessageIcon::Error); }
-};
-
-void digita(QWidget* campo, const QString& texto) {
-    campo->setFocus(Qt::OtherFocusReason);
-    if (auto* linha = qobject_cast<QLineEdit*>(campo)) {
-        linha->selectAll();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) {
-        memo->selectAll();
-    }
-    QTest::keyClicks(campo, texto);
-}
-
-// A nested dialog took the activation; a real modal loop gives it back when it ends.
-void reativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
-}
-
-// Moves the focus on, so that the field left runs its exit rule; a refused rule takes the
-// focus back once the move is done.
-void sai(QWidget* proximo) {
-    proximo->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-}
 
 QString texto(nuvra::data::Query& q, const char* campo) {
     return QString::fromStdString(q.FieldByName(campo).AsString());
@@ -218,7 +173,7 @@ private slots:
     // leaves them out, a typed one is refused on save, and a listed row of one of them can be
     // neither modified nor deleted, by button, menu or double click.
     void warehouseOfCompanyWithoutPermission() {
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 1);
@@ -272,10 +227,10 @@ private slots:
                     pesquisa.B_CancelaClick();
                 });
                 sub.btnAlmoxarifado->click();
-                reativa(janela);
-                digita(sub.DBEditAlmoxarifado, QStringLiteral("11"));
-                digita(sub.DBEditUnidade, QString::fromStdString(unidade));
-                sai(sub.DBEditEstoqueMinimo);
+                reactivate(janela);
+                typeInto(sub.DBEditAlmoxarifado, QStringLiteral("11"));
+                typeInto(sub.DBEditUnidade, QString::fromStdString(unidade));
+                leaveTo(sub.DBEditEstoqueMinimo);
                 nomeDigitado = sub.DBEditNomeAlmoxarifado->text();
                 digitado = d.Q_Enderecamento.FieldByName("CODIGO_ALMOXARIFADO").AsInteger();
                 sub.B_Grava->click();
@@ -293,8 +248,8 @@ private slots:
         QCOMPARE(digitado, std::int64_t(11));
         QVERIFY(nomeDigitado.isEmpty());
         QVERIFY(recusada);
-        QCOMPARE(r.erros(), QStringList{kSemPermissao});
-        QVERIFY(r.textos(ui::MessageIcon::Confirmation).filter("excluir").isEmpty());
+        QCOMPARE(r.errors(), QStringList{kSemPermissao});
+        QVERIFY(r.texts(ui::MessageIcon::Confirmation).filter("excluir").isEmpty());
         const Params p{{"c", codigo}};
         QCOMPARE(conta("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c AND "
                        "CODIGO_ALMOXARIFADO = 21",
@@ -349,7 +304,7 @@ private slots:
         QFETCH(QStringList, mensagens);
         QFETCH(bool, gravado);
         QFETCH(qint64, id);
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 2);
@@ -377,16 +332,16 @@ private slots:
                 QVERIFY(!sub.btnAlmoxarifado->isEnabled());
                 QCOMPARE(QApplication::focusWidget(), sub.DBEditEnderecamento);
                 if (digitado) {
-                    digita(sub.DBEditEnderecamento, endereco);
-                    sai(sub.DBEditEstoqueMinimo);
+                    typeInto(sub.DBEditEnderecamento, endereco);
+                    leaveTo(sub.DBEditEstoqueMinimo);
                     campoAoSair = sub.DBEditEnderecamento->text();
                     focoFicou = QApplication::focusWidget() == sub.DBEditEnderecamento;
                 } else {
-                    sai(sub.DBEditEstoqueMinimo);
+                    leaveTo(sub.DBEditEstoqueMinimo);
                     d.Q_Enderecamento.FieldByName("ENDERECAMENTO")
                         .SetAsString(endereco.toStdString());
                 }
-                mensagensAoSair = r.erros();
+                mensagensAoSair = r.errors();
                 sub.B_Grava->click();
                 fechou = !janela.isVisible();
                 if (!fechou) {
@@ -397,7 +352,7 @@ private slots:
         });
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QCOMPARE(mensagensAoSair, aoSair);
-        QCOMPARE(r.erros(), mensagens);
+        QCOMPARE(r.errors(), mensagens);
         QCOMPARE(fechou, gravado);
         if (digitado) {
             const bool recusado = aoSair.contains(kInativo);
@@ -415,7 +370,7 @@ private slots:
     // A supplier may hold the material under several codes, never twice under one; deleting
     // its link removes every code it holds, and only after a Yes.
     void supplierUnderSeveralCodes() {
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 3);
@@ -464,22 +419,22 @@ private slots:
                     pesquisa.B_OKClick();
                 });
                 sub.btnFornecedor->click();
-                reativa(janela);
+                reactivate(janela);
                 razaoSocial = sub.DBEditRazaoSocial->text();
-                digita(sub.DBEditCodigoFabricante, QStringLiteral("F-100"));
+                typeInto(sub.DBEditCodigoFabricante, QStringLiteral("F-100"));
                 sub.B_Grava->click();
                 recusado = janela.isVisible();
-                digita(sub.DBEditCodigoFabricante, QStringLiteral("F-200"));
+                typeInto(sub.DBEditCodigoFabricante, QStringLiteral("F-200"));
                 sub.B_Grava->click();
                 gravado = !janela.isVisible();
             });
             d.B_AdicionaFornecimento->click();
             listados = d.Q_Fornecimento.RecordCount();
             QVERIFY(d.Q_Fornecimento.Locate("CODIGO_FORNECEDOR", Value(s)));
-            r.confirma = ui::No;
+            r.confirmation = ui::No;
             d.B_ExcluiFornecimento->click();
             aposNao = links(s);
-            r.confirma = ui::Yes;
+            r.confirmation = ui::Yes;
             d.B_ExcluiFornecimento->click();
             QCOMPARE(d.Q_Fornecimento.RecordCount(), 1);
             QCOMPARE(d.Q_Fornecimento.FieldByName("CODIGO_FORNECEDOR").AsInteger(), t);
@@ -489,12 +444,12 @@ private slots:
         QCOMPARE(razaoSocial, QString::fromStdString(fornecedores[0][1].asText()));
         QVERIFY(recusado);
         QVERIFY(gravado);
-        QCOMPARE(r.erros(), QStringList{QStringLiteral(
-                                "Atenção! Este material já está cadastrado para este fornecedor! "
-                                "Por favor, verifique!")});
+        QCOMPARE(r.errors(), QStringList{QStringLiteral(
+                                 "Atenção! Este material já está cadastrado para este fornecedor! "
+                                 "Por favor, verifique!")});
         QCOMPARE(listados, 3);
         QCOMPARE(aposNao, qint64(2));
-        QCOMPARE(r.textos(ui::MessageIcon::Confirmation)
+        QCOMPARE(r.texts(ui::MessageIcon::Confirmation)
                      .count(QStringLiteral("Deseja excluir o(s) registro(s)?")),
                  2);
         QCOMPARE(links(s), 0);
@@ -505,7 +460,7 @@ private slots:
     // balance, and the total is their sum; figures keep their format after a material
     // without balances was shown first.
     void balancesPerWarehouse() {
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t semSaldo = codigoNaLista(w, 4);
@@ -558,7 +513,7 @@ private slots:
     // "Classificação" in the warehouse sub-form is the material's class: it is saved with the
     // material, and the warehouse row keeps its own.
     void classificationIsTheMaterials() {
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 6);
@@ -613,7 +568,7 @@ private slots:
     }
     void deleteWarehouseRow() {
         QFETCH(bool, movimentos);
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 7);
@@ -644,11 +599,11 @@ private slots:
             listada = d.Q_Enderecamento.Locate("CODIGO_ALMOXARIFADO", Value(4));
         });
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QCOMPARE(r.erros(), movimentos
-                                ? QStringList{QStringLiteral("Este item não pode ser excluido! ")}
-                                : QStringList{});
+        QCOMPARE(r.errors(), movimentos
+                                 ? QStringList{QStringLiteral("Este item não pode ser excluido! ")}
+                                 : QStringList{});
         QCOMPARE(
-            r.textos(ui::MessageIcon::Confirmation).filter("excluir"),
+            r.texts(ui::MessageIcon::Confirmation).filter("excluir"),
             movimentos ? QStringList{} : QStringList{QStringLiteral("Deseja excluir registro?")});
         QCOMPARE(listada, movimentos);
         QCOMPARE(conta("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c AND "
@@ -669,7 +624,7 @@ private slots:
     }
     void addOnNewMaterialNeedsDefaultUnit() {
         QFETCH(QString, lista);
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const auto linha = m_connection->query(
@@ -699,7 +654,7 @@ private slots:
         w.B_Novo->click();
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QVERIFY(codigo != 0);
-        QCOMPARE(r.erros(), QStringList{kSemUnidadePadrao});
+        QCOMPARE(r.errors(), QStringList{kSemUnidadePadrao});
         const Params p{{"c", codigo}};
         for (const char* tabela :
              {"MATERIAL", "ESTOQUE", "MATERIAL_FORNECEDOR", "OBSERVACAO_MATERIAL"}) {
@@ -713,7 +668,7 @@ private slots:
     // An observation gets its key from the sequence and its date and user from the server,
     // holds no more than the column does, and is changed and deleted through its sub-form.
     void observations() {
-        Respostas r;
+        MessageRecorder r(ui::Yes, {{kDadosAlterados, ui::No}});
         TF_Suprimentos w;
         w.show();
         const std::int64_t codigo = codigoNaLista(w, 8);
@@ -740,7 +695,7 @@ private slots:
             usuario = texto(d.Q_Observacao_Material, "USUARIO");
             tamanho = texto(d.Q_Observacao_Material, "OBSERVACAO").size();
             ui::ModalRunner::queueDriver([&](QDialog&) {
-                digita(sub.DBMemoObservacao, QStringLiteral("CONFERIR O LACRE"));
+                typeInto(sub.DBMemoObservacao, QStringLiteral("CONFERIR O LACRE"));
                 sub.B_Grava->click();
             });
             d.B_ModificaObservacao->click();

@@ -21,6 +21,7 @@
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/dialog_service.h"
 #include "ui/modal_runner.h"
 #include "ui/speed_button.h"
@@ -30,6 +31,10 @@ namespace data = nuvra::data;
 using nuvra::engine::Params;
 using nuvra::materials::TF_Suprimentos;
 using nuvra::materials::TF_SuprimentosDetalhe;
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
 
 namespace {
 
@@ -37,51 +42,6 @@ const QString kPreencha = QStringLiteral("Preencha a \"Linha\" e o \"Grupo de IC
 const QString kLinhaIncorreta = QStringLiteral("Linha incorreta ou não cadastrada, verifique!");
 const QString kGrupoIncorreto =
     QStringLiteral("Grupo ICMS incorreto ou não cadastrado, verifique!");
-
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        ui::DialogAnswer a;
-        if (r.icon == ui::MessageIcon::Confirmation) {
-            a.button = ui::No;
-        }
-        return a;
-    }};
-    int quantas(const QString& texto) const {
-        return static_cast<int>(std::count_if(asked.begin(), asked.end(),
-                                              [&](const auto& r) { return r.text == texto; }));
-    }
-    int confirmacoes() const {
-        return static_cast<int>(std::count_if(asked.begin(), asked.end(), [](const auto& r) {
-            return r.icon == ui::MessageIcon::Confirmation;
-        }));
-    }
-};
-
-void reativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
-}
-
-void digita(QLineEdit* campo, const QString& texto) {
-    campo->setFocus(Qt::OtherFocusReason);
-    campo->selectAll();
-    if (texto.isEmpty()) {
-        QTest::keyClick(campo, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(campo, texto);
-    }
-}
-
-// Moves the focus on, so that the field left runs its exit rule.
-void sai(QWidget* proximo) {
-    proximo->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -131,7 +91,7 @@ class TestFaturamento : public QObject {
         QVERIFY(w.Q_Material().Locate("CODIGO_MATERIAL", m_codigo));
         TF_SuprimentosDetalhe* d = w.F_SuprimentosDetalhe();
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
-            reativa(dialog);
+            reactivate(dialog);
             d->PageControl1->setCurrentWidget(d->TabFaturamento);
             corpo(*d, dialog);
             if (dialog.isVisible()) {
@@ -209,7 +169,7 @@ private slots:
 
     // Billing off: line, ICMS group, their searches and the button are off; F3 opens nothing.
     void desligadoAoAbrir() {
-        Respostas r;
+        MessageRecorder r;
         altera([&](TF_SuprimentosDetalhe& d, QDialog&) {
             QVERIFY(d.DBCheckFaturamento->isEnabled());
             QVERIFY(!d.DBCheckFaturamento->isChecked());
@@ -228,7 +188,7 @@ private slots:
     // Switching on saves the material and prepares the product with its family's line;
     // "Gerar Produto" writes it with the material's values and the fixed defaults.
     void ligaEGera() {
-        Respostas r;
+        MessageRecorder r;
         // The material's family gets a line, the product must bring it.
         const auto linha = m_connection->query(
             "SELECT SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO FROM NUVRA_VEN.LINHA ORDER BY "
@@ -255,15 +215,15 @@ private slots:
             QCOMPARE(d.DBEditLinha->text(), QString::fromStdString(linha[1].asText()));
             QCOMPARE(d.DBEditDescricaoLinha->text(), QString::fromStdString(linha[2].asText()));
 
-            reativa(dialog);
-            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo[1].asText()));
-            sai(d.DBEditLinha);
+            reactivate(dialog);
+            typeInto(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo[1].asText()));
+            leaveTo(d.DBEditLinha);
             QCOMPARE(d.DBEditDescricaoGrupoIcmsProduto->text(),
                      QString::fromStdString(grupo[2].asText()));
             d.BtnGerarProduto->click();
             aposLigar = d.BtnGerarProduto->text();
         });
-        QCOMPARE(r.quantas(QStringLiteral("Produto gerado! ")), 1);
+        QCOMPARE(r.count(QStringLiteral("Produto gerado! ")), 1);
         QCOMPARE(aposLigar, QStringLiteral("Atualizar Produto"));
         QCOMPARE(produtos(), 1);
         // Copied from the material.
@@ -299,17 +259,17 @@ private slots:
     // An approved product written again from the page goes back to unapproved, gets the
     // values it lacks from the material, and takes the line chosen.
     void atualiza() {
-        Respostas r;
+        MessageRecorder r;
         const auto linhas = m_connection->query(
             "SELECT SEQUENCIAL_LINHA, CODIGO_LINHA FROM NUVRA_VEN.LINHA ORDER BY CODIGO_LINHA");
         const auto grupo = m_connection->query(
             "SELECT CODIGO_GRUPO_ICMS FROM NUVRA_VEN.GRUPO_ICMS ORDER BY 1")[0][0];
         altera([&](TF_SuprimentosDetalhe& d, QDialog& dialog) {
             ligaFaturamento(d);
-            reativa(dialog);
-            digita(d.DBEditLinha, QString::fromStdString(linhas[1][1].asText()));
-            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
-            sai(d.DBEditLinha);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, QString::fromStdString(linhas[1][1].asText()));
+            typeInto(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
+            leaveTo(d.DBEditLinha);
             d.BtnGerarProduto->click();
         });
         QCOMPARE(produtos(), 1);
@@ -325,13 +285,13 @@ private slots:
             QVERIFY(d.DBEditLinha->isEnabled());
             QVERIFY(d.BtnGerarProduto->isEnabled());
             legenda = d.BtnGerarProduto->text();
-            reativa(dialog);
-            digita(d.DBEditLinha, QString::fromStdString(linhas[0][1].asText()));
-            sai(d.DBEditGrupoIcmsProduto);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, QString::fromStdString(linhas[0][1].asText()));
+            leaveTo(d.DBEditGrupoIcmsProduto);
             d.BtnGerarProduto->click();
         });
         QCOMPARE(legenda, QStringLiteral("Atualizar Produto"));
-        QCOMPARE(r.quantas(QStringLiteral("Produto atualizado! ")), 1);
+        QCOMPARE(r.count(QStringLiteral("Produto atualizado! ")), 1);
         QCOMPARE(produtos(), 1);
         QCOMPARE(produto("SITUACAO"), QStringLiteral("0"));
         QCOMPARE(produto("USUARIO_APROVACAO"), QStringLiteral("0"));
@@ -342,15 +302,15 @@ private slots:
     // Switching off deletes the product at once, without a question, and turns the
     // controls off.
     void desligaExclui() {
-        Respostas r;
+        MessageRecorder r;
         const auto linha = valor("SELECT MIN(CODIGO_LINHA) FROM NUVRA_VEN.LINHA");
         const auto grupo = valor("SELECT MIN(CODIGO_GRUPO_ICMS) FROM NUVRA_VEN.GRUPO_ICMS");
         altera([&](TF_SuprimentosDetalhe& d, QDialog& dialog) {
             ligaFaturamento(d);
-            reativa(dialog);
-            digita(d.DBEditLinha, QString::fromStdString(linha.asText()));
-            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
-            sai(d.DBEditLinha);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, QString::fromStdString(linha.asText()));
+            typeInto(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
+            leaveTo(d.DBEditLinha);
             d.BtnGerarProduto->click();
             QCOMPARE(produtos(), 1);
 
@@ -364,7 +324,7 @@ private slots:
             QVERIFY(!d.BtnGerarProduto->isEnabled());
             QCOMPARE(d.BtnGerarProduto->text(), QStringLiteral("Gerar Produto"));
         });
-        QCOMPARE(r.confirmacoes(), 0);
+        QCOMPARE(r.confirmations(), 0);
         QCOMPARE(produtos(), 0);
     }
 
@@ -372,7 +332,7 @@ private slots:
     // click: switching on refused by the material's save, "Gerar Produto" refused by the
     // database, switching off refused by the material's save.
     void passoRecusadoDeixaTudoComoEstava() {
-        Respostas r;
+        MessageRecorder r;
         const Params c{{"c", m_codigo}};
         const auto padrao = valor(
             "SELECT UNIDADE_MEDIDA_CONVERSAO FROM NUVRA_MAT.CONVERSAO_UNIDADE WHERE "
@@ -403,7 +363,7 @@ private slots:
             // Switching on, the material's save refused: billing stays off, no product waits.
             semPadrao();
             d.DBCheckFaturamento->click();
-            QCOMPARE(r.quantas(semUnidade), 1);
+            QCOMPARE(r.count(semUnidade), 1);
             QVERIFY(!d.DBCheckFaturamento->isChecked());
             QCOMPARE(d.MainTable->FieldByName("HABILITA_FATURAMENTO").AsInteger(), 0);
             QCOMPARE(material("HABILITA_FATURAMENTO"), QStringLiteral("0"));
@@ -414,10 +374,10 @@ private slots:
             // "Gerar Produto" refused by the database: the product still waits, as typed.
             comPadrao();
             ligaFaturamento(d);
-            reativa(dialog);
-            digita(d.DBEditLinha, linha);
-            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
-            sai(d.DBEditLinha);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, linha);
+            typeInto(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
+            leaveTo(d.DBEditLinha);
             d.Q_Produto.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("ZZ9");
             d.BtnGerarProduto->click();
             errosNaGeracao = m_errors;
@@ -438,7 +398,7 @@ private slots:
             // Switching off, the material's save refused: billing and the product stay.
             semPadrao();
             d.DBCheckFaturamento->click();
-            QCOMPARE(r.quantas(semUnidade), 2);
+            QCOMPARE(r.count(semUnidade), 2);
             QVERIFY(d.DBCheckFaturamento->isChecked());
             QCOMPARE(material("HABILITA_FATURAMENTO"), QStringLiteral("1"));
             QCOMPARE(produtos(), 1);
@@ -448,7 +408,7 @@ private slots:
         });
         comPadrao();
         QCOMPARE(errosNaGeracao.size(), 1);
-        QCOMPARE(r.quantas(QStringLiteral("Produto gerado! ")), 1);
+        QCOMPARE(r.count(QStringLiteral("Produto gerado! ")), 1);
         QCOMPARE(produtos(), 1);
         QCOMPARE(produto("SEQUENCIAL_LINHA"),
                  QString::fromStdString(
@@ -460,15 +420,15 @@ private slots:
     // Writing a product of one unit per box in the main unit carries its tax and weight data
     // into the material's products in other units; with another box quantity it does not.
     void outrasUnidades() {
-        Respostas r;
+        MessageRecorder r;
         const auto linha = valor("SELECT MIN(CODIGO_LINHA) FROM NUVRA_VEN.LINHA");
         const auto grupo = valor("SELECT MIN(CODIGO_GRUPO_ICMS) FROM NUVRA_VEN.GRUPO_ICMS");
         altera([&](TF_SuprimentosDetalhe& d, QDialog& dialog) {
             ligaFaturamento(d);
-            reativa(dialog);
-            digita(d.DBEditLinha, QString::fromStdString(linha.asText()));
-            digita(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
-            sai(d.DBEditLinha);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, QString::fromStdString(linha.asText()));
+            typeInto(d.DBEditGrupoIcmsProduto, QString::fromStdString(grupo.asText()));
+            leaveTo(d.DBEditLinha);
             d.BtnGerarProduto->click();
         });
         QCOMPARE(produtos(), 1);
@@ -505,13 +465,13 @@ private slots:
             "SEQUENCIAL_PRODUTO = :s",
             Params{{"s", principal}});
         atualiza();
-        QCOMPARE(r.quantas(QStringLiteral("Produto atualizado! ")), 1);
+        QCOMPARE(r.count(QStringLiteral("Produto atualizado! ")), 1);
         QCOMPARE(pesoDoSegundo(), 77.0);
 
         executa("UPDATE NUVRA_VEN.PRODUTO SET QUANTIDADE_CAIXA = 1 WHERE SEQUENCIAL_PRODUTO = :s",
                 Params{{"s", principal}});
         atualiza();
-        QCOMPARE(r.quantas(QStringLiteral("Produto atualizado! ")), 2);
+        QCOMPARE(r.count(QStringLiteral("Produto atualizado! ")), 2);
         QCOMPARE(pesoDoSegundo(), 5.0);
         const Params s2{{"s", segundo}};
         QCOMPARE(QString::fromStdString(valor("SELECT ESPECIE_VOLUME FROM NUVRA_VEN.PRODUTO WHERE "
@@ -536,7 +496,7 @@ private slots:
     // The searches offer the lines and ICMS groups and write the chosen code through the
     // field's exit rule, the product row going into edit for it.
     void pesquisas() {
-        Respostas r;
+        MessageRecorder r;
         const auto linha = m_connection->query(
             "SELECT CODIGO_LINHA, SEQUENCIAL_LINHA, DESCRICAO FROM NUVRA_VEN.LINHA ORDER BY "
             "CODIGO_LINHA")[0];
@@ -559,18 +519,18 @@ private slots:
             QVERIFY(d.DBEditLinha->text() != QString::fromStdString(linha[0].asText()));
             escolhe(linha[0], linhas);
             d.btnPesquisaLinha->click();
-            reativa(dialog);
+            reactivate(dialog);
             QCOMPARE(d.DBEditLinha->text(), QString::fromStdString(linha[0].asText()));
             QCOMPARE(d.DBEditDescricaoLinha->text(), QString::fromStdString(linha[2].asText()));
             escolhe(grupo[0], grupos);
             d.btnPesquisaGrupoIcmsProduto->click();
-            reativa(dialog);
+            reactivate(dialog);
             QCOMPARE(d.DBEditGrupoIcmsProduto->text(), QString::fromStdString(grupo[0].asText()));
             d.BtnGerarProduto->click();
         });
         QCOMPARE(linhas, static_cast<int>(count("SELECT COUNT(*) FROM NUVRA_VEN.LINHA")));
         QCOMPARE(grupos, static_cast<int>(count("SELECT COUNT(*) FROM NUVRA_VEN.GRUPO_ICMS")));
-        QCOMPARE(r.quantas(QStringLiteral("Produto gerado! ")), 1);
+        QCOMPARE(r.count(QStringLiteral("Produto gerado! ")), 1);
         QCOMPARE(produto("SEQUENCIAL_LINHA"), QString::fromStdString(linha[1].asText()));
         QCOMPARE(produto("SEQUENCIAL_GRUPO_ICMS"), QString::fromStdString(grupo[1].asText()));
     }
@@ -578,7 +538,7 @@ private slots:
     // Unknown line and ICMS group are refused with their messages; emptied, they clear their
     // descriptions, and the product is then refused without them.
     void linhaEGrupo() {
-        Respostas r;
+        MessageRecorder r;
         // No line for the family: the new product starts without one.
         executa(
             "UPDATE NUVRA_MAT.FAMILIA SET SEQUENCIAL_LINHA = NULL WHERE CODIGO_FAMILIA = "
@@ -591,36 +551,36 @@ private slots:
             ligaFaturamento(d);
             QVERIFY(d.DBEditLinha->text().isEmpty());
             d.BtnGerarProduto->click();
-            QCOMPARE(r.quantas(kPreencha), 1);
+            QCOMPARE(r.count(kPreencha), 1);
             QCOMPARE(produtos(), 0);
 
-            reativa(dialog);
-            digita(d.DBEditLinha, QStringLiteral("987654"));
-            sai(d.DBEditGrupoIcmsProduto);
-            QCOMPARE(r.quantas(kLinhaIncorreta), 1);
+            reactivate(dialog);
+            typeInto(d.DBEditLinha, QStringLiteral("987654"));
+            leaveTo(d.DBEditGrupoIcmsProduto);
+            QCOMPARE(r.count(kLinhaIncorreta), 1);
             QVERIFY(d.DBEditDescricaoLinha->text().isEmpty());
 
-            digita(d.DBEditLinha, QString::fromStdString(linha[0].asText()));
-            sai(d.DBEditGrupoIcmsProduto);
+            typeInto(d.DBEditLinha, QString::fromStdString(linha[0].asText()));
+            leaveTo(d.DBEditGrupoIcmsProduto);
             QCOMPARE(d.DBEditDescricaoLinha->text(), QString::fromStdString(linha[1].asText()));
             QCOMPARE(d.Q_Produto.FieldByName("SEQUENCIAL_LINHA").AsInteger(), linha[2].asInteger());
 
-            digita(d.DBEditGrupoIcmsProduto, QStringLiteral("987654"));
-            sai(d.DBEditLinha);
-            QCOMPARE(r.quantas(kGrupoIncorreto), 1);
+            typeInto(d.DBEditGrupoIcmsProduto, QStringLiteral("987654"));
+            leaveTo(d.DBEditLinha);
+            QCOMPARE(r.count(kGrupoIncorreto), 1);
             QVERIFY(d.DBEditDescricaoGrupoIcmsProduto->text().isEmpty());
 
-            digita(d.DBEditGrupoIcmsProduto, QString());
-            sai(d.DBEditLinha);
-            QCOMPARE(r.quantas(kGrupoIncorreto), 1);
+            typeInto(d.DBEditGrupoIcmsProduto, QString());
+            leaveTo(d.DBEditLinha);
+            QCOMPARE(r.count(kGrupoIncorreto), 1);
             QVERIFY(d.Q_Produto.FieldByName("SEQUENCIAL_GRUPO_ICMS").IsNull());
 
-            digita(d.DBEditLinha, QString());
-            sai(d.DBEditGrupoIcmsProduto);
+            typeInto(d.DBEditLinha, QString());
+            leaveTo(d.DBEditGrupoIcmsProduto);
             QVERIFY(d.DBEditDescricaoLinha->text().isEmpty());
             QVERIFY(d.Q_Produto.FieldByName("SEQUENCIAL_LINHA").IsNull());
             d.BtnGerarProduto->click();
-            QCOMPARE(r.quantas(kPreencha), 2);
+            QCOMPARE(r.count(kPreencha), 2);
         });
         QCOMPARE(produtos(), 0);
     }

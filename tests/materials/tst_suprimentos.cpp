@@ -30,6 +30,7 @@
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
@@ -38,23 +39,12 @@
 
 namespace ui = nuvra::ui;
 using nuvra::materials::TF_Suprimentos;
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
 
 namespace {
-
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        return ui::DialogAnswer{};
-    }};
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& r : asked) {
-            t << r.text;
-        }
-        return t;
-    }
-};
 
 int colunaDe(const ui::DBGrid& grade, const std::string& campo) {
     for (std::size_t i = 0; i < grade.columns().size(); ++i) {
@@ -90,14 +80,6 @@ std::vector<std::int64_t> codigos(ui::DBGrid& grade) {
         v.push_back(grade.tableModel().value(r, "CODIGO_MATERIAL").asInteger());
     }
     return v;
-}
-
-void ativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
 }
 
 }  // namespace
@@ -154,7 +136,7 @@ private slots:
 
     void disabledRegisterRefusesToOpen() {
         config("ATIVA_CAD_PRODUTO_SUPRIMENTO = 0");
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         QVERIFY(!w.vAtivaCadProdutoSuprimento());
         QVERIFY(w.F_SuprimentosDetalhe() == nullptr);
@@ -176,7 +158,7 @@ private slots:
     void clockCheck() {
         QFETCH(double, diferenca);
         QFETCH(bool, abre);
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         bool aberta = false;
         if (abre) {
             ui::ModalRunner::queueDriver([&](QDialog& d) {
@@ -190,13 +172,13 @@ private slots:
         const double ajuste = diferenca > 0 ? -1.0 / 86400 : diferenca < 0 ? 1.0 / 86400 : 0;
         QVERIFY(nuvra::materials::AbreSuprimentos(true, servidor + diferenca + ajuste) == nullptr);
         QCOMPARE(aberta, abre);
-        QCOMPARE(r.textos().contains(QStringLiteral(
+        QCOMPARE(r.texts().contains(QStringLiteral(
                      "Data/hora do servidor é muito diferente do computador local.")),
                  !abre);
     }
 
     void nonModalOpensAndSearches() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -233,7 +215,7 @@ private slots:
             "'teste', 'B', USER FROM NUVRA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'M' AND SITUACAO = "
             "'D'");
         m_connection->execute("COMMIT");
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         w.cbSituacao->setCurrentIndex(w.cbSituacao->findData(QStringLiteral("Bloqueados")));
@@ -255,7 +237,7 @@ private slots:
         const std::int64_t motivo = count(
             "SELECT MIN(ID_MOTIVO_BLOQUEIO_MATERIAL) FROM NUVRA_MAT.MOTIVO_BLOQUEIO_MATERIAL "
             "WHERE TIPO = 'B' AND ATIVO = 1");
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         w.cbSituacao->setCurrentIndex(w.cbSituacao->findData(QStringLiteral("Desbloqueados")));
@@ -279,7 +261,7 @@ private slots:
     }
 
     void newMaterialThroughTheDetail() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         auto* d = w.F_SuprimentosDetalhe();
@@ -307,7 +289,7 @@ private slots:
             // A first "&Grava" is refused (no default purchase unit yet) and rolled back: the
             // material is still new, its code and kind still open.
             d->B_Grava->click();
-            QVERIFY(r.textos().contains(
+            QVERIFY(r.texts().contains(
                 QStringLiteral("É necessário ter uma unidade conversão marcada como default !")));
             QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = " +
                            std::to_string(codigo)),
@@ -323,7 +305,7 @@ private slots:
             QTest::keyClicks(d->DBEdit1, QString::number(existente));
             d->DBEditDesc->setFocus(Qt::OtherFocusReason);
             QCoreApplication::processEvents();
-            QVERIFY(r.textos().contains(
+            QVERIFY(r.texts().contains(
                 QStringLiteral("ATENÇÃO: Já existe um material cadastrado com este código!")));
             QCOMPARE(q.FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
             // Entering "Compra" saves without the default-unit check: the material and its
@@ -339,12 +321,12 @@ private slots:
             q.FieldByName("NOME").SetAsString("LUVA TESTE RECUSADA");
             d->B_Grava->click();
             QVERIFY(dialog.isVisible());
-            QVERIFY(r.textos().contains(
+            QVERIFY(r.texts().contains(
                 QStringLiteral("É necessário ter uma unidade conversão marcada como default !")));
             QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE NOME = "
                            "'LUVA TESTE RECUSADA'"),
                      0);
-            mensagensNaGravacao = r.textos();
+            mensagensNaGravacao = r.texts();
             dialog.close();
         });
         w.B_Novo->click();
@@ -367,7 +349,7 @@ private slots:
             "UPDATE NUVRA.PERMISSAO_PROGRAMA SET NO_UPDATE = 1 WHERE USUARIO = USER AND "
             "CODIGO_PROGRAMA = 1731");
         m_connection->execute("COMMIT");
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         {
             TF_Suprimentos w;
             w.show();
@@ -448,7 +430,7 @@ private slots:
             return situacoes;
         };
 
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -536,7 +518,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, descricao);
         QFETCH(int, dialogo);
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -571,7 +553,7 @@ private slots:
     // descending), the order reaches past the first page, and paging, a search and the
     // kind switch keep it; the title shows it.
     void titleClickSortsTheList() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
         QVERIFY(w);
         ui::DBGrid& grade = *w->cxGridTV;
@@ -637,7 +619,7 @@ private slots:
     // keeps its rows and its record (also when the connection is another one), and its
     // actions go on working.
     void languageSwitchKeepsTheList() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
         QVERIFY(w);
         auto& q = w->Q_Material();
@@ -681,7 +663,7 @@ private slots:
     // Dropping the scroll box at the end loads the next page and leaves the rows the user
     // scrolled to in view; while it is dragged nothing loads.
     void scrollBoxDroppedAtTheEnd() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
         QVERIFY(w);
         auto& q = w->Q_Material();
@@ -705,10 +687,10 @@ private slots:
     // "Conteúdo" selects all of its text when entered and when clicked; leaving it, or
     // leaving "Situação", or closing a drop-down's list searches.
     void searchPanelAsTheUserMeetsIt() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
         QVERIFY(w);
-        ativa(*w);
+        reactivate(*w);
         auto& q = w->Q_Material();
         QLineEdit* conteudo = w->edtConteudo;
         conteudo->setText(QStringLiteral("PARAFUSO"));
@@ -735,7 +717,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(q.RecordCount(), 100);
         // Leaving "Situação" searches with the situation it shows.
-        ativa(*w);
+        reactivate(*w);
         w->cbSituacao->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), w->cbSituacao);
         w->cbSituacao->setCurrentIndex(w->cbSituacao->findData(QStringLiteral("Bloqueados")));
@@ -748,7 +730,7 @@ private slots:
         w->btnLocalizar->click();
 
         // The hidden "Alterar Foco" moves on to the next control with Ctrl+Tab.
-        ativa(*w);
+        reactivate(*w);
         conteudo->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), conteudo);
@@ -761,7 +743,7 @@ private slots:
 
     // Opened modally the register is maximised, as it is without modality.
     void modalOpensMaximised() {
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         bool maximizada = false;
         ui::ModalRunner::queueDriver([&](QDialog& d) {
             maximizada = d.isMaximized();
@@ -784,7 +766,7 @@ private slots:
                 "[Portugues]\nscxGridNoDataInfoText=<Nenhum material encontrado>\n");
         }
         auto& tradutor = nuvra::host::LibraryApplication::instance().dataModule().cxLocalizer;
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         w.edtConteudo->setText(QStringLiteral("NADA-ASSIM-EXISTE"));
@@ -803,7 +785,7 @@ private slots:
     // title, form row, grid header, check box) and goes back to its own texts in Portuguese.
     void detailFollowsTheLanguage() {
         using nuvra::ui::LanguageSwitcher;
-        Respostas r;
+        MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         const auto legendas = [](QDialog& d) {

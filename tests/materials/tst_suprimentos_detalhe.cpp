@@ -18,6 +18,7 @@
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
 #include "ui/menu_item.h"
@@ -30,51 +31,16 @@ using nuvra::engine::Params;
 using nuvra::engine::Value;
 using nuvra::materials::TF_Suprimentos;
 using nuvra::materials::TF_SuprimentosDetalhe;
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
 
 namespace {
 
 const QString kDadosAlterados = QStringLiteral("Dados alterados. Deseja gravar o registro?");
 const QString kSemUnidadePadrao =
     QStringLiteral("É necessário ter uma unidade conversão marcada como default !");
-
-// Records every box; the close question is answered No.
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        ui::DialogAnswer a;
-        if (r.icon == ui::MessageIcon::Confirmation) {
-            a.button = ui::No;
-        }
-        return a;
-    }};
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& r : asked) {
-            t << r.text;
-        }
-        return t;
-    }
-};
-
-void reativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
-}
-
-void digita(QLineEdit* campo, const QString& texto) {
-    campo->setFocus(Qt::OtherFocusReason);
-    campo->selectAll();
-    QTest::keyClicks(campo, texto);
-}
-
-void sai(QWidget* proximo) {
-    proximo->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-}
 
 // WCAG contrast ratio of two colours (1 to 21).
 double contraste(const QColor& a, const QColor& b) {
@@ -186,7 +152,7 @@ private slots:
     void numberFieldRefusesLetters() {
         QFETCH(int, idioma);
         QFETCH(QString, mensagem);
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -197,20 +163,20 @@ private slots:
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto* d = w.F_SuprimentosDetalhe();
             ui::LanguageSwitcher::instance().setLanguage(idioma);
-            reativa(dialog);
-            digita(d->DBEdit4, QStringLiteral("xyz"));
+            reactivate(dialog);
+            typeInto(d->DBEdit4, QStringLiteral("xyz"));
             aposLetras = d->DBEdit4->text();
-            digita(d->DBEdit4, QStringLiteral("-"));
-            sai(d->DBEditDesc);
-            digita(d->DBEdit4, QStringLiteral("-"));
+            typeInto(d->DBEdit4, QStringLiteral("-"));
+            leaveTo(d->DBEditDesc);
+            typeInto(d->DBEdit4, QStringLiteral("-"));
             d->Sair1->trigger();
             fechou = !dialog.isVisible();
         });
         w.B_Altera->click();
         QVERIFY(fechou);
         QCOMPARE(aposLetras, familia);
-        QCOMPARE(r.textos(), QStringList{mensagem});
-        for (const QString& t : r.textos() + m_errors) {
+        QCOMPARE(r.texts(), QStringList{mensagem});
+        for (const QString& t : r.texts() + m_errors) {
             QVERIFY2(!t.contains(QStringLiteral("CODIGO_")), qPrintable(t));
         }
         QCOMPARE(
@@ -234,7 +200,7 @@ private slots:
     void closeQuestionOnlyForTheUsersChanges() {
         QFETCH(bool, novo);
         QFETCH(QString, digitado);
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -242,16 +208,16 @@ private slots:
         bool fechou = false;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto* d = w.F_SuprimentosDetalhe();
-            reativa(dialog);
+            reactivate(dialog);
             if (!digitado.isEmpty()) {
-                digita(d->DBEditDesc, digitado);
+                typeInto(d->DBEditDesc, digitado);
             }
             d->B_Sair->click();
             fechou = !dialog.isVisible();
         });
         (novo ? w.B_Novo : w.B_Altera)->click();
         QVERIFY(fechou);
-        QCOMPARE(r.textos().contains(kDadosAlterados), !digitado.isEmpty());
+        QCOMPARE(r.texts().contains(kDadosAlterados), !digitado.isEmpty());
         QCOMPARE(conta("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"), materiais);
         QCOMPARE(conta("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE NOME = 'LUVA DIGITADA'"), 0);
         QVERIFY(!q.UpdatesPending());
@@ -267,7 +233,7 @@ private slots:
                                        {{"Content-Type", "application/json"}},
                                        R"({"status":"OK","mensagem":"recebido"})"});
         apontaApi(peer.url("/webhooks/"));
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -278,7 +244,7 @@ private slots:
             preencheNovo(q, "LUVA PUBLICADA");
             d->B_Grava->click();
             QVERIFY(dialog.isVisible());
-            QVERIFY(r.textos().contains(kSemUnidadePadrao));
+            QVERIFY(r.texts().contains(kSemUnidadePadrao));
             QCOMPARE(peer.requests().size(), std::size_t(0));
             // Entering "Compra" saves without the default-unit check, and publishes.
             d->PageControl1->setCurrentWidget(d->TabCompra);
@@ -314,7 +280,7 @@ private slots:
     // After a material with warehouse rows, a new material brought to "Estoque" by the
     // default-warehouse warning lists none of the other material's rows.
     void newMaterialListsOnlyItsOwnWarehouseRows() {
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -351,7 +317,7 @@ private slots:
         });
         w.B_Novo->click();
         QVERIFY(
-            r.textos().contains(QStringLiteral("É obrigatório informar o Almoxarifado Padrão!")));
+            r.texts().contains(QStringLiteral("É obrigatório informar o Almoxarifado Padrão!")));
         QVERIFY(pagina != nullptr);
         QCOMPARE(materiaisNaGrade, QList<std::int64_t>{});
     }
@@ -359,7 +325,7 @@ private slots:
     // A save rolled back after its commit step linked the group's suppliers leaves the
     // supplier grid as the database has it; the next save links them for good.
     void rolledBackSaveRereadsTheSupplierGrid() {
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -396,7 +362,7 @@ private slots:
             dialog.close();
         });
         w.B_Novo->click();
-        QVERIFY(r.textos().contains(kSemUnidadePadrao));
+        QVERIFY(r.texts().contains(kSemUnidadePadrao));
         QCOMPARE(gravadosNaRecusa, 0);
         QCOMPARE(naRecusa, 0);
         QCOMPARE(naGravacao, static_cast<int>(doGrupo));
@@ -409,7 +375,7 @@ private slots:
     // Locked fields (the code of a stored material, the main unit's row in its conversion
     // window) keep their text readable against their grey.
     void lockedFieldsStayLegible() {
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -473,7 +439,7 @@ private slots:
             "'13' WHERE CODIGO_MATERIAL = :c",
             Params{{"c", codigo}});
 
-        Respostas r;
+        MessageRecorder r;
         TF_Suprimentos w;
         w.show();
         QCOMPARE(w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
@@ -483,20 +449,20 @@ private slots:
         QStringList aoCorrigir;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto* d = w.F_SuprimentosDetalhe();
-            reativa(dialog);
+            reactivate(dialog);
             d->DBEditCodigoBarra->setFocus(Qt::OtherFocusReason);
-            sai(d->DBEditDesc);
-            aoPassar = r.textos();
+            leaveTo(d->DBEditDesc);
+            aoPassar = r.texts();
 
-            digita(d->DBEditCodigoBarra, QStringLiteral("4006381333930"));
-            sai(d->DBEditDesc);
+            typeInto(d->DBEditCodigoBarra, QStringLiteral("4006381333930"));
+            leaveTo(d->DBEditDesc);
             QCoreApplication::processEvents();
-            aoDigitar = r.textos();
+            aoDigitar = r.texts();
             focoAposErro = QApplication::focusWidget();
 
-            digita(d->DBEditCodigoBarra, QStringLiteral("4006381333931"));
-            sai(d->DBEditDesc);
-            aoCorrigir = r.textos();
+            typeInto(d->DBEditCodigoBarra, QStringLiteral("4006381333931"));
+            leaveTo(d->DBEditDesc);
+            aoCorrigir = r.texts();
             d->Sair1->trigger();
         });
         w.B_Altera->click();

@@ -23,6 +23,7 @@
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/menu_item.h"
@@ -36,6 +37,10 @@ using nuvra::materials::TF_Suprimentos;
 using nuvra::materials::TF_SuprimentosDetalhe;
 using Conversao = nuvra::materials::TF_SuprimentosDetalheConversaoUnidade;
 using Equivalente = nuvra::materials::TF_SuprimentosDetalheUnidadeEquivalente;
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
 
 namespace {
 
@@ -46,37 +51,9 @@ const QString kOutroPadrao =
 const QString kFatorInvalido =
     QStringLiteral("Atenção! O Fator de Conversão tem que ser maior que zero");
 
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    // The answer to every question (the delete confirmation, the close question).
-    ui::MessageButton confirmacao = ui::Yes;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        ui::DialogAnswer a;
-        if (r.icon == ui::MessageIcon::Confirmation) {
-            a.button = confirmacao;
-        }
-        return a;
-    }};
-    int quantas(const QString& texto) const {
-        return static_cast<int>(std::count_if(asked.begin(), asked.end(),
-                                              [&](const auto& r) { return r.text == texto; }));
-    }
-};
-
 void ativa(QDialog& dialog) {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
-void digita(QLineEdit* campo, const QString& texto) {
-    campo->setFocus(Qt::OtherFocusReason);
-    campo->selectAll();
-    if (texto.isEmpty()) {
-        QTest::keyClick(campo, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(campo, texto);
-    }
 }
 
 // A mouse click on one choice of a radio group (on its indicator: a radio button takes
@@ -173,7 +150,8 @@ class TestUnidades : public QObject {
 
     // Opens the demo material's detail window by "&Altera" and works it with `corpo`;
     // whatever is left open is closed without saving.
-    void altera(Respostas& r, const std::function<void(TF_SuprimentosDetalhe&, QDialog&)>& corpo) {
+    void altera(MessageRecorder& r,
+                const std::function<void(TF_SuprimentosDetalhe&, QDialog&)>& corpo) {
         TF_Suprimentos w;
         w.show();
         QVERIFY(w.Q_Material().Locate("CODIGO_MATERIAL", m_codigo));
@@ -181,7 +159,7 @@ class TestUnidades : public QObject {
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             corpo(*d, dialog);
             if (dialog.isVisible()) {
-                r.confirmacao = ui::No;
+                r.confirmation = ui::No;
                 dialog.close();
             }
         });
@@ -190,7 +168,7 @@ class TestUnidades : public QObject {
 
     // A new material through "&Novo" of the list, filled so that its saves pass the
     // material's own rules, main unit KG; `corpo` works the detail window.
-    void novo(Respostas& r,
+    void novo(MessageRecorder& r,
               const std::function<void(TF_SuprimentosDetalhe&, data::Query&, QDialog&)>& corpo) {
         TF_Suprimentos w;
         w.show();
@@ -212,7 +190,7 @@ class TestUnidades : public QObject {
             q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
             corpo(*d, q, dialog);
             if (dialog.isVisible()) {
-                r.confirmacao = ui::No;
+                r.confirmation = ui::No;
                 dialog.close();
             }
         });
@@ -261,7 +239,7 @@ private slots:
     // The whole way: a new material is saved on entering "Compra", which brings its main
     // unit's conversion; marking that row "Padrão" lets the material's own save through.
     void novoMaterialAteAGravacao() {
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         std::int64_t codigo = 0;
         bool fechou = false;
         novo(r, [&](TF_SuprimentosDetalhe& d, data::Query& q, QDialog& dialog) {
@@ -296,7 +274,7 @@ private slots:
             fechou = !dialog.isVisible();
         });
         QVERIFY(fechou);
-        QCOMPARE(r.quantas(kSemPadrao), 0);
+        QCOMPARE(r.count(kSemPadrao), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c AND "
                        "NOME = 'MATERIAL TESTE UNIDADES GRAVADO'",
                        Params{{"c", codigo}}),
@@ -306,7 +284,7 @@ private slots:
     // Before any default purchase unit: a conversion can be added, an equivalent unit
     // cannot (and that refusal writes nothing); once a default exists it can.
     void novoMaterialAntesDoPadrao() {
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         std::int64_t codigo = 0;
         const auto linhas = [&](const char* tabela) {
             return count(
@@ -316,7 +294,7 @@ private slots:
         novo(r, [&](TF_SuprimentosDetalhe& d, data::Query& q, QDialog&) {
             codigo = q.FieldByName("CODIGO_MATERIAL").AsInteger();
             d.B_AdicionaEquivalente->click();
-            QCOMPARE(r.quantas(kSemPadrao), 1);
+            QCOMPARE(r.count(kSemPadrao), 1);
             QCOMPARE(linhas("NUVRA_MAT.MATERIAL"), 0);
             QCOMPARE(linhas("NUVRA_MAT.CONVERSAO_UNIDADE"), 0);
             QCOMPARE(linhas("NUVRA_MAT.UNIDADE_EQUIVALENTE"), 0);
@@ -331,9 +309,9 @@ private slots:
                 QCOMPARE(c.FieldByName("UNIDADE_DEFAULT").AsInteger(), 0);
                 QVERIFY(conv.DBEditUnidade->isEnabled());
                 QCOMPARE(QApplication::focusWidget(), conv.DBEditUnidade);
-                digita(conv.DBEditUnidade, QStringLiteral("cx"));
+                typeInto(conv.DBEditUnidade, QStringLiteral("cx"));
                 QCOMPARE(conv.DBEditUnidade->text(), QStringLiteral("CX"));
-                digita(conv.DBEditFator, QStringLiteral("12"));
+                typeInto(conv.DBEditFator, QStringLiteral("12"));
                 QCOMPARE(conv.DBEditDescricao->text(), QStringLiteral("CAIXA"));
                 conv.B_Grava->click();
                 QVERIFY(!janela.isVisible());
@@ -344,7 +322,7 @@ private slots:
             QCOMPARE(d.Q_Conversao_Unidade.RecordCount(), 2);
 
             d.B_AdicionaEquivalente->click();
-            QCOMPARE(r.quantas(kSemPadrao), 2);
+            QCOMPARE(r.count(kSemPadrao), 2);
             QCOMPARE(linhas("NUVRA_MAT.UNIDADE_EQUIVALENTE"), 0);
 
             QVERIFY(d.Q_Conversao_Unidade.Locate("UNIDADE_MEDIDA_CONVERSAO", "CX"));
@@ -369,7 +347,7 @@ private slots:
                 QVERIFY(!janela.isVisible());
             });
             d.B_AdicionaEquivalente->click();
-            QCOMPARE(r.quantas(kSemPadrao), 2);
+            QCOMPARE(r.count(kSemPadrao), 2);
             QCOMPARE(equivalentes(codigo), QStringList{"DZ 2 E"});
         });
     }
@@ -385,7 +363,7 @@ private slots:
         QFETCH(QString, botao);
         const QStringList antes = ordena({"CX 12 0", principal("1 1")});
         prepara(antes);
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             Conversao& conv = d.F_SuprimentosDetalheConversaoUnidade();
             QVERIFY(d.Q_Conversao_Unidade.Locate("UNIDADE_MEDIDA_CONVERSAO", "CX"));
@@ -394,12 +372,12 @@ private slots:
                 conv.DBCheckPadrao->click();
                 conv.findChild<ui::SpeedButton*>(botao)->click();
                 QVERIFY(janela.isVisible());
-                QCOMPARE(r.quantas(kOutroPadrao), 1);
+                QCOMPARE(r.count(kOutroPadrao), 1);
                 QCOMPARE(QApplication::focusWidget(), conv.DBCheckPadrao);
                 QCOMPARE(d.Q_Conversao_Unidade.State(), data::DataSetState::Edit);
                 QCOMPARE(texto(d.Q_Conversao_Unidade, "UNIDADE_MEDIDA_CONVERSAO"),
                          QStringLiteral("CX"));
-                r.confirmacao = ui::No;
+                r.confirmation = ui::No;
                 janela.close();
             });
             d.B_ModificaConversao->click();
@@ -411,18 +389,18 @@ private slots:
     // only default is accepted by the sub-form, but then the material cannot be saved.
     void padraoTrocadoEDesmarcado() {
         prepara({"CX 12 1", principal("1 0")});
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog& dialog) {
             Conversao& conv = d.F_SuprimentosDetalheConversaoUnidade();
             QVERIFY(d.Q_Conversao_Unidade.Locate("UNIDADE_MEDIDA_CONVERSAO", "CX"));
             ui::ModalRunner::queueDriver([&](QDialog& janela) {
                 ativa(janela);
-                digita(conv.DBEditUnidade, QStringLiteral("dz"));
+                typeInto(conv.DBEditUnidade, QStringLiteral("dz"));
                 conv.B_Grava->click();
                 QVERIFY(!janela.isVisible());
             });
             d.B_ModificaConversao->click();
-            QCOMPARE(r.quantas(kOutroPadrao), 0);
+            QCOMPARE(r.count(kOutroPadrao), 0);
             QCOMPARE(conversoes(m_codigo), ordena({"DZ 12 1", principal("1 0")}));
 
             QVERIFY(d.Q_Conversao_Unidade.Locate("UNIDADE_MEDIDA_CONVERSAO", "DZ"));
@@ -439,7 +417,7 @@ private slots:
 
             d.B_Grava->click();
             QVERIFY(dialog.isVisible());
-            QCOMPARE(r.quantas(kSemPadrao), 1);
+            QCOMPARE(r.count(kSemPadrao), 1);
         });
     }
 
@@ -457,7 +435,7 @@ private slots:
         QFETCH(bool, livre);
         const QString unidade = linha == "principal" ? m_principal : linha == "nova" ? "" : linha;
         prepara({"CX 12 0", principal("1 1")});
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             Conversao& conv = d.F_SuprimentosDetalheConversaoUnidade();
             bool viu = false;
@@ -476,7 +454,7 @@ private slots:
                     QVERIFY(conv.DBEditUnidade->isEnabled());
                     QVERIFY(conv.DBEditFator->isEnabled());
                 }
-                r.confirmacao = ui::No;
+                r.confirmation = ui::No;
                 janela.close();
             });
             if (unidade.isEmpty()) {
@@ -504,26 +482,26 @@ private slots:
         QFETCH(QString, fator);
         QFETCH(bool, aceito);
         prepara({principal("1 1")});
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             Conversao& conv = d.F_SuprimentosDetalheConversaoUnidade();
             ui::ModalRunner::queueDriver([&](QDialog& janela) {
                 ativa(janela);
-                digita(conv.DBEditUnidade, QStringLiteral("CX"));
+                typeInto(conv.DBEditUnidade, QStringLiteral("CX"));
                 if (!fator.isEmpty()) {
-                    digita(conv.DBEditFator, fator);
+                    typeInto(conv.DBEditFator, fator);
                 }
                 conv.B_Grava->click();
                 QCOMPARE(!janela.isVisible(), aceito);
                 if (!aceito) {
-                    QCOMPARE(r.quantas(kFatorInvalido), 1);
+                    QCOMPARE(r.count(kFatorInvalido), 1);
                     const auto aviso = std::find_if(r.asked.begin(), r.asked.end(), [](auto& a) {
                         return a.text == kFatorInvalido;
                     });
                     QCOMPARE(aviso->title, QStringLiteral("Atenção"));
                     QCOMPARE(aviso->icon, ui::MessageIcon::Warning);
                     QCOMPARE(QApplication::focusWidget(), conv.DBEditFator);
-                    r.confirmacao = ui::No;
+                    r.confirmation = ui::No;
                     janela.close();
                 }
             });
@@ -538,20 +516,20 @@ private slots:
     void proporcao() {
         prepara({principal("1 1")});
         const QString p = m_principal;
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             Equivalente& eq = d.F_SuprimentosDetalheUnidadeEquivalente();
             ui::ModalRunner::queueDriver([&](QDialog& janela) {
                 ativa(janela);
-                digita(eq.DBEditUnidade, QStringLiteral("cx"));
-                digita(eq.DBEditFator, QStringLiteral("12"));
+                typeInto(eq.DBEditUnidade, QStringLiteral("cx"));
+                typeInto(eq.DBEditFator, QStringLiteral("12"));
                 QCOMPARE(eq.DBEditDescricao->text(), QStringLiteral("CAIXA"));
                 QCOMPARE(eq.lblProporcao->text(), "1 " + p + " = 0 CX");
                 escolhe(eq.rgMetodo, QStringLiteral("Unidade Maior"));
                 QCOMPARE(eq.lblProporcao->text(), "1 CX = 12 " + p);
                 escolhe(eq.rgMetodo, QStringLiteral("Unidade Menor"));
                 QCOMPARE(eq.lblProporcao->text(), "1 " + p + " = 12 CX");
-                digita(eq.DBEditFator, QStringLiteral("1,5"));
+                typeInto(eq.DBEditFator, QStringLiteral("1,5"));
                 eq.DBEditUnidade->setFocus(Qt::OtherFocusReason);
                 QCOMPARE(eq.lblProporcao->text(), "1 " + p + " = 1,5 CX");
                 escolhe(eq.rgMetodo, QStringLiteral("Unidade Maior"));
@@ -588,7 +566,7 @@ private slots:
         QFETCH(bool, conversao);
         QFETCH(bool, f3);
         prepara({principal("1 1")});
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         QString sql;
         QString unidadeEscolhida;
         QString descricaoEscolhida;
@@ -620,7 +598,7 @@ private slots:
                 }
                 unidadeEscolhida = unidade->text();
                 descricaoEscolhida = descricao->text();
-                r.confirmacao = ui::No;
+                r.confirmation = ui::No;
                 janela.close();
             });
             if (conversao) {
@@ -645,7 +623,7 @@ private slots:
             "CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO, METODO_CONVERSAO_UNIDADE) VALUES "
             "(NUVRA_MAT.SQ_UNIDADE_EQUIVALENTE.NEXTVAL, :c, 'DZ', 12, 'E')",
             Params{{"c", m_codigo}});
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             const auto colunas = [](ui::DBGrid* g) {
                 QStringList c;
@@ -701,18 +679,18 @@ private slots:
                                            "Detalhes Unidade Equivalente:CX:DZ",
                                            "Detalhes Unidade Equivalente:CX:DZ"}));
 
-            r.confirmacao = ui::No;
+            r.confirmation = ui::No;
             d.Exclui2->trigger();
-            QCOMPARE(r.quantas(QStringLiteral("Deseja excluir registro?")), 1);
+            QCOMPARE(r.count(QStringLiteral("Deseja excluir registro?")), 1);
             QCOMPARE(equivalentes(m_codigo), QStringList{"DZ 12 E"});
-            r.confirmacao = ui::Yes;
+            r.confirmation = ui::Yes;
             d.Exclui2->trigger();
             QCOMPARE(equivalentes(m_codigo), QStringList());
             QVERIFY(d.Q_Unidade_Equivalente.IsEmpty());
             // Nothing left to change or delete: the actions do nothing.
             d.B_ModificaEquivalente->click();
             d.B_ExcluiEquivalente->click();
-            QCOMPARE(r.quantas(QStringLiteral("Deseja excluir registro?")), 2);
+            QCOMPARE(r.count(QStringLiteral("Deseja excluir registro?")), 2);
 
             QVERIFY(d.Q_Conversao_Unidade.Locate("UNIDADE_MEDIDA_CONVERSAO", "CX"));
             d.Exclui1->trigger();
@@ -742,7 +720,7 @@ private slots:
                     Params{{"v", antes}});
             }
         } devolve{this, direito[0][0]};
-        Respostas r;
+        MessageRecorder r(ui::Yes);
         altera(r, [&](TF_SuprimentosDetalhe& d, QDialog&) {
             for (ui::SpeedButton* b :
                  {d.B_AdicionaConversao, d.B_ModificaConversao, d.B_ExcluiConversao,

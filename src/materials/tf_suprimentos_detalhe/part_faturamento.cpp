@@ -66,8 +66,8 @@ void TF_SuprimentosDetalhe::montaFaturamento() {
 
     auto* form = new QFormLayout();
     pagina->addLayout(form);
-    auto par = [&](const char* nome, const char* codigo, const char* nomeTexto, const char* texto,
-                   ui::DBEdit*& descricao) {
+    auto par = [&](Caption caption, const char* nome, const char* codigo, const char* nomeTexto,
+                   const char* texto, ui::DBEdit*& descricao) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(TabFaturamento);
         e->setObjectName(QString::fromUtf8(nome));
@@ -79,15 +79,14 @@ void TF_SuprimentosDetalhe::montaFaturamento() {
         descricao->setReadOnly(true);
         descricao->setFocusPolicy(Qt::NoFocus);
         linha->addWidget(descricao, 2);
-        form->addRow(static_cast<QWidget*>(rotulo(TabFaturamento, std::string("lbl") + nome, e)),
-                     linha);
+        form->addRow(static_cast<QWidget*>(rotulo(TabFaturamento, caption, e)), linha);
         return e;
     };
-    DBEditLinha = par("DBEditLinha", "CODIGO_LINHA", "DBEditDescricaoLinha", "DESCRICAO_LINHA",
-                      DBEditDescricaoLinha);
-    DBEditGrupoIcmsProduto =
-        par("DBEditGrupoIcmsProduto", "CODIGO_GRUPO_ICMS", "DBEditDescricaoGrupoIcmsProduto",
-            "DESCRICAO_GRUPO_ICMS", DBEditDescricaoGrupoIcmsProduto);
+    DBEditLinha = par(Caption::Linha, "DBEditLinha", "CODIGO_LINHA", "DBEditDescricaoLinha",
+                      "DESCRICAO_LINHA", DBEditDescricaoLinha);
+    DBEditGrupoIcmsProduto = par(Caption::GrupoIcmsProduto, "DBEditGrupoIcmsProduto",
+                                 "CODIGO_GRUPO_ICMS", "DBEditDescricaoGrupoIcmsProduto",
+                                 "DESCRICAO_GRUPO_ICMS", DBEditDescricaoGrupoIcmsProduto);
     BtnGerarProduto = new QPushButton(TabFaturamento);
     BtnGerarProduto->setObjectName(QStringLiteral("BtnGerarProduto"));
     pagina->addWidget(BtnGerarProduto, 0, Qt::AlignLeft);
@@ -120,8 +119,6 @@ void TF_SuprimentosDetalhe::montaFaturamento() {
 
 void TF_SuprimentosDetalhe::retranslateFaturamento() {
     DBCheckFaturamento->setText(tr("Habilita para o Faturamento"));
-    m_rotulos.at("lblDBEditLinha")->setText(tr("Linha"));
-    m_rotulos.at("lblDBEditGrupoIcmsProduto")->setText(tr("Grupo ICMS"));
     // What the button does is kept apart from its caption, which follows the language.
     BtnGerarProduto->setText(BtnGerarProduto->property("atualizar").toBool()
                                  ? tr("Atualizar Produto")

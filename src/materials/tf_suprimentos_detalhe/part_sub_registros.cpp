@@ -184,12 +184,10 @@ void TF_SuprimentosDetalhe::montaEnderecamento(QFormLayout* estoque) {
     lblUltimaSaida->setObjectName(QStringLiteral("lblUltimaSaida"));
     lblEstoqueAtual = new QLabel(FrameEstoqueAlmoxarifado);
     lblEstoqueAtual->setObjectName(QStringLiteral("lblEstoqueAtual"));
-    for (auto [titulo, figura] : {std::pair{"lblTituloUltimaEntrada", lblUltimaEntrada},
-                                  std::pair{"lblTituloUltimaSaida", lblUltimaSaida},
-                                  std::pair{"lblTituloEstoqueAtual", lblEstoqueAtual}}) {
-        auto* rotulo = new QLabel(FrameEstoqueAlmoxarifado);
-        rotulo->setObjectName(QString::fromLatin1(titulo));
-        figuras->addRow(rotulo, figura);
+    for (auto [titulo, figura] : {std::pair{Caption::UltimaEntrada, lblUltimaEntrada},
+                                  std::pair{Caption::UltimaSaida, lblUltimaSaida},
+                                  std::pair{Caption::EstoqueAtual, lblEstoqueAtual}}) {
+        figuras->addRow(rotulo(FrameEstoqueAlmoxarifado, titulo), figura);
     }
     saldos->addLayout(figuras);
     estoque->addRow(FrameEstoqueAlmoxarifado);
@@ -350,11 +348,6 @@ void TF_SuprimentosDetalhe::montaObservacao() {
 void TF_SuprimentosDetalhe::retranslateSubRegistros() {
     FrameTransferencia->setTitle(tr("Transferência"));
     FrameEstoqueAlmoxarifado->setTitle(tr("Estoque por Almoxarifado"));
-    for (auto [titulo, texto] : {std::pair{"lblTituloUltimaEntrada", tr("Última Entrada")},
-                                 std::pair{"lblTituloUltimaSaida", tr("Ultima Saída")},
-                                 std::pair{"lblTituloEstoqueAtual", tr("Estoque Atual ")}}) {
-        FrameEstoqueAlmoxarifado->findChild<QLabel*>(QString::fromLatin1(titulo))->setText(texto);
-    }
     GridEstoque->setColumns({coluna("CODIGO_ALMOXARIFADO", tr("Almoxarifado")),
                              coluna("NOME_ALMOXARIFADO", tr("Descrição")),
                              coluna("CODIGO_EMPRESA", tr("Empresa")),

@@ -34,6 +34,150 @@ namespace {
 
 constexpr int kProgramaDetalhe = 1733;
 
+// The window's captions. A label's row gives its object name and its Portuguese text: the
+// pages make each label from its row, and retranslateUi() gives every row its text in the
+// language of the moment; likewise each page's row, for the page and its tab.
+using Caption = TF_SuprimentosDetalhe::Caption;
+
+struct CaptionRow {
+    Caption caption;
+    const char* name;
+    const char* text;
+};
+
+constexpr CaptionRow kCaptions[] = {
+    {Caption::Codigo, "lblCodigo",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código")},
+    {Caption::Descricao, "lblDescricao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Descrição")},
+    {Caption::Familia, "lblFamilia",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Família")},
+    {Caption::Grupo, "lblGrupo",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Grupo")},
+    {Caption::XYZ, "lblXYZ",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Classificação")},
+    {Caption::Identificacao, "lblDBEditIdentificacao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Identificação")},
+    {Caption::Marca, "lblDBEditMarca",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Marca")},
+    {Caption::Unidade, "lblDBEditUnidade",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Unidade Principal")},
+    {Caption::PesoBruto, "lblPesoBruto",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Peso Bruto")},
+    {Caption::PesoLiquido, "lblPesoLiquido",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Peso Líquido")},
+    {Caption::ClassificacaoFiscal, "lblDBEditClassificacaoFiscal",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Classificação Fiscal")},
+    {Caption::Ncm, "lblDBEditNcm",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código NCM")},
+    {Caption::CodigoBarra, "lblDBEditCodigoBarra",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código Barra")},
+    {Caption::UnidadesEquivalentes, "lblGridUnidadeEquivalente",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Un&idades Equivalentes")},
+    {Caption::Observacao, "lblDBMemoObservacao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "&Observações")},
+    {Caption::Almoxarifado, "lblDBEditAlmoxarifado",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Almoxarifado Padrão")},
+    {Caption::GrupoIcms, "lblDBEditGrupoIcms",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Grupo ICMS")},
+    {Caption::Durabilidade, "lblDBEditDurabilidade",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Durabilidade EPI")},
+    {Caption::ValidacaoDurabilidade, "lblValidacaoDurabilidade",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Validação Durabilidade")},
+    {Caption::TipoDevolucao, "lblDBEditTipoDevolucao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Tipo de Devolução")},
+    {Caption::CustoMercado, "lblDBEditCustoMercado",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Valor Última Compra")},
+    {Caption::UltimaEntrada, "lblTituloUltimaEntrada",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Última Entrada")},
+    {Caption::UltimaSaida, "lblTituloUltimaSaida",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Ultima Saída")},
+    {Caption::EstoqueAtual, "lblTituloEstoqueAtual",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Estoque Atual ")},
+    {Caption::LeadTime, "lblDBEditLeadTime",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Lead Time")},
+    {Caption::FormaCompra, "lblFormaCompra",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Forma Compra ")},
+    {Caption::LoteEconomico, "lblDBEditLoteEconomico",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Lote Econômico")},
+    {Caption::ConversaoUnidades, "lblGridConversao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Conversão de Unidades")},
+    {Caption::Recopi, "lblDBEditRecopi",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Número RECOPI")},
+    {Caption::Anp, "lblDBEditAnp",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código ANP")},
+    {Caption::DescricaoAnp, "lblDBEditDescricaoAnp",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Descrição ANP")},
+    {Caption::MixGN, "lblDBEditMixGN",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe",
+                       "Percentual de Gás Natural p/ GLP")},
+    {Caption::TipoEfd, "lblDBEditTipoEfd",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Tipo")},
+    {Caption::Genero, "lblDBEditGenero",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Gênero")},
+    {Caption::ClassificacaoEfd, "lblDBEditClassificacaoEfd",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Classificação")},
+    {Caption::CodigoEx, "lblDBEditCodigoEx",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código EX")},
+    {Caption::CodigoLst, "lblDBEditCodigoLst",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Código do Serviço")},
+    {Caption::AliquotaIcms, "lblDBEditAliquotaIcms",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Alíquota ICMS %")},
+    {Caption::RazaoSocialFabricante, "lblDBEditRazaoSocialFabricante",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Razão Social Fabricante ")},
+    {Caption::CgcFabricante, "lblDBEditCgcFabricante",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "CNPJ Fabricante")},
+    {Caption::PaisOrigem, "lblDBEditPaisOrigem",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "País Origem ")},
+    {Caption::Largura, "lblDBEditLargura",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Comprimento")},
+    {Caption::DataInicial, "lblDataInicial",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Data Inicial")},
+    {Caption::DataFinal, "lblDataFinal",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Data Final")},
+    {Caption::Linha, "lblDBEditLinha",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Linha")},
+    {Caption::GrupoIcmsProduto, "lblDBEditGrupoIcmsProduto",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Grupo ICMS")},
+};
+
+constexpr bool captionsInOrder() {
+    for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
+        if (static_cast<std::size_t>(kCaptions[i].caption) != i) {
+            return false;
+        }
+    }
+    return std::size(kCaptions) == static_cast<std::size_t>(Caption::Count);
+}
+static_assert(captionsInOrder(), "one caption row a label, in the order of Caption");
+
+struct PageRow {
+    QWidget* TF_SuprimentosDetalhe::*page;
+    const char* name;
+    const char* title;
+};
+
+const PageRow kPages[] = {
+    {&TF_SuprimentosDetalhe::TabGeral, "TabGeral",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Geral")},
+    {&TF_SuprimentosDetalhe::TabEstoque, "TabEstoque",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Estoque")},
+    {&TF_SuprimentosDetalhe::TabCompra, "TabCompra",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Compra")},
+    {&TF_SuprimentosDetalhe::TabEtiqueta, "TabEtiqueta",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Etiqueta")},
+    {&TF_SuprimentosDetalhe::TabObservacao, "TabObservacao",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Observação")},
+    {&TF_SuprimentosDetalhe::TabFaturamento, "TabFaturamento",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Faturamento")},
+    {&TF_SuprimentosDetalhe::TabFiscal, "TabFiscal",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Fiscal")},
+    {&TF_SuprimentosDetalhe::TabHistorico, "TabHistorico",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Histórico Alteração")},
+    {&TF_SuprimentosDetalhe::TabBloqueio, "TabBloqueio",
+     QT_TRANSLATE_NOOP("nuvra::materials::TF_SuprimentosDetalhe", "Histórico de Bloqueio ")},
+};
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -84,22 +228,13 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     montaCabecalho(clientArea());
     PageControl1 = new QTabWidget(clientArea());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto pagina = [&](const char* name, const std::string& titulo) {
+    for (const PageRow& row : kPages) {
         auto* page = new QWidget();
-        page->setObjectName(QString::fromUtf8(name));
-        PageControl1->addTab(page, qs(titulo));
-        m_paginas[titulo] = page;
-        return page;
-    };
-    TabGeral = pagina("TabGeral", "Geral");
-    TabEstoque = pagina("TabEstoque", "Estoque");
-    TabCompra = pagina("TabCompra", "Compra");
-    TabEtiqueta = pagina("TabEtiqueta", "Etiqueta");
-    TabObservacao = pagina("TabObservacao", "Observação");
-    TabFaturamento = pagina("TabFaturamento", "Faturamento");
-    TabFiscal = pagina("TabFiscal", "Fiscal");
-    TabHistorico = pagina("TabHistorico", "Histórico Alteração");
-    TabBloqueio = pagina("TabBloqueio", "Histórico de Bloqueio ");
+        page->setObjectName(QString::fromUtf8(row.name));
+        PageControl1->addTab(page, QString::fromUtf8(row.title));
+        m_paginas[row.title] = page;
+        this->*row.page = page;
+    }
     layout->addWidget(PageControl1, 1);
     montaGeral();
     montaEstoque();
@@ -129,17 +264,17 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
         return e;
     };
     // A caption names its field in the messages about it (a number field refusing letters).
-    auto titulo = [&](const char* nome, int linha, int coluna, QWidget* campo = nullptr) {
-        grade->addWidget(rotulo(area, nome, campo), linha, coluna);
+    auto titulo = [&](Caption caption, int linha, int coluna, QWidget* campo = nullptr) {
+        grade->addWidget(rotulo(area, caption, campo), linha, coluna);
     };
     DBEdit1 = novoEdit("DBEdit1", "CODIGO_MATERIAL");
-    titulo("lblCodigo", 0, 0, DBEdit1);
+    titulo(Caption::Codigo, 0, 0, DBEdit1);
     grade->addWidget(DBEdit1, 1, 0);
     DBEditDesc = novoEdit("DBEditDesc", "NOME");
-    titulo("lblDescricao", 0, 1, DBEditDesc);
+    titulo(Caption::Descricao, 0, 1, DBEditDesc);
     grade->addWidget(DBEditDesc, 1, 1, 1, 3);
     DBEdit4 = novoEdit("DBEdit4", "CODIGO_FAMILIA");
-    titulo("lblFamilia", 2, 0, DBEdit4);
+    titulo(Caption::Familia, 2, 0, DBEdit4);
     grade->addWidget(DBEdit4, 3, 0);
     auto* familia = new ui::DBEdit(area);
     familia->setDataField(&m_material, "FAMILIA");
@@ -147,7 +282,7 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
     familia->setFocusPolicy(Qt::NoFocus);
     grade->addWidget(familia, 3, 1);
     DBEdit5 = novoEdit("DBEdit5", "CODIGO_GRUPO");
-    titulo("lblGrupo", 2, 2, DBEdit5);
+    titulo(Caption::Grupo, 2, 2, DBEdit5);
     grade->addWidget(DBEdit5, 3, 2);
     auto* grupo = new ui::DBEdit(area);
     grupo->setDataField(&m_material, "GRUPO");
@@ -178,7 +313,8 @@ void TF_SuprimentosDetalhe::montaCabecalho(QWidget* area) {
 
 void TF_SuprimentosDetalhe::montaGeral() {
     auto* form = new QFormLayout(TabGeral);
-    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto) {
+    auto par = [&](Caption caption, const char* nome, const std::string& codigo,
+                   const std::string& texto) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(TabGeral);
         e->setObjectName(QString::fromUtf8(nome));
@@ -192,18 +328,19 @@ void TF_SuprimentosDetalhe::montaGeral() {
             d->setFocusPolicy(Qt::NoFocus);
             linha->addWidget(d, 2);
         }
-        form->addRow(rotulo(TabGeral, std::string("lbl") + nome, e), linha);
+        form->addRow(rotulo(TabGeral, caption, e), linha);
         return e;
     };
     PanelGeralSuperior = TabGeral;
     rgXYZ = new ui::DBRadioGroup(TabGeral);
     rgXYZ->setItems({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     rgXYZ->setDataField(&m_material, "XYZ");
-    form->addRow(rotulo(TabGeral, "lblXYZ"), rgXYZ);
-    DBEditIdentificacao =
-        par("DBEditIdentificacao", "CODIGO_IDENTIFICACAO", "DESCRICAO_IDENTIFICACAO");
-    DBEditMarca = par("DBEditMarca", "CODIGO_MARCA", "DESCRICAO_MARCA");
-    DBEditUnidade = par("DBEditUnidade", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA");
+    form->addRow(rotulo(TabGeral, Caption::XYZ), rgXYZ);
+    DBEditIdentificacao = par(Caption::Identificacao, "DBEditIdentificacao", "CODIGO_IDENTIFICACAO",
+                              "DESCRICAO_IDENTIFICACAO");
+    DBEditMarca = par(Caption::Marca, "DBEditMarca", "CODIGO_MARCA", "DESCRICAO_MARCA");
+    DBEditUnidade =
+        par(Caption::Unidade, "DBEditUnidade", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA");
     PanelMaterial = new QWidget(TabGeral);
     auto* pesos = new QHBoxLayout(PanelMaterial);
     pesos->setContentsMargins(0, 0, 0, 0);
@@ -215,9 +352,9 @@ void TF_SuprimentosDetalhe::montaGeral() {
     DBEditPesoLiquido->setDataField(&m_material, "PESO_LIQUIDO");
     m_campos["PESO_BRUTO"] = DBEditPesoBruto;
     m_campos["PESO_LIQUIDO"] = DBEditPesoLiquido;
-    pesos->addWidget(rotulo(PanelMaterial, "lblPesoBruto", DBEditPesoBruto));
+    pesos->addWidget(rotulo(PanelMaterial, Caption::PesoBruto, DBEditPesoBruto));
     pesos->addWidget(DBEditPesoBruto);
-    pesos->addWidget(rotulo(PanelMaterial, "lblPesoLiquido", DBEditPesoLiquido));
+    pesos->addWidget(rotulo(PanelMaterial, Caption::PesoLiquido, DBEditPesoLiquido));
     pesos->addWidget(DBEditPesoLiquido);
     form->addRow(PanelMaterial);
     DBCheckAplicacaoDireta = new ui::DBCheckBox(TabGeral);
@@ -226,20 +363,21 @@ void TF_SuprimentosDetalhe::montaGeral() {
     DBCheckAplicacaoDireta->setObjectName(QStringLiteral("DBCheckAplicacaoDireta"));
     DBCheckAplicacaoDireta->setDataField(&m_material, "APLICACAO_DIRETA");
     form->addRow(DBCheckAplicacaoDireta);
-    DBEditClassificacaoFiscal = par("DBEditClassificacaoFiscal", "CODIGO_CLASSIFICACAO_FISCAL",
-                                    "DESCRICAO_CLASSIFICACAO_FISCAL");
+    DBEditClassificacaoFiscal =
+        par(Caption::ClassificacaoFiscal, "DBEditClassificacaoFiscal",
+            "CODIGO_CLASSIFICACAO_FISCAL", "DESCRICAO_CLASSIFICACAO_FISCAL");
     auto* ncm = new ui::DBEdit(TabGeral);
     ncm->setObjectName(QStringLiteral("DBEditNcm"));
     ncm->setDataField(&m_material, "CODIGO_NCM");
     ncm->setReadOnly(true);
-    form->addRow(rotulo(TabGeral, "lblDBEditNcm", ncm), ncm);
+    form->addRow(rotulo(TabGeral, Caption::Ncm, ncm), ncm);
     DBCheckDestacaIpi = new ui::DBCheckBox(TabGeral);
     DBCheckDestacaIpi->ValueChecked = "1";
     DBCheckDestacaIpi->ValueUnchecked = "0";
     DBCheckDestacaIpi->setObjectName(QStringLiteral("DBCheckDestacaIpi"));
     DBCheckDestacaIpi->setDataField(&m_material, "DESTACA_IPI_BASE_CALCULO_ICMS");
     form->addRow(DBCheckDestacaIpi);
-    DBEditCodigoBarra = par("DBEditCodigoBarra", "CODIGO_BARRA", {});
+    DBEditCodigoBarra = par(Caption::CodigoBarra, "DBEditCodigoBarra", "CODIGO_BARRA", {});
     DBComboPadraoBarra = new ui::DBComboBox(TabGeral);
     DBComboPadraoBarra->setObjectName(QStringLiteral("DBComboPadraoBarra"));
     DBComboPadraoBarra->setItems(
@@ -252,11 +390,11 @@ void TF_SuprimentosDetalhe::montaGeral() {
     GridUnidadeEquivalente->setObjectName(QStringLiteral("GridUnidadeEquivalente"));
     GridUnidadeEquivalente->setReadOnly(true);
     GridUnidadeEquivalente->setDataSet(&Q_Unidade_Equivalente);
-    form->addRow(rotulo(TabGeral, "lblGridUnidadeEquivalente", GridUnidadeEquivalente),
+    form->addRow(rotulo(TabGeral, Caption::UnidadesEquivalentes, GridUnidadeEquivalente),
                  GridUnidadeEquivalente);
     DBMemoObservacao = new ui::DBMemo(TabGeral);
     DBMemoObservacao->setDataField(&m_material, "OBSERVACAO");
-    form->addRow(rotulo(TabGeral, "lblDBMemoObservacao", DBMemoObservacao), DBMemoObservacao);
+    form->addRow(rotulo(TabGeral, Caption::Observacao, DBMemoObservacao), DBMemoObservacao);
     // Never shown, still saved and checked.
     DBEditLayout = new ui::DBEdit(TabGeral);
     DBEditLayout->setObjectName(QStringLiteral("DBEditLayout"));
@@ -289,8 +427,8 @@ void TF_SuprimentosDetalhe::montaGeral() {
 
 void TF_SuprimentosDetalhe::montaEstoque() {
     auto* form = new QFormLayout(TabEstoque);
-    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto,
-                   QWidget* pai, QFormLayout* f) {
+    auto par = [&](Caption caption, const char* nome, const std::string& codigo,
+                   const std::string& texto, QWidget* pai, QFormLayout* f) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(pai);
         e->setObjectName(QString::fromUtf8(nome));
@@ -304,16 +442,16 @@ void TF_SuprimentosDetalhe::montaEstoque() {
             d->setFocusPolicy(Qt::NoFocus);
             linha->addWidget(d, 2);
         }
-        f->addRow(rotulo(pai, std::string("lbl") + nome, e), linha);
+        f->addRow(rotulo(pai, caption, e), linha);
         return e;
     };
-    DBEditAlmoxarifado =
-        par("DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO", TabEstoque, form);
+    DBEditAlmoxarifado = par(Caption::Almoxarifado, "DBEditAlmoxarifado", "CODIGO_ALMOXARIFADO",
+                             "NOME_ALMOXARIFADO", TabEstoque, form);
     FrameTransferencia = new QGroupBox(TabEstoque);
     FrameTransferencia->setObjectName(QStringLiteral("FrameTransferencia"));
     auto* transferencia = new QFormLayout(FrameTransferencia);
-    DBEditGrupoIcms =
-        par("DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO", FrameTransferencia, transferencia);
+    DBEditGrupoIcms = par(Caption::GrupoIcms, "DBEditGrupoIcms", "CODIGO_GRUPO_ICMS", "DESCRICAO",
+                          FrameTransferencia, transferencia);
     form->addRow(FrameTransferencia);
     auto* painel = new QWidget(TabEstoque);
     painel->setObjectName(QStringLiteral("PanelDurabilidade"));
@@ -321,19 +459,18 @@ void TF_SuprimentosDetalhe::montaEstoque() {
     f2->setContentsMargins(0, 0, 0, 0);
     DBEditDurabilidade = new ui::DBEdit(painel);
     DBEditDurabilidade->setDataField(&m_material, "DURABILIDADE_EPI");
-    f2->addRow(rotulo(painel, "lblDBEditDurabilidade", DBEditDurabilidade), DBEditDurabilidade);
+    f2->addRow(rotulo(painel, Caption::Durabilidade, DBEditDurabilidade), DBEditDurabilidade);
     rgValidacaoDurabilidade = new ui::DBRadioGroup(painel);
     rgValidacaoDurabilidade->setItems({QStringLiteral("Material"), QStringLiteral("Grupo")},
                                       {"M", "G"});
     rgValidacaoDurabilidade->setDataField(&m_material, "TIPO_VALIDACAO_DURABILIDADE");
-    f2->addRow(rotulo(painel, "lblValidacaoDurabilidade"), rgValidacaoDurabilidade);
-    DBEditTipoDevolucao =
-        par("DBEditTipoDevolucao", "CODIGO_TIPO_DEVOLUCAO", "DESCRICAO_TIPO_DEVOLUCAO", painel, f2);
+    f2->addRow(rotulo(painel, Caption::ValidacaoDurabilidade), rgValidacaoDurabilidade);
+    DBEditTipoDevolucao = par(Caption::TipoDevolucao, "DBEditTipoDevolucao",
+                              "CODIGO_TIPO_DEVOLUCAO", "DESCRICAO_TIPO_DEVOLUCAO", painel, f2);
     form->addRow(painel);
     DBEditCustoMercado = new ui::DBEdit(TabEstoque);
     DBEditCustoMercado->setDataField(&m_material, "CUSTO_MERCADO");
-    form->addRow(rotulo(TabEstoque, "lblDBEditCustoMercado", DBEditCustoMercado),
-                 DBEditCustoMercado);
+    form->addRow(rotulo(TabEstoque, Caption::CustoMercado, DBEditCustoMercado), DBEditCustoMercado);
     montaEnderecamento(form);
 
     DBEditAlmoxarifado->OnExit = [this](QWidget*) {
@@ -352,37 +489,38 @@ void TF_SuprimentosDetalhe::montaCompra() {
     auto* form = new QFormLayout(TabCompra);
     DBEditLeadTime = new ui::DBEdit(TabCompra);
     DBEditLeadTime->setDataField(&m_material, "LEAD_TIME");
-    form->addRow(rotulo(TabCompra, "lblDBEditLeadTime", DBEditLeadTime), DBEditLeadTime);
+    form->addRow(rotulo(TabCompra, Caption::LeadTime, DBEditLeadTime), DBEditLeadTime);
     rgFormaCompra = new ui::DBRadioGroup(TabCompra);
     rgFormaCompra->setItems({QStringLiteral("Processo de Compra"), QStringLiteral("Compra Direta"),
                              QStringLiteral("Ambos")},
                             {"PC", "DI", "AM"});
     rgFormaCompra->setDataField(&m_material, "FORMA_COMPRA");
-    form->addRow(rotulo(TabCompra, "lblFormaCompra"), rgFormaCompra);
+    form->addRow(rotulo(TabCompra, Caption::FormaCompra), rgFormaCompra);
     DBEditLoteEconomico = new ui::DBEdit(TabCompra);
     DBEditLoteEconomico->setDataField(&m_material, "LOTE_ECONOMICO");
-    form->addRow(rotulo(TabCompra, "lblDBEditLoteEconomico", DBEditLoteEconomico),
+    form->addRow(rotulo(TabCompra, Caption::LoteEconomico, DBEditLoteEconomico),
                  DBEditLoteEconomico);
     GridConversao = new ui::DBGrid(TabCompra);
     GridConversao->setObjectName(QStringLiteral("GridConversao"));
     GridConversao->setReadOnly(true);
     GridConversao->setDataSet(&Q_Conversao_Unidade);
-    form->addRow(rotulo(TabCompra, "lblGridConversao", GridConversao), GridConversao);
+    form->addRow(rotulo(TabCompra, Caption::ConversaoUnidades, GridConversao), GridConversao);
     montaFornecimento(form);
     montaObservacao();
 }
 
 void TF_SuprimentosDetalhe::montaFiscal() {
     auto* form = new QFormLayout(TabFiscal);
-    auto edit = [&](const char* nome, const std::string& campo) {
+    auto edit = [&](Caption caption, const char* nome, const std::string& campo) {
         auto* e = new ui::DBEdit(TabFiscal);
         e->setObjectName(QString::fromUtf8(nome));
         e->setDataField(&m_material, campo);
         m_campos[campo] = e;
-        form->addRow(rotulo(TabFiscal, std::string("lbl") + nome, e), e);
+        form->addRow(rotulo(TabFiscal, caption, e), e);
         return e;
     };
-    auto par = [&](const char* nome, const std::string& codigo, const std::string& texto) {
+    auto par = [&](Caption caption, const char* nome, const std::string& codigo,
+                   const std::string& texto) {
         auto* linha = new QHBoxLayout();
         auto* e = new ui::DBEdit(TabFiscal);
         e->setObjectName(QString::fromUtf8(nome));
@@ -394,7 +532,7 @@ void TF_SuprimentosDetalhe::montaFiscal() {
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::NoFocus);
         linha->addWidget(d, 2);
-        form->addRow(rotulo(TabFiscal, std::string("lbl") + nome, e), linha);
+        form->addRow(rotulo(TabFiscal, caption, e), linha);
         return e;
     };
     DBCheckPapelImune = new ui::DBCheckBox(TabFiscal);
@@ -403,17 +541,17 @@ void TF_SuprimentosDetalhe::montaFiscal() {
     DBCheckPapelImune->setObjectName(QStringLiteral("DBCheckPapelImune"));
     DBCheckPapelImune->setDataField(&m_material, "PAPEL_IMUNE");
     form->addRow(DBCheckPapelImune);
-    DBEditRecopi = edit("DBEditRecopi", "NUMERO_RECOPI");
-    DBEditAnp = edit("DBEditAnp", "CODIGO_PRODUTO_ANP");
-    DBEditDescricaoAnp = edit("DBEditDescricaoAnp", "DESCRICAO_PRODUTO_ANP");
-    DBEditMixGN = edit("DBEditMixGN", "ANP_PERCENTUAL_MIXGN");
-    DBEditTipoEfd = par("DBEditTipoEfd", "CODIGO_TIPO_EFD", "DESC_TIPO_EFD");
-    DBEditGenero = par("DBEditGenero", "CODIGO_GENERO", "DESC_GENERO");
-    DBEditClassificacaoEfd =
-        par("DBEditClassificacaoEfd", "CODIGO_CLASSIFICACAO", "DESC_CLASSIFICACAO");
-    DBEditCodigoEx = edit("DBEditCodigoEx", "CODIGO_EX_IPI");
-    DBEditCodigoLst = edit("DBEditCodigoLst", "CODIGO_LST");
-    DBEditAliquotaIcms = edit("DBEditAliquotaIcms", "ALIQUOTA_ICMS_INTERNO");
+    DBEditRecopi = edit(Caption::Recopi, "DBEditRecopi", "NUMERO_RECOPI");
+    DBEditAnp = edit(Caption::Anp, "DBEditAnp", "CODIGO_PRODUTO_ANP");
+    DBEditDescricaoAnp = edit(Caption::DescricaoAnp, "DBEditDescricaoAnp", "DESCRICAO_PRODUTO_ANP");
+    DBEditMixGN = edit(Caption::MixGN, "DBEditMixGN", "ANP_PERCENTUAL_MIXGN");
+    DBEditTipoEfd = par(Caption::TipoEfd, "DBEditTipoEfd", "CODIGO_TIPO_EFD", "DESC_TIPO_EFD");
+    DBEditGenero = par(Caption::Genero, "DBEditGenero", "CODIGO_GENERO", "DESC_GENERO");
+    DBEditClassificacaoEfd = par(Caption::ClassificacaoEfd, "DBEditClassificacaoEfd",
+                                 "CODIGO_CLASSIFICACAO", "DESC_CLASSIFICACAO");
+    DBEditCodigoEx = edit(Caption::CodigoEx, "DBEditCodigoEx", "CODIGO_EX_IPI");
+    DBEditCodigoLst = edit(Caption::CodigoLst, "DBEditCodigoLst", "CODIGO_LST");
+    DBEditAliquotaIcms = edit(Caption::AliquotaIcms, "DBEditAliquotaIcms", "ALIQUOTA_ICMS_INTERNO");
 
     DBEditAnp->OnExit = [this](QWidget* s) { AnpExit(s); };
     connect(DBCheckPapelImune, &QCheckBox::clicked, this,
@@ -444,9 +582,9 @@ void TF_SuprimentosDetalhe::montaHistoricos() {
     edtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     btnPesquisarHistorico = new QToolButton(TabHistorico);
     btnPesquisarHistorico->setText(QStringLiteral("..."));
-    linha->addWidget(rotulo(TabHistorico, "lblDataInicial", edtDataInicial));
+    linha->addWidget(rotulo(TabHistorico, Caption::DataInicial, edtDataInicial));
     linha->addWidget(edtDataInicial);
-    linha->addWidget(rotulo(TabHistorico, "lblDataFinal", edtDataFinal));
+    linha->addWidget(rotulo(TabHistorico, Caption::DataFinal, edtDataFinal));
     linha->addWidget(edtDataFinal);
     linha->addWidget(btnPesquisarHistorico);
     linha->addStretch();
@@ -477,14 +615,14 @@ void TF_SuprimentosDetalhe::montaEtiqueta() {
         e->setDataField(&m_material, field);
         return e;
     };
-    auto linha = [&](const char* nome, const std::string& field) {
+    auto linha = [&](Caption caption, const char* nome, const std::string& field) {
         auto* e = campo(TabEtiqueta, nome, field);
-        form->addRow(rotulo(TabEtiqueta, std::string("lbl") + nome, e), e);
+        form->addRow(rotulo(TabEtiqueta, caption, e), e);
     };
-    linha("DBEditRazaoSocialFabricante", "RAZAO_SOCIAL_FABRICANTE");
-    linha("DBEditCgcFabricante", "CGC_FABRICANTE");
-    linha("DBEditPaisOrigem", "PAIS_ORIGEM");
-    linha("DBEditLargura", "LARGURA");
+    linha(Caption::RazaoSocialFabricante, "DBEditRazaoSocialFabricante", "RAZAO_SOCIAL_FABRICANTE");
+    linha(Caption::CgcFabricante, "DBEditCgcFabricante", "CGC_FABRICANTE");
+    linha(Caption::PaisOrigem, "DBEditPaisOrigem", "PAIS_ORIGEM");
+    linha(Caption::Largura, "DBEditLargura", "LARGURA");
     auto quadro = [&](const char* titulo, const char* prefixo, int quantos) {
         auto* box = new QGroupBox(TabEtiqueta);
         box->setObjectName(QString::fromLatin1(titulo));
@@ -500,78 +638,44 @@ void TF_SuprimentosDetalhe::montaEtiqueta() {
     FrameNormasConservacao = quadro("FrameNormasConservacao", "ARQUIVO", 5);
 }
 
-QLabel* TF_SuprimentosDetalhe::rotulo(QWidget* pai, const std::string& nome, QWidget* parceiro) {
+QLabel* TF_SuprimentosDetalhe::rotulo(QWidget* pai, Caption caption, QWidget* parceiro) {
     auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromStdString(nome));
+    l->setObjectName(QString::fromLatin1(kCaptions[static_cast<std::size_t>(caption)].name));
     l->setBuddy(parceiro);
-    m_rotulos[nome] = l;
+    m_rotulos[static_cast<std::size_t>(caption)] = l;
     return l;
 }
 
 void TF_SuprimentosDetalhe::retranslateUi() {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhes Suprimento"));
-    const auto texto = [this](const std::string& nome, const QString& t) {
-        m_rotulos.at(nome)->setText(t);
-    };
-    const auto pagina = [this](QWidget* page, const QString& t) {
-        PageControl1->setTabText(PageControl1->indexOf(page), t);
-    };
-    pagina(TabGeral, tr("Geral"));
-    pagina(TabEstoque, tr("Estoque"));
-    pagina(TabCompra, tr("Compra"));
-    pagina(TabEtiqueta, tr("Etiqueta"));
-    pagina(TabObservacao, tr("Observação"));
-    pagina(TabFaturamento, tr("Faturamento"));
-    pagina(TabFiscal, tr("Fiscal"));
-    pagina(TabHistorico, tr("Histórico Alteração"));
-    pagina(TabBloqueio, tr("Histórico de Bloqueio "));
+    for (const PageRow& row : kPages) {
+        PageControl1->setTabText(PageControl1->indexOf(this->*row.page), tr(row.title));
+    }
+    for (const CaptionRow& row : kCaptions) {
+        m_rotulos[static_cast<std::size_t>(row.caption)]->setText(tr(row.text));
+    }
 
     // Header.
-    texto("lblCodigo", tr("Código"));
-    texto("lblDescricao", tr("Descrição"));
-    texto("lblFamilia", tr("Família"));
-    texto("lblGrupo", tr("Grupo"));
     rgTipoMaterial->setTitle(tr("Tipo"));
     rgTipoMaterial->setCaptions({tr("Material"), tr("Serviço")});
 
     // "Geral".
-    texto("lblXYZ", tr("Classificação"));
-    texto("lblDBEditIdentificacao", tr("Identificação"));
-    texto("lblDBEditMarca", tr("Marca"));
-    texto("lblDBEditUnidade", tr("Unidade Principal"));
-    texto("lblPesoBruto", tr("Peso Bruto"));
-    texto("lblPesoLiquido", tr("Peso Líquido"));
     DBCheckAplicacaoDireta->setText(tr("Aplicação Direta"));
-    texto("lblDBEditClassificacaoFiscal", tr("Classificação Fiscal"));
-    texto("lblDBEditNcm", tr("Código NCM"));
     DBCheckDestacaIpi->setText(tr("Destaca IPI Base de Cálculo Imposto"));
-    texto("lblDBEditCodigoBarra", tr("Código Barra"));
     DBComboPadraoBarra->setCaptions({tr("Uso Interno")});
     GridUnidadeEquivalente->setColumns(
         {coluna("DESCRICAO_UNIDADE_MEDIDA", tr("Unidade Medida")),
          ui::GridColumn{"FATOR_CONVERSAO", tr("Fator Conversão"), 0, ",0.000000", true}});
-    texto("lblGridUnidadeEquivalente", tr("Un&idades Equivalentes"));
-    texto("lblDBMemoObservacao", tr("&Observações"));
 
     // "Estoque".
-    texto("lblDBEditAlmoxarifado", tr("Almoxarifado Padrão"));
-    texto("lblDBEditGrupoIcms", tr("Grupo ICMS"));
-    texto("lblDBEditDurabilidade", tr("Durabilidade EPI"));
-    texto("lblValidacaoDurabilidade", tr("Validação Durabilidade"));
     rgValidacaoDurabilidade->setCaptions({tr("Material"), tr("Grupo")});
-    texto("lblDBEditTipoDevolucao", tr("Tipo de Devolução"));
-    texto("lblDBEditCustoMercado", tr("Valor Última Compra"));
     DBEditCustoMercado->setToolTip(
         tr("Valor inicial a ser considerado quando ainda não se tem movimentação de compra "
            "registrada no sistema"));
 
     // "Compra".
-    texto("lblDBEditLeadTime", tr("Lead Time"));
-    texto("lblFormaCompra", tr("Forma Compra "));
     rgFormaCompra->setCaptions({tr("Processo de Compra"), tr("Compra Direta"), tr("Ambos")});
-    texto("lblDBEditLoteEconomico", tr("Lote Econômico"));
-    texto("lblGridConversao", tr("Conversão de Unidades"));
     GridConversao->setColumns(
         {coluna("UNIDADE_MEDIDA", tr("Unidade Compra")),
          ui::GridColumn{"FATOR_CONVERSAO", tr("Fator Conversão"), 0, "##,##0.0000", true},
@@ -579,28 +683,12 @@ void TF_SuprimentosDetalhe::retranslateUi() {
 
     // "Fiscal".
     DBCheckPapelImune->setText(tr("Papel Imune"));
-    texto("lblDBEditRecopi", tr("Número RECOPI"));
-    texto("lblDBEditAnp", tr("Código ANP"));
-    texto("lblDBEditDescricaoAnp", tr("Descrição ANP"));
-    texto("lblDBEditMixGN", tr("Percentual de Gás Natural p/ GLP"));
-    texto("lblDBEditTipoEfd", tr("Tipo"));
-    texto("lblDBEditGenero", tr("Gênero"));
-    texto("lblDBEditClassificacaoEfd", tr("Classificação"));
-    texto("lblDBEditCodigoEx", tr("Código EX"));
-    texto("lblDBEditCodigoLst", tr("Código do Serviço"));
-    texto("lblDBEditAliquotaIcms", tr("Alíquota ICMS %"));
 
     // "Etiqueta".
-    texto("lblDBEditRazaoSocialFabricante", tr("Razão Social Fabricante "));
-    texto("lblDBEditCgcFabricante", tr("CNPJ Fabricante"));
-    texto("lblDBEditPaisOrigem", tr("País Origem "));
-    texto("lblDBEditLargura", tr("Comprimento"));
     FrameComposicaoTextil->setTitle(tr("Composição Textil"));
     FrameNormasConservacao->setTitle(tr("Normas para Conservação"));
 
     // Histories.
-    texto("lblDataInicial", tr("Data Inicial"));
-    texto("lblDataFinal", tr("Data Final"));
     btnPesquisarHistorico->setToolTip(tr("Pesquisar"));
     GridHistorico->setColumns(
         {coluna("DATA_ALTERACAO", tr("Data")), coluna("USUARIO", tr("Usuário")),
@@ -756,8 +844,20 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
     if (exclusao) {
         return;
     }
+    // In this order, inside the save's transaction: the first that fails rolls it back.
     const engine::Value codigo = m_material.FieldByName("CODIGO_MATERIAL").Value();
+    linkGroupSuppliers(codigo);
+    checkDefaultUnit(codigo);
+    publishToWebhooks(codigo);
 
+    // The material exists once the steps above have passed: a save refused by one of them
+    // is rolled back, and a new material keeps its code and kind open for the next try.
+    rgTipoMaterial->setEnabled(false);
+    habilita(DBEdit1, false);
+}
+
+// A material without suppliers gets those of its family and group.
+void TF_SuprimentosDetalhe::linkGroupSuppliers(const engine::Value& codigo) {
     abre(Q_Fornecimento);
     if (Q_Fornecimento.IsEmpty()) {
         auto insere = db::newQuery(
@@ -781,7 +881,11 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
         insere->ExecSQL();
         abre(Q_Fornecimento);
     }
+}
 
+// The material must have a default unit conversion; the save on the way to "Compra", where
+// the conversions are kept, skips the check (Tag 1).
+void TF_SuprimentosDetalhe::checkDefaultUnit(const engine::Value& codigo) {
     if (Tag == 0) {
         auto padrao = db::newQuery(
             {"SELECT /*PRG# 1733*/ * FROM NUVRA_MAT.Conversao_Unidade WHERE (codigo_material = "
@@ -792,7 +896,11 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
             erro("É necessário ter uma unidade conversão marcada como default !");
         }
     }
+}
 
+// A new material, or one whose published fields changed, is posted to the webhooks when
+// that integration is on.
+void TF_SuprimentosDetalhe::publishToWebhooks(const engine::Value& codigo) {
     if (db::RecursoIntegracaoAtivo("TalvenorWebhooks", "Produtos") &&
         (Tipo_Operacao() == "I" || Tipo_Operacao() == "U") && EnviaWebHooks() == "S") {
         try {
@@ -810,11 +918,6 @@ void TF_SuprimentosDetalhe::OnCommitDetalhe(bool exclusao) {
             throw std::runtime_error(std::string("Erro ao comunicar com o WebHooks ") + e.what());
         }
     }
-
-    // The material exists once the steps above have passed: a save refused by one of them
-    // is rolled back, and a new material keeps its code and kind open for the next try.
-    rgTipoMaterial->setEnabled(false);
-    habilita(DBEdit1, false);
 }
 
 void TF_SuprimentosDetalhe::btnPesquisarHistoricoClick() {

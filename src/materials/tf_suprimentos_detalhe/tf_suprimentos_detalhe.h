@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDate>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,58 @@ public:
 
     std::string& Tipo_Operacao() { return m_estado.Tipo_Operacao; }
     std::string& EnviaWebHooks() { return m_estado.EnviaWebHooks; }
+
+    // The window's labels, one a row of the caption table (tf_suprimentos_detalhe.cpp), in
+    // its order.
+    enum class Caption {
+        Codigo,
+        Descricao,
+        Familia,
+        Grupo,
+        XYZ,
+        Identificacao,
+        Marca,
+        Unidade,
+        PesoBruto,
+        PesoLiquido,
+        ClassificacaoFiscal,
+        Ncm,
+        CodigoBarra,
+        UnidadesEquivalentes,
+        Observacao,
+        Almoxarifado,
+        GrupoIcms,
+        Durabilidade,
+        ValidacaoDurabilidade,
+        TipoDevolucao,
+        CustoMercado,
+        UltimaEntrada,
+        UltimaSaida,
+        EstoqueAtual,
+        LeadTime,
+        FormaCompra,
+        LoteEconomico,
+        ConversaoUnidades,
+        Recopi,
+        Anp,
+        DescricaoAnp,
+        MixGN,
+        TipoEfd,
+        Genero,
+        ClassificacaoEfd,
+        CodigoEx,
+        CodigoLst,
+        AliquotaIcms,
+        RazaoSocialFabricante,
+        CgcFabricante,
+        PaisOrigem,
+        Largura,
+        DataInicial,
+        DataFinal,
+        Linha,
+        GrupoIcmsProduto,
+        Count
+    };
 
     QTabWidget* PageControl1;
     QWidget* TabGeral;
@@ -221,6 +274,10 @@ public:
     void PageControl1Change();
     void rgTipoMaterialClick();
     void OnCommitDetalhe(bool exclusao);
+    // The commit step's parts, in the order OnCommitDetalhe runs them.
+    void linkGroupSuppliers(const engine::Value& codigo);
+    void checkDefaultUnit(const engine::Value& codigo);
+    void publishToWebhooks(const engine::Value& codigo);
     // Saves the material before work on its sub-records; `pulaUnidadePadrao` skips the
     // default-unit check (Tag 1).
     void GravacaoIntermediaria(bool pulaUnidadePadrao);
@@ -268,10 +325,10 @@ private:
                    const std::string& destino, const std::string& idCampo = {},
                    const std::string& idDestino = {});
     void habilita(QWidget* campo, bool ativo);
-    // An empty caption named `nome`, for `parceiro` when given (its buddy); retranslateUi
+    // The label of `caption`, empty, for `parceiro` when given (its buddy); retranslateUi
     // gives it its text.
-    QLabel* rotulo(QWidget* pai, const std::string& nome, QWidget* parceiro = nullptr);
-    std::map<std::string, QLabel*> m_rotulos;
+    QLabel* rotulo(QWidget* pai, Caption caption, QWidget* parceiro = nullptr);
+    std::array<QLabel*, static_cast<std::size_t>(Caption::Count)> m_rotulos{};
     QGroupBox* FrameComposicaoTextil = nullptr;
     QGroupBox* FrameNormasConservacao = nullptr;
 

@@ -31,6 +31,7 @@ public:
     explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
     ~FileDescriptor() { reset(); }
 
     int get() const { return m_fd; }
@@ -130,7 +131,27 @@ std::vector<std::string> spoolerArguments(const std::string& printerName) {
     return args;
 }
 
-void sendToSpooler(const std::string& printerName, std::string_view bytes) {
+namespace {
+
+// The spooler command once started: the parent's ends of its stdin and of its output, or
+// the errno of an exec that failed.
+struct Spooler {
+    pid_t pid = -1;
+    FileDescriptor input;
+    FileDescriptor output;
+    bool execFailed = false;
+    int execError = 0;
+};
+
+// What passed between the host and the command: its output, and the errno of a write it did
+// not take.
+struct SpoolerTraffic {
+    std::string output;
+    int writeError = 0;
+};
+
+// Forks and runs the command, and waits only until the exec has succeeded or failed.
+Spooler spawnSpooler(const std::string& printerName) {
     std::vector<std::string> args = spoolerArguments(printerName);
     std::vector<char*> argv;
     for (std::string& arg : args) {
@@ -180,74 +201,80 @@ void sendToSpooler(const std::string& printerName, std::string_view bytes) {
     errChild.reset();
     execChild.reset();
 
-    int execError = 0;
+    Spooler spooler{.pid = pid, .input = std::move(stdinParent), .output = std::move(errParent)};
     ssize_t got;
     do {
-        got = ::read(execParent.get(), &execError, sizeof execError);
+        got = ::read(execParent.get(), &spooler.execError, sizeof spooler.execError);
     } while (got < 0 && errno == EINTR);
-    const bool execFailed = got == static_cast<ssize_t>(sizeof execError);
+    spooler.execFailed = got == static_cast<ssize_t>(sizeof spooler.execError);
+    return spooler;
+}
 
-    std::string errorOutput;
-    int writeError = 0;
-    if (!execFailed) {
-        std::size_t written = 0;
-        bool stdinOpen = true;
-        bool stderrOpen = true;
-        if (bytes.empty()) {
-            ::shutdown(stdinParent.get(), SHUT_WR);
-            stdinOpen = false;
+// Writes the job to the command's stdin while reading its output, so that neither side can
+// block on a full pipe; closes the stdin once the job is written or refused.
+SpoolerTraffic pumpSpooler(Spooler& spooler, std::string_view bytes) {
+    SpoolerTraffic traffic;
+    std::size_t written = 0;
+    bool stdinOpen = true;
+    bool stderrOpen = true;
+    if (bytes.empty()) {
+        ::shutdown(spooler.input.get(), SHUT_WR);
+        stdinOpen = false;
+    }
+    while (stdinOpen || stderrOpen) {
+        pollfd fds[2] = {{spooler.input.get(), static_cast<short>(stdinOpen ? POLLOUT : 0), 0},
+                         {spooler.output.get(), static_cast<short>(stderrOpen ? POLLIN : 0), 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            traffic.writeError = errno;
+            break;
         }
-        while (stdinOpen || stderrOpen) {
-            pollfd fds[2] = {{stdinParent.get(), static_cast<short>(stdinOpen ? POLLOUT : 0), 0},
-                             {errParent.get(), static_cast<short>(stderrOpen ? POLLIN : 0), 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                writeError = errno;
-                break;
+        if (stdinOpen && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = ::send(spooler.input.get(), bytes.data() + written,
+                                     bytes.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n >= 0) {
+                written += static_cast<std::size_t>(n);
+            } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+                traffic.writeError = errno;
             }
-            if (stdinOpen && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-                const ssize_t n = ::send(stdinParent.get(), bytes.data() + written,
-                                         bytes.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (n >= 0) {
-                    written += static_cast<std::size_t>(n);
-                } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-                    writeError = errno;
-                }
-                if (written == bytes.size() || writeError != 0) {
-                    ::shutdown(stdinParent.get(), SHUT_WR);
-                    stdinOpen = false;
-                }
+            if (written == bytes.size() || traffic.writeError != 0) {
+                ::shutdown(spooler.input.get(), SHUT_WR);
+                stdinOpen = false;
             }
-            if (stderrOpen && (fds[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
-                char buffer[512];
-                const ssize_t n = ::read(errParent.get(), buffer, sizeof buffer);
-                if (n > 0) {
-                    errorOutput.append(buffer, static_cast<std::size_t>(n));
-                } else if (n == 0 || errno != EINTR) {
-                    stderrOpen = false;
-                }
+        }
+        if (stderrOpen && (fds[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+            char buffer[512];
+            const ssize_t n = ::read(spooler.output.get(), buffer, sizeof buffer);
+            if (n > 0) {
+                traffic.output.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                stderrOpen = false;
             }
         }
     }
-    stdinParent.reset();
+    return traffic;
+}
 
+// Waits for the command to end and turns how it ended into an error, if it failed.
+void spoolerResult(const Spooler& spooler, SpoolerTraffic traffic) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
+    while (::waitpid(spooler.pid, &status, 0) < 0) {
         if (errno != EINTR) {
             throw PrintOutputError("lost the print spooler command: " + errnoText(errno));
         }
     }
-    if (execFailed) {
-        if (execError == ENOENT) {
+    if (spooler.execFailed) {
+        if (spooler.execError == ENOENT) {
             throw PrintOutputError(
                 "the print spooler command \"lp\" was not found on PATH; install the CUPS "
                 "client or turn the spooler off to print straight to the port");
         }
         throw PrintOutputError("cannot run the print spooler command \"lp\": " +
-                               errnoText(execError));
+                               errnoText(spooler.execError));
     }
+    std::string& errorOutput = traffic.output;
     while (!errorOutput.empty() && (errorOutput.back() == '\n' || errorOutput.back() == '\r')) {
         errorOutput.pop_back();
     }
@@ -263,10 +290,22 @@ void sendToSpooler(const std::string& printerName, std::string_view bytes) {
         }
         throw PrintOutputError(message);
     }
-    if (writeError != 0) {
+    if (traffic.writeError != 0) {
         throw PrintOutputError("the print spooler did not take the whole job: " +
-                               errnoText(writeError));
+                               errnoText(traffic.writeError));
     }
+}
+
+}  // namespace
+
+void sendToSpooler(const std::string& printerName, std::string_view bytes) {
+    Spooler spooler = spawnSpooler(printerName);
+    SpoolerTraffic traffic;
+    if (!spooler.execFailed) {
+        traffic = pumpSpooler(spooler, bytes);
+    }
+    spooler.input.reset();
+    spoolerResult(spooler, std::move(traffic));
 }
 
 }  // namespace nuvra::print

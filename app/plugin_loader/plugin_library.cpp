@@ -50,8 +50,8 @@ ExportResult PluginLibrary::outcome() const {
     return {m_lastStatus(), m_lastError()};
 }
 
-ExportResult PluginLibrary::DBSync(const NuvraDatabaseHandle& handle) {
-    m_dbSync(0, &handle, 0);
+ExportResult PluginLibrary::DBSync(const NuvraDatabaseHandle* handle) {
+    m_dbSync(0, handle, 0);
     return outcome();
 }
 

@@ -1,5 +1,6 @@
 // The loaded plug-in: dlopen, the contract's exports, and the outcome of
-// each call turned into a result the host can show.
+// each call turned into a result the host can show. The host program and the
+// tests that drive the real plug-in load it through this one class.
 #pragma once
 
 #include <string>
@@ -21,7 +22,8 @@ public:
     PluginLibrary(const PluginLibrary&) = delete;
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
-    ExportResult DBSync(const NuvraDatabaseHandle& handle);
+    // The handle is passed on as it is: the module itself refuses a null or foreign one.
+    ExportResult DBSync(const NuvraDatabaseHandle* handle);
     ExportResult Ex_F_Suprimentos(bool modal);
     ExportResult LibExit();
     // The print export `exportName` (one of <nuvra/print_exports.h>); the component is lent
