@@ -130,7 +130,12 @@ TF_Copiar_Materiais::TF_Copiar_Materiais(QWidget* parent, const std::string& vNo
     };
     connect(b_CodigoOrigem, &QToolButton::clicked, this,
             ui::guarded([this] { b_CodigoOrigemClick(); }));
-    OnShow = [this] { edt_CodigoOrigem->setFocus(Qt::OtherFocusReason); };
+    OnShow = [this] {
+        edt_CodigoOrigem->setFocus(Qt::OtherFocusReason);
+        if (edt_CodigoOrigem->Value() > 0) {
+            runExitStep(edt_CodigoOrigem, [this] { edt_CodigoOrigemExit(); });
+        }
+    };
     retranslateUi();
 }
 
@@ -140,6 +145,10 @@ void TF_Copiar_Materiais::retranslateUi() {
     Label1->setText(tr("Código Origem"));
     Label2->setText(tr("Novo Código"));
     b_CodigoOrigem->setToolTip(tr("Pesquisar"));
+}
+
+void TF_Copiar_Materiais::sugereOrigem(std::int64_t codigo) {
+    edt_CodigoOrigem->SetValue(static_cast<double>(codigo));
 }
 
 char TF_Copiar_Materiais::letraTipo() const {

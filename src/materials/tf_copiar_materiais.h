@@ -45,6 +45,11 @@ public:
     // OK: the copy (the window stays open).
     void SpeedButton2Click() override;
 
+    // The origin the screen starts with (the caller's current record): on
+    // showing, the screen runs the origin's exit step for it, so that its
+    // description and a new code are there for the user to accept.
+    void sugereOrigem(std::int64_t codigo);
+
     // The codes of the copies made since the window opened, in order.
     const std::vector<std::int64_t>& copiasFeitas() const { return m_copias; }
 

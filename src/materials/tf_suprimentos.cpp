@@ -514,6 +514,11 @@ void TF_Suprimentos::B_CopiarClick() {
         return;
     }
     TF_Copiar_Materiais copia(this, RadioButton1->isChecked() ? "Material" : "Serviço");
+    // The material the user stands on is the origin offered.
+    data::Query& q = m_dados->Q_Material;
+    if (q.Active() && !q.IsEmpty()) {
+        copia.sugereOrigem(q.FieldByName("CODIGO_MATERIAL").AsInteger());
+    }
     ui::ModalRunner::run(copia);
     if (!copia.copiasFeitas().empty()) {
         posicionaEm(copia.copiasFeitas().back());

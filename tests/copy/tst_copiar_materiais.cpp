@@ -7,7 +7,9 @@
 // base that stays open when the focused field refuses its exit; the list
 // that opens the screen and stands on the copy; the texts in three languages.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -800,14 +802,35 @@ private slots:
         QVERIFY(w.B_Copiar->isVisibleTo(&w));
         QVERIFY(w.Copiar1->isVisible() && w.Copiar1->isEnabled());
         QCOMPARE(w.Copiar1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        // The user maintains the origin's family and group, and looks for the origin by its code.
+        executa(
+            "INSERT INTO NUVRA_MAT.GRUPO_USUARIO (USUARIO, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "MANUTENCAO) SELECT TRIM(USER), M.CODIGO_FAMILIA, M.CODIGO_GRUPO, 1 FROM "
+            "NUVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :m AND NOT EXISTS (SELECT 1 FROM "
+            "NUVRA_MAT.GRUPO_USUARIO G WHERE G.USUARIO = TRIM(USER) AND G.CODIGO_FAMILIA = "
+            "M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO)",
+            Params{{"m", m_material}});
+        executa(
+            "UPDATE NUVRA_MAT.GRUPO_USUARIO SET MANUTENCAO = 1 WHERE USUARIO = TRIM(USER) AND "
+            "(CODIGO_FAMILIA, CODIGO_GRUPO) IN (SELECT CODIGO_FAMILIA, CODIGO_GRUPO FROM "
+            "NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :m)",
+            Params{{"m", m_material}});
+        w.cbCampo->setCurrentIndex(w.cbCampo->findData(QStringLiteral("Código Material")));
+        w.cbOperador->setCurrentIndex(w.cbOperador->findData(QStringLiteral(">=")));
+        w.edtConteudo->setText(QString::number(m_material));
+        w.btnLocalizar->click();
+        QVERIFY(w.Q_Material().Locate("CODIGO_MATERIAL", Value(m_material)));
+        std::int64_t origem = 0;
         std::int64_t novo = 0;
         QString titulo;
+        QString descricao;
         ui::ModalRunner::queueDriver([&](QDialog& dialogo) {
             auto& c = static_cast<TF_Copiar_Materiais&>(dialogo);
             titulo = c.windowTitle();
             ativa(c);
-            digita(c.edt_CodigoOrigem, QString::number(m_material));
-            sai(c.edt_NovoCodigo);
+            // The screen comes with the selected material and a new code to accept.
+            origem = static_cast<std::int64_t>(c.edt_CodigoOrigem->Value());
+            descricao = c.txt_DescricaoOrigem->text();
             novo = static_cast<std::int64_t>(c.edt_NovoCodigo->Value());
             c.SpeedButton2->click();
             c.SpeedButton1->click();
@@ -815,7 +838,15 @@ private slots:
         w.B_Copiar->click();
         QCOMPARE(titulo, QStringLiteral("Copiar Material"));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(origem, m_material);
+        QCOMPARE(descricao.toStdString(),
+                 valor("SELECT NOME FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c",
+                       Params{{"c", m_material}})
+                     .asText());
         QVERIFY(novo > 0);
+        QCOMPARE(r.textos(), QStringList{QStringLiteral(
+                                 "Operação concluída com sucesso! \rNovo Material cadastrado.")});
+        comparaComOrigem(m_material, m_produto, novo);
         QCOMPARE(w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger(), novo);
 
         // Services: the screen comes for the kind "Serviço", by the menu's shortcut entry.
