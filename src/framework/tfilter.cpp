@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "application_bridge.h"
+#include "ui/data_controls.h"
 #include "ui/event_guard.h"
 #include "ui/speed_button.h"
 
@@ -25,6 +28,17 @@ QWidget* toolbarAndClient(QWidget* window, QWidget*& toolbar) {
     client->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(client, 1);
     return client;
+}
+
+// Whether Tab can take the focus anywhere else in the field's window.
+bool hasOtherTabStop(QWidget* field) {
+    for (QWidget* w = field->nextInFocusChain(); w && w != field; w = w->nextInFocusChain()) {
+        if (w->window() == field->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,20 +97,49 @@ void TFilter5::retranslateUi() {
     SpeedButton1->setText(tr("&Cancela"));
 }
 
-void TFilter5::leaveFocusedControl() {
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == this) {
+bool TFilter5::runExitStep(QWidget* field, const std::function<void()>& step) {
+    if (ui::EventGuard::run(step)) {
+        return true;
+    }
+    m_exitRefused = true;
+    // Qt may be in the middle of moving the focus: take it back once that is done.
+    QPointer<QWidget> control(field);
+    QTimer::singleShot(0, field, [control] { ui::refocus(control.data()); });
+    return false;
+}
+
+bool TFilter5::leaveFocusedControl(bool toNextControl) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this) {
+        return true;
+    }
+    QPointer<QWidget> field(focused);
+    m_exitRefused = false;
+    if (toNextControl && hasOtherTabStop(focused)) {
+        moveToNextControl();
+    } else {
         focused->clearFocus();
     }
+    // A refused step said so through runExitStep; a number field out of its
+    // range took the focus back itself.
+    if (field && (m_exitRefused || field->hasFocus())) {
+        m_exitRefused = false;
+        ui::refocus(field.data());
+        return false;
+    }
+    return true;
 }
 
 void TFilter5::SpeedButton2Click() {
-    leaveFocusedControl();
-    done(QDialog::Accepted);
+    if (leaveFocusedControl()) {
+        done(QDialog::Accepted);
+    }
 }
 
 void TFilter5::SpeedButton1Click() {
-    leaveFocusedControl();
-    done(QDialog::Rejected);
+    if (leaveFocusedControl()) {
+        done(QDialog::Rejected);
+    }
 }
 
 bool TFilter5::previewKeyPress(QKeyEvent* event) {

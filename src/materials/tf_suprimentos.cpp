@@ -27,6 +27,7 @@
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
 #include "framework/tf_motivo_bloqueio.h"
+#include "materials/tf_copiar_materiais.h"
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -189,20 +190,18 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
         bar->insertWidget(posicao, B_Copiar);
         bar->insertWidget(posicao, b_bloquear);
     }
-    // The copy screen is not part of this build: the button stays hidden.
-    B_Copiar->setVisible(false);
     B_Filtro->setVisible(false);
     Filtro1->setVisible(false);
     Permisses1->setVisible(false);
     Bloquear1 = addMenuItem(PopupMenu1, "Bloquear1", QKeySequence(Qt::CTRL | Qt::Key_B));
     Copiar1 = addMenuItem(PopupMenu1, "Copiar1", QKeySequence(Qt::CTRL | Qt::Key_C));
-    Copiar1->setVisible(false);
-    Copiar1->setEnabled(false);
     AlterarFoco1 = addMenuItem(PopupMenu1, "AlterarFoco1", QKeySequence(Qt::CTRL | Qt::Key_Tab));
     AlterarFoco1->setVisible(false);
 
     connect(b_bloquear, &QToolButton::clicked, this, ui::guarded([this] { b_bloquearClick(); }));
     connect(Bloquear1, &QAction::triggered, b_bloquear, &QToolButton::click);
+    connect(B_Copiar, &QToolButton::clicked, this, ui::guarded([this] { B_CopiarClick(); }));
+    connect(Copiar1, &QAction::triggered, B_Copiar, &QToolButton::click);
     connect(AlterarFoco1, &QAction::triggered, this, [this] { moveToNextControl(); });
     // A hidden menu entry's shortcut is inert: the window holds the key itself.
     auto* alterarFoco = new QShortcut(AlterarFoco1->shortcut(), this);
@@ -506,6 +505,41 @@ void TF_Suprimentos::b_bloquearClick() {
     motivo.tipoMotivo = q.FieldByName("TIPO").AsString() == "B" ? "D" : "B";
     if (ui::ModalRunner::run(motivo) == QDialog::Accepted) {
         m_dados->Bloquear(static_cast<std::int64_t>(motivo.edtMotivo->Value()));
+    }
+    atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::B_CopiarClick() {
+    if (!m_dados->vAtivaCadProdutoSuprimento) {
+        return;
+    }
+    TF_Copiar_Materiais copia(this, RadioButton1->isChecked() ? "Material" : "Serviço");
+    // The material the user stands on is the origin offered.
+    data::Query& q = m_dados->Q_Material;
+    if (q.Active() && !q.IsEmpty()) {
+        copia.sugereOrigem(q.FieldByName("CODIGO_MATERIAL").AsInteger());
+    }
+    ui::ModalRunner::run(copia);
+    if (!copia.copiasFeitas().empty()) {
+        posicionaEm(copia.copiasFeitas().back());
+    }
+}
+
+void TF_Suprimentos::posicionaEm(std::int64_t codigo) {
+    btnLocalizarClick();
+    data::Query& q = m_dados->Q_Material;
+    if (!q.Active()) {
+        return;
+    }
+    const engine::Value chave(codigo);
+    CursorEspera espera;
+    // The copy may lie beyond the pages read so far: read on while pages come full.
+    while (!q.Locate("CODIGO_MATERIAL", chave) && q.RecordCount() >= m_dados->FPageIndex * 100) {
+        const int antes = q.RecordCount();
+        m_dados->CarregaProximaPagina();
+        if (q.RecordCount() == antes) {
+            break;
+        }
     }
     atualizaLegendaBloqueio();
 }

@@ -56,6 +56,9 @@ public:
     void RadioButton1Click();
     void RadioButton3Click();
     void b_bloquearClick();
+    // Opens the copy screen for the kind shown; afterwards the list is read
+    // again and stands on the last copy made.
+    void B_CopiarClick();
     // Loads the next page when the grid shows its last loaded row.
     void GridScrolled();
 
@@ -85,6 +88,7 @@ private:
     void preencheCampos();
     void atualizaLegendaBloqueio();
     void defineTipo(TipoCadastro tipo);
+    void posicionaEm(std::int64_t codigo);
 
     std::unique_ptr<SuprimentosData> m_dados;
     std::unique_ptr<TF_SuprimentosDetalhe> m_detalhe;

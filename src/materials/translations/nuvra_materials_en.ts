@@ -778,4 +778,99 @@
         <translation>Larger Unit</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::materials::TF_Copiar_Materiais</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Copiar %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Origin code</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>New code</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Service not registered.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material not registered.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Product not registered.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido gravar este Serviço! O Código: %1 está fora da faixa permitida %2 a %3. Verifique nos Parâmetros de Suprimentos.</source>
+        <translation>WARNING: This Service cannot be saved! The Code: %1 is outside the allowed range %2 to %3. Check the Supplies Parameters.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido gravar este Suprimento! O Código: %1 está fora da faixa permitida %2 a %3. Verifique nos Parâmetros de Suprimentos.</source>
+        <translation>WARNING: This Supply cannot be saved! The Code: %1 is outside the allowed range %2 to %3. Check the Supplies Parameters.</translation>
+    </message>
+    <message>
+        <source>.:: Adivertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#xd;Cadastro de origem deve ser informado.</source>
+        <translation>Operation not performed!&#xd;The origin record must be given.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#xd;Novo Código deve ser um número de 1 a %1.</source>
+        <translation>Operation not performed!&#xd;The New code must be a number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>The code typed already exists.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>The origin code given is not a valid %1.</translation>
+    </message>
+    <message>
+        <source>Material não localizado !</source>
+        <translation>Material not found!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>WARNING: The Layout (%1) set in the Materials Parameters is &quot;Inactive&quot;, change the Layout in the Parameters register! </translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar %1</source>
+        <translation>Problems copying %1</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Material cadastrado.</source>
+        <translation>Operation completed successfully! &#xd;New Material registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Serviço cadastrado.</source>
+        <translation>Operation completed successfully! &#xd;New Service registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Produto cadastrado.</source>
+        <translation>Operation completed successfully! &#xd;New Product registered.</translation>
+    </message>
+</context>
 </TS>

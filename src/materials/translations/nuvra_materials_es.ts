@@ -778,4 +778,99 @@
         <translation>Unidad Mayor</translation>
     </message>
 </context>
+<context>
+    <name>nuvra::materials::TF_Copiar_Materiais</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Copiar %1</source>
+        <translation>Copiar %1</translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Código origen</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>Código nuevo</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Servicio no registrado.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material no registrado.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Producto no registrado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido gravar este Serviço! O Código: %1 está fora da faixa permitida %2 a %3. Verifique nos Parâmetros de Suprimentos.</source>
+        <translation>ATENCIÓN: ¡No se permite grabar este Servicio! El Código: %1 está fuera del rango permitido %2 a %3. Verifique en los Parámetros de Suministros.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido gravar este Suprimento! O Código: %1 está fora da faixa permitida %2 a %3. Verifique nos Parâmetros de Suprimentos.</source>
+        <translation>ATENCIÓN: ¡No se permite grabar este Suministro! El Código: %1 está fuera del rango permitido %2 a %3. Verifique en los Parámetros de Suministros.</translation>
+    </message>
+    <message>
+        <source>.:: Adivertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#xd;Cadastro de origem deve ser informado.</source>
+        <translation>¡Operación no realizada!&#xd;Se debe informar el registro de origen.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#xd;Novo Código deve ser um número de 1 a %1.</source>
+        <translation>¡Operación no realizada!&#xd;El Código nuevo debe ser un número de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>El código digitado ya existe.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>El código de origen informado no es un %1 válido.</translation>
+    </message>
+    <message>
+        <source>Material não localizado !</source>
+        <translation>¡Material no encontrado!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATENCIÓN: El Layout (%1) configurado en los Parámetros de Materiales se encuentra &quot;Inactivo&quot;, ¡cambie el Layout en el registro de Parámetros! </translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar %1</source>
+        <translation>Problemas al Copiar %1</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Material cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#xd;Nuevo Material registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Serviço cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#xd;Nuevo Servicio registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#xd;Novo Produto cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#xd;Nuevo Producto registrado.</translation>
+    </message>
+</context>
 </TS>
