@@ -6,6 +6,7 @@
 // rolled back when the peer refuses or is unreachable, the completion mode
 // the material's family field opens for an incomplete family, and the
 // server's refusal to delete a family still in use.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "engine/params.h"
 #include "families/tf_familia.h"
 #include "families/tf_familia_detalhe.h"
+#include "framework/tf_pesquisa_global.h"
 #include "materials/familia_services.h"
 #include "materials/modulo_na_planta.h"
 #include "materials/tf_suprimentos.h"
@@ -473,6 +475,151 @@ private slots:
         }
         QCOMPARE(identificadores,
                  (QStringList{QStringLiteral("INCLUSÃO"), QStringLiteral("ALTERAÇÃO")}));
+    }
+
+    // Each search opens the shared dialog with the code as its answer (column 2), the word
+    // search only for the storeroom, and writes the chosen code through the field's exit
+    // step; F3 in the packaging species opens the line's.
+    void searches_data() {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<bool>("palavra");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("identificação")
+            << ""
+            << "btnPesquisaIdentificacao"
+            << "CODIGO_IDENTIFICACAO"
+            << "DESCRICAO_IDENTIFICACAO" << false
+            << "SELECT MAX(CODIGO_IDENTIFICACAO) FROM NUVRA_MAT.IDENTIFICACAO";
+        QTest::newRow("marca") << ""
+                               << "btnPesquisaMarca"
+                               << "CODIGO_MARCA"
+                               << "DESCRICAO_MARCA" << false
+                               << "SELECT MAX(CODIGO_MARCA) FROM NUVRA_MAT.MARCA";
+        QTest::newRow("unidade")
+            << ""
+            << "btnPesquisaUnidade"
+            << "CODIGO_UNIDADE_MEDIDA"
+            << "DESCRICAO_UNIDADE_MEDIDA" << false
+            << "SELECT MAX(CODIGO_UNIDADE_MEDIDA) FROM NUVRA_MAT.UNIDADE_MEDIDA";
+        QTest::newRow("almoxarifado")
+            << ""
+            << "btnPesquisaAlmoxarifado"
+            << "CODIGO_ALMOXARIFADO"
+            << "NOME_ALMOXARIFADO" << true
+            << "SELECT MAX(CODIGO_ALMOXARIFADO) FROM NUVRA_MAT.V_ALMOXARIFADO";
+        QTest::newRow("tipo efd") << ""
+                                  << "btnPesquisaTipoEfd"
+                                  << "ID_TIPO_ITEM_EFD"
+                                  << "DESCRICAO_TIPO_ITEM_EFD" << false
+                                  << "SELECT MAX(CODIGO_TIPO_EFD) FROM NUVRA_FIS.TIPO_ITEM_EFD";
+        QTest::newRow("grupo icms") << ""
+                                    << "btnPesquisaGrupoIcms"
+                                    << "SEQUENCIAL_GRUPO_ICMS"
+                                    << "DESCRICAO_GRUPO_ICMS" << false
+                                    << "SELECT MAX(CODIGO_GRUPO_ICMS) FROM NUVRA_VEN.GRUPO_ICMS";
+        QTest::newRow("linha") << ""
+                               << "btnPesquisaLinha"
+                               << "SEQUENCIAL_LINHA"
+                               << "DESCRICAO_LINHA" << false
+                               << "SELECT MAX(CODIGO_LINHA) FROM NUVRA_VEN.LINHA";
+        QTest::newRow("F3 na espécie")
+            << "DBEditEspecieVolume"
+            << ""
+            << "SEQUENCIAL_LINHA"
+            << "DESCRICAO_LINHA" << false << "SELECT MAX(CODIGO_LINHA) FROM NUVRA_VEN.LINHA";
+    }
+    void searches() {
+        QFETCH(QString, origem);
+        QFETCH(QString, botao);
+        QFETCH(QString, coluna);
+        QFETCH(QString, descricao);
+        QFETCH(bool, palavra);
+        QFETCH(QString, sql);
+        configura(0);
+        Respostas r;
+        const Value codigo = valor(sql.toStdString());
+        bool escolheu = false;
+        TF_Familia w;
+        w.show();
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto& d = w.F_Familia_Detalhe();
+            reativa(dialog);
+            d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
+            ui::ModalRunner::queueDriver([&](QDialog& busca) {
+                auto& pesquisa = static_cast<nuvra::framework::TF_PesquisaGlobal&>(busca);
+                QCOMPARE(pesquisa.ResultField, 2);
+                QCOMPARE(pesquisa.WordSearch, palavra);
+                QVERIFY(pesquisa.Query.RecordCount() > 0);
+                QVERIFY(pesquisa.Query.Locate("Código", codigo));
+                pesquisa.B_OKClick();
+                escolheu = true;
+            });
+            if (origem.isEmpty()) {
+                d.findChild<QAbstractButton*>(botao)->click();
+            } else {
+                auto* campo = d.findChild<QLineEdit*>(origem);
+                campo->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(campo, Qt::Key_F3);
+            }
+            reativa(dialog);
+            QVERIFY(!w.Q_Familia.FieldByName(coluna.toStdString()).IsNull());
+            QVERIFY(!w.Q_Familia.FieldByName(descricao.toStdString()).IsNull());
+            dialog.close();
+        });
+        w.B_Novo->click();
+        QVERIFY(escolheu);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    }
+
+    // Two ways a family is saved besides "&Grava": the close question answered Yes publishes
+    // a renamed family as the save button would; "&Novo" in a window opened to change a
+    // family saves it and starts a family that is published as new.
+    void publishesFromCloseQuestionAndNovo() {
+        LoopbackHttpServer peer(resposta(kAceito));
+        apontaApi(peer.url("/webhooks/"));
+        configura(0);
+        Respostas r;
+        r.confirma = ui::Yes;
+        TF_Familia w;
+        w.show();
+        const std::int64_t familia = conta("SELECT MAX(CODIGO_FAMILIA) FROM NUVRA_MAT.FAMILIA");
+        QVERIFY(w.Q_Familia.Locate("CODIGO_FAMILIA", Value(familia)));
+        const QString nome = texto("SELECT NOME FROM NUVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :f",
+                                   Params{{"f", familia}});
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto& d = w.F_Familia_Detalhe();
+            reativa(dialog);
+            digita(d.DBEdit2, nome + QStringLiteral(" II"), d.DBEdit12);
+            dialog.close();
+            QVERIFY(!dialog.isVisible());
+        });
+        w.B_Altera->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(peer.requests().size(), std::size_t(1));
+        QVERIFY(peer.requests()[0].body.find("\"operacao\":\"update\"") != std::string::npos);
+        std::int64_t nova = 0;
+        QVERIFY(w.Q_Familia.Locate("CODIGO_FAMILIA", Value(familia)));
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto& d = w.F_Familia_Detalhe();
+            reativa(dialog);
+            d.B_Novo->click();
+            nova = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
+            digita(d.DBEdit2, QStringLiteral("FAMÍLIA SEGUINTE"), d.DBEdit12);
+            d.B_Grava->click();
+            QVERIFY(!dialog.isVisible());
+        });
+        w.B_Altera->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        const auto pedidos = peer.requests();
+        // The unchanged family is not sent again; the new one goes as an insert.
+        QCOMPARE(pedidos.size(), std::size_t(2));
+        QVERIFY2(pedidos[1].body.find("\"operacao\":\"insert\"") != std::string::npos,
+                 pedidos[1].body.c_str());
+        QVERIFY(pedidos[1].body.find("\"id_integracao\":" + std::to_string(nova)) !=
+                std::string::npos);
     }
 
     // A peer that refuses, is down or never answers fails the save with the message, the
