@@ -294,6 +294,11 @@ QWidget* TF_Familia_Detalhe::campo(const std::string& coluna) const {
 
 void TF_Familia_Detalhe::FormShow() {
     FirstTabField = DBEdit2;
+    // A stored family keeps its code: the register never rewrites it, and a code typed over
+    // it would be published for a family that does not exist.
+    if (!m_completar) {
+        DBEdit12->setReadOnly(m_familia.State() != data::DataSetState::Insert);
+    }
     OnCommit = [this](bool exclusao) { OnCommitFamilia(exclusao); };
     PageControl1->setCurrentWidget(PageControl1->isTabVisible(PageControl1->indexOf(TabGeral))
                                        ? TabGeral
@@ -311,6 +316,7 @@ void TF_Familia_Detalhe::FormClose(bool& canClose) {
 }
 
 void TF_Familia_Detalhe::preparaModoCompletar() {
+    m_completar = true;
     B_Novo->setEnabled(false);
     B_Novo->setVisible(false);
     for (ui::DBEdit* e : {DBEdit12, DBEdit2}) {

@@ -107,6 +107,7 @@ private:
     [[noreturn]] void recusa(const QString& texto, QWidget* campo);
 
     data::Query& m_familia;
+    bool m_completar = false;
     std::map<std::string, QWidget*> m_campos;
     std::map<std::string, QLabel*> m_rotulos;
 };

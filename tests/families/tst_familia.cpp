@@ -432,6 +432,7 @@ private slots:
             auto& d = w.F_Familia_Detalhe();
             reativa(dialog);
             codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
+            QVERIFY(!d.DBEdit12->isReadOnly());
             digita(d.DBEdit2, QStringLiteral("FAMÍLIA PUBLICADA"), d.DBEdit12);
             d.B_Grava->click();
         });
@@ -443,6 +444,8 @@ private slots:
             ui::ModalRunner::queueDriver([&, campo](QDialog& dialog) {
                 auto& d = w.F_Familia_Detalhe();
                 reativa(dialog);
+                // The code of a stored family is not to be typed over.
+                QVERIFY(d.DBEdit12->isReadOnly());
                 d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
                 digita(d.*campo, valor, d.DBEditEspecieVolume);
                 d.B_Grava->click();
@@ -456,6 +459,10 @@ private slots:
                  std::int64_t(17));
         QCOMPARE(peer.requests().size(), std::size_t(1));
         altera(&TF_Familia_Detalhe::DBEdit2, QStringLiteral("FAMÍLIA RENOMEADA"));
+        // Stored for every other connection too, not only for the one that saved it.
+        QCOMPARE(texto("SELECT NOME FROM NUVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :c",
+                       Params{{"c", codigo}}),
+                 QStringLiteral("FAMÍLIA RENOMEADA"));
         const auto pedidos = peer.requests();
         QCOMPARE(pedidos.size(), std::size_t(2));
         QVERIFY2(pedidos[0].body.find("\"operacao\":\"insert\"") != std::string::npos,
@@ -737,6 +744,61 @@ private slots:
                  marca);
         QCOMPARE(peer.requests().size(), std::size_t(0));
         QCOMPARE(logs(familia), std::int64_t(0));
+        executa("UPDATE NUVRA_MAT.FAMILIA SET CODIGO_MARCA = NULL WHERE CODIGO_FAMILIA = :f",
+                Params{{"f", familia}});
+    }
+
+    // A material being changed whose family lacks its brand and line: the completion
+    // window asks for the line after the brand, saves both, and the next leaving of the
+    // family field finds the family complete.
+    void completionModeFromChangedMaterial() {
+        Respostas r;
+        nuvra::materials::TF_Suprimentos w;
+        w.show();
+        auto& q = w.Q_Material();
+        const std::int64_t familia = q.FieldByName("CODIGO_FAMILIA").AsInteger();
+        executa(
+            "UPDATE NUVRA_MAT.FAMILIA SET CODIGO_MARCA = NULL, SEQUENCIAL_LINHA = NULL WHERE "
+            "CODIGO_FAMILIA = :f",
+            Params{{"f", familia}});
+        const QString linha = texto("SELECT MIN(CODIGO_LINHA) FROM NUVRA_VEN.LINHA");
+        int aberturas = 0;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* m = w.F_SuprimentosDetalhe();
+            reativa(dialog);
+            ui::ModalRunner::queueDriver([&](QDialog& janela) {
+                auto* d = qobject_cast<TF_Familia_Detalhe*>(&janela);
+                QVERIFY(d);
+                ++aberturas;
+                reativa(janela);
+                digita(d->DBEditMarca, QStringLiteral("1"), d->DBEditLeadTime);
+                d->B_Grava->click();
+                QVERIFY(janela.isVisible());
+                QCOMPARE(
+                    r.textos().last(),
+                    QStringLiteral("Atenção! É Obrigatório informar a Linha Por favor verifique!"));
+                QCOMPARE(QApplication::focusWidget(), d->DBEditLinha);
+                QTest::keyClicks(d->DBEditLinha, linha);
+                d->B_Grava->click();
+                QVERIFY(!janela.isVisible());
+            });
+            digita(m->DBEdit4, QString::number(familia), m->DBEdit5);
+            reativa(dialog);
+            QCOMPARE(aberturas, 1);
+            QCOMPARE(conta("SELECT CODIGO_MARCA FROM NUVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :f",
+                           Params{{"f", familia}}),
+                     std::int64_t(1));
+            QVERIFY(!valor("SELECT SEQUENCIAL_LINHA FROM NUVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = "
+                           ":f",
+                           Params{{"f", familia}})
+                         .isNull());
+            digita(m->DBEdit4, QString::number(familia), m->DBEdit5);
+            QCOMPARE(aberturas, 1);
+            dialog.close();
+        });
+        w.B_Altera->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(aberturas, 1);
         executa("UPDATE NUVRA_MAT.FAMILIA SET CODIGO_MARCA = NULL WHERE CODIGO_FAMILIA = :f",
                 Params{{"f", familia}});
     }
