@@ -68,6 +68,13 @@ ExportResult HostSession::openRegister(bool modal) {
     return m_plugin->Ex_F_Suprimentos(modal);
 }
 
+ExportResult HostSession::openFamilies(bool modal) {
+    if (!m_plugin) {
+        throw std::logic_error("o módulo já foi descarregado");
+    }
+    return m_plugin->Ex_F_Familia(modal);
+}
+
 ExportResult HostSession::printInvoice(const std::string& exportName,
                                        print::PrintComponent& component, double key, void* owner) {
     if (!m_plugin) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <exception>
 
 #include "invoice_screen.h"
 
@@ -25,6 +26,8 @@ MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
     m_register = modules->addAction(QStringLiteral("&Cadastro de Suprimentos"));
     connect(m_registerModal, &QAction::triggered, this, [this] { openRegister(true); });
     connect(m_register, &QAction::triggered, this, [this] { openRegister(false); });
+    m_families = modules->addAction(QStringLiteral("Cadastro de &Famílias"));
+    connect(m_families, &QAction::triggered, this, [this] { openFamilies(); });
     m_invoices = modules->addAction(QStringLiteral("&Notas de entrada"));
     connect(m_invoices, &QAction::triggered, this, [this] { openInvoices(); });
 
@@ -68,6 +71,14 @@ void MainWindow::report(const ExportResult& result) {
 
 void MainWindow::openRegister(bool modal) {
     report(m_session->openRegister(modal));
+}
+
+void MainWindow::openFamilies() {
+    try {
+        report(m_session->openFamilies(false));
+    } catch (const std::exception& e) {
+        showMessage(QStringLiteral("Suprimentos"), QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::openInvoices() {

@@ -1,6 +1,7 @@
 // The host's main window: opens the materials register (modal, with the
-// clock check, or not) and the incoming-invoice screen, switches the language
-// (hand-over again and DBSync), shows the connection, and quits through LibExit.
+// clock check, or not), the family register and the incoming-invoice
+// screen, switches the language (hand-over again and DBSync), shows the
+// connection, and quits through LibExit.
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ public:
 
     QAction* registerModalAction() const { return m_registerModal; }
     QAction* registerAction() const { return m_register; }
+    QAction* familiesAction() const { return m_families; }
     QAction* invoicesAction() const { return m_invoices; }
     // The incoming-invoice screen, once the menu has opened it.
     InvoiceScreen* invoiceScreen() const { return m_invoiceScreen; }
@@ -40,6 +42,7 @@ protected:
 private:
     void report(const ExportResult& result);
     void openRegister(bool modal);
+    void openFamilies();
     void openInvoices();
     void chooseLanguage(int language);
     void showConnection();
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<HostSession> m_session;
     QAction* m_registerModal = nullptr;
     QAction* m_register = nullptr;
+    QAction* m_families = nullptr;
     QAction* m_invoices = nullptr;
     InvoiceScreen* m_invoiceScreen = nullptr;
     QAction* m_languages[3] = {nullptr, nullptr, nullptr};

@@ -20,6 +20,7 @@ PluginLibrary::PluginLibrary(const std::string& path) {
         m_dbSync = symbol<NuvraDBSyncFn>("DBSync");
         m_exFSuprimentos = symbol<NuvraExFSuprimentosFn>("Ex_F_Suprimentos");
         m_libExit = symbol<NuvraLibExitFn>("LibExit");
+        m_exFFamilia = reinterpret_cast<NuvraExFFamiliaFn>(dlsym(m_library, "Ex_F_Familia"));
         m_setMessageSink = symbol<NuvraSetMessageSinkFn>("nuvra_set_message_sink");
         m_lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
         m_lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
@@ -57,6 +58,14 @@ ExportResult PluginLibrary::DBSync(const NuvraDatabaseHandle* handle) {
 
 ExportResult PluginLibrary::Ex_F_Suprimentos(bool modal) {
     m_exFSuprimentos(0, modal ? 1 : 0);
+    return outcome();
+}
+
+ExportResult PluginLibrary::Ex_F_Familia(bool modal) {
+    if (!m_exFFamilia) {
+        throw std::runtime_error("Esta versão do módulo não tem o Cadastro de Famílias");
+    }
+    m_exFFamilia(0, modal ? 1 : 0);
     return outcome();
 }
 
@@ -109,8 +118,10 @@ std::string PluginLibrary::defaultPath() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path folder = ec ? std::filesystem::path(".") : exe.parent_path();
+    // Beside the host when installed; in the build tree, where the plug-in's target builds it.
     for (const auto& candidate :
-         {folder / "libnuvra_suprimentos.so", folder / "../../src/host/libnuvra_suprimentos.so"}) {
+         {folder / "libnuvra_suprimentos.so", folder / "../../src/plugin/libnuvra_suprimentos.so",
+          folder / "../../src/host/libnuvra_suprimentos.so"}) {
         if (std::filesystem::exists(candidate)) {
             return candidate.lexically_normal().string();
         }

@@ -25,6 +25,8 @@ public:
     // The handle is passed on as it is: the module itself refuses a null or foreign one.
     ExportResult DBSync(const NuvraDatabaseHandle* handle);
     ExportResult Ex_F_Suprimentos(bool modal);
+    // Throws std::runtime_error when this plug-in does not carry the family register.
+    ExportResult Ex_F_Familia(bool modal);
     ExportResult LibExit();
     // The print export `exportName` (one of <nuvra/print_exports.h>); the component is lent
     // for the call only. Throws std::invalid_argument for a name that is not a print export,
@@ -50,6 +52,7 @@ private:
     void* m_library = nullptr;
     NuvraDBSyncFn m_dbSync = nullptr;
     NuvraExFSuprimentosFn m_exFSuprimentos = nullptr;
+    NuvraExFFamiliaFn m_exFFamilia = nullptr;  // null in a plug-in without the family register
     NuvraLibExitFn m_libExit = nullptr;
     NuvraSetMessageSinkFn m_setMessageSink = nullptr;
     NuvraLastStatusFn m_lastStatus = nullptr;

@@ -9,9 +9,9 @@
  * told the user, the host shows nothing.
  *
  * Calling order: load the library; write the hand-over rows through the
- * host's own connection and call DBSync with it; call Ex_F_Suprimentos and
- * the print exports as often as needed (DBSync again to adopt another
- * handle); call LibExit once, then unload.
+ * host's own connection and call DBSync with it; call Ex_F_Suprimentos,
+ * Ex_F_Familia and the print exports as often as needed (DBSync again to
+ * adopt another handle); call LibExit once, then unload.
  */
 #ifndef NUVRA_HOST_CONTRACT_H
 #define NUVRA_HOST_CONTRACT_H
@@ -58,6 +58,10 @@ void DBSync(uintptr_t ignored1, const NuvraDatabaseHandle* handle, uintptr_t ign
 
 /* Opens the materials register; modal != 0: modal, after the clock check. */
 void Ex_F_Suprimentos(uintptr_t ignored, int modal);
+
+/* Opens the family register; modal != 0: modal, returning when it closes;
+ * otherwise the window stays open and the call returns at once. */
+void Ex_F_Familia(uintptr_t ignored, int modal);
 
 /* Releases the shared objects; no export may be called afterwards. */
 void LibExit(void);
@@ -111,6 +115,7 @@ int nuvra_active_language(void);
 /* Function types, for hosts that look the exports up with dlsym. */
 typedef void (*NuvraDBSyncFn)(uintptr_t, const NuvraDatabaseHandle*, uintptr_t);
 typedef void (*NuvraExFSuprimentosFn)(uintptr_t, int);
+typedef void (*NuvraExFFamiliaFn)(uintptr_t, int);
 typedef void (*NuvraLibExitFn)(void);
 typedef NuvraStatus (*NuvraLastStatusFn)(void);
 typedef const char* (*NuvraLastErrorFn)(void);

@@ -12,6 +12,7 @@
 #include "engine/embedded_connection.h"
 #include "engine/params.h"
 #include "errors/error_wiring.h"
+#include "families/tf_familia.h"
 #include "framework/listagem_wiring.h"
 #include "framework/pesquisa_wiring.h"
 #include "host/library_application.h"
@@ -104,6 +105,8 @@ __attribute__((constructor)) void libraryStartUp() {
         // Not shared objects: the list windows' print makes a listing through these
         // factories each time.
         nuvra::framework::registerListagens();
+        // Leaving a material's family field offers to complete the family.
+        nuvra::families::registerFamilia();
         nuvra::host::LibraryApplication::startUp();
     } catch (const std::exception& e) {
         g_startUpError = e.what();
@@ -154,6 +157,22 @@ NUVRA_EXPORT void Ex_F_Suprimentos(uintptr_t, int modal) {
             nuvra::materials::AbreSuprimentos(modal != 0, nuvra::materials::DataHoraLocal());
         if (janela) {
             QPointer<nuvra::materials::TF_Suprimentos> aberta(janela);
+            nuvra::host::LibraryApplication::instance().ownWindow(
+                [aberta] { delete aberta.data(); });
+        }
+    });
+}
+
+NUVRA_EXPORT void Ex_F_Familia(uintptr_t, int modal) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            throw std::runtime_error(
+                "O Cadastro de Famílias precisa de uma aplicação com janelas (QApplication)");
+        }
+        nuvra::families::TF_Familia* janela = nuvra::families::AbreFamilia(modal != 0);
+        if (janela) {
+            QPointer<nuvra::families::TF_Familia> aberta(janela);
             nuvra::host::LibraryApplication::instance().ownWindow(
                 [aberta] { delete aberta.data(); });
         }

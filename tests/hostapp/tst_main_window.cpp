@@ -116,6 +116,52 @@ private slots:
         cadastro->close();
     }
 
+    // "Cadastro de Famílias" opens the family register through the plug-in's export, and its
+    // "&Imprime" previews the listing of its grid, one family a row.
+    void familiesEntryOpensTheRegisterAndItsListing() {
+        auto session = std::make_unique<HostSession>(options(1));
+        QVERIFY(session->sync().ok());
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        QCOMPARE(window.familiesAction()->text(), QStringLiteral("Cadastro de &Famílias"));
+        window.familiesAction()->trigger();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QWidget* familias = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Famílias")) {
+                familias = w;
+            }
+        }
+        QVERIFY(familias);
+        auto* imprime = familias->findChild<QAbstractButton*>(QStringLiteral("B_Print"));
+        QVERIFY(imprime && imprime->isEnabled());
+        QString janela;
+        int paginas = -1;
+        QTimer espera;
+        espera.setInterval(20);
+        connect(&espera, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                return;
+            }
+            espera.stop();
+            janela = modal->windowTitle();
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                paginas = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            }
+            modal->close();
+        });
+        espera.start();
+        imprime->click();
+        espera.stop();
+        // The plain grid's listing (TF_Listagem) titles its preview itself.
+        QVERIFY2(janela.startsWith(QStringLiteral("Visualização")), qPrintable(janela));
+        QCOMPARE(paginas, 1);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        familias->close();
+    }
+
     void closingCallsLibExitOnce() {
         auto session = std::make_unique<HostSession>(options(1));
         QVERIFY(session->sync().ok());

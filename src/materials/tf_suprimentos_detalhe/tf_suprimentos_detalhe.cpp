@@ -23,6 +23,7 @@
 #include "engine/date_time.h"
 #include "framework/pesquisa_services.h"
 #include "integration/produtos.h"
+#include "materials/familia_services.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
@@ -999,6 +1000,8 @@ void TF_SuprimentosDetalhe::DBEdit4Exit(QWidget*) {
     if (data::isBlank(codigo)) {
         return;
     }
+    // A family whose defaults are incomplete is completed first, so that the material takes them.
+    ValidaFamilia(codigo.AsInteger());
     auto familia = db::newQuery(
         {"SELECT F.* ,L.CODIGO_LINHA ,G.CODIGO_GRUPO_ICMS ,T.CODIGO_TIPO_EFD FROM "
          "NUVRA_MAT.FAMILIA F ,NUVRA_VEN.LINHA L ,NUVRA_VEN.GRUPO_ICMS G ,NUVRA_FIS.TIPO_ITEM_EFD "
