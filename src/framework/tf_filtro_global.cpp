@@ -243,7 +243,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     labelCampos->setBuddy(ListFieldWhere);
     campos->addWidget(labelCampos);
     campos->addWidget(ListFieldWhere);
-    criterio->addLayout(campos, 2);
+    criterio->addLayout(campos, 1);
 
     auto* direita = new QVBoxLayout();
     auto* labelCriterio = new QLabel(TabCriterio);
@@ -298,7 +298,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     grade->addWidget(B_EndsWith, 3, 0, 1, 3);
     grade->addWidget(B_Period, 3, 3, 1, 3);
     direita->addWidget(GroupOperadores);
-    criterio->addLayout(direita, 3);
+    criterio->addLayout(direita, 1);
     PageControl->addTab(TabCriterio, QString());
 
     TabClassificacao = new QWidget(PageControl);
