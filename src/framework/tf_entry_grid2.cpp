@@ -100,7 +100,6 @@ void OrdenaPorColuna(ui::DBGrid& grid, int column) {
 }
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     setWindowFlags(Qt::Window);
     resize(630, 341);
     auto* layout = new QVBoxLayout(this);
@@ -152,6 +151,9 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
 
     OnShow = [this] { FormShow(); };
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 
