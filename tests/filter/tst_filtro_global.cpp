@@ -15,6 +15,7 @@
 #include "framework/framework_fixture.h"
 #include "framework/tf_entry_grid2.h"
 #include "framework/tf_filtro_global.h"
+#include "host/library_application.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -622,6 +623,34 @@ private slots:
         QCOMPARE(vistos,
                  (QStringList{"Filter", "Selection Criteria", "AND", "Contains", "Equal",
                               "Descending", "&OK", "Filtro", "O", "Período", "Filtro", "E"}));
+    }
+
+    // The first framework window of a module started in English: the language switch
+    // happens while the list is being built, and retranslates it at once.
+    void firstWindowOfAModuleStartedInEnglish() {
+        m_lista.reset();
+        nuvra::host::LibraryApplication::finish();
+        nuvra::host::LibraryApplication::destroy();
+        nuvra::host::LibraryApplication::startUp();
+        auto& app = nuvra::host::LibraryApplication::instance();
+        app.DBSync(&m_env->connection());
+        app.ExceptionHandler = [this](const std::exception& e) {
+            m_env->errors << QString::fromUtf8(e.what());
+        };
+        app.dataModule().siLangDispatcher_Main.SetActiveLanguage(nuvra::text::kEnglish);
+        m_lista = std::make_unique<TF_TesteLista>();
+        QCOMPARE(m_lista->B_Filtro->text(), QStringLiteral("&Filter"));
+        Dialogo d;
+        QString titulo;
+        d.acoes = [&](fw::TF_FiltroGlobal& f) { titulo = f.windowTitle(); };
+        d.arma(false);
+        m_lista->show();
+        m_lista->B_Filtro->click();
+        QCOMPARE(titulo, QStringLiteral("Filter"));
+        QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join('\n')));
+        app.dataModule().siLangDispatcher_Main.SetActiveLanguage(nuvra::text::kPortuguese);
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        QCOMPARE(m_lista->B_Filtro->text(), QStringLiteral("&Filtro"));
     }
 };
 
