@@ -119,9 +119,8 @@ std::string PluginLibrary::defaultPath() {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path folder = ec ? std::filesystem::path(".") : exe.parent_path();
     // Beside the host when installed; in the build tree, where the plug-in's target builds it.
-    for (const auto& candidate :
-         {folder / "libnuvra_suprimentos.so", folder / "../../src/plugin/libnuvra_suprimentos.so",
-          folder / "../../src/host/libnuvra_suprimentos.so"}) {
+    for (const auto& candidate : {folder / "libnuvra_suprimentos.so",
+                                  folder / "../../src/plugin/libnuvra_suprimentos.so"}) {
         if (std::filesystem::exists(candidate)) {
             return candidate.lexically_normal().string();
         }

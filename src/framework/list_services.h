@@ -1,7 +1,8 @@
-// What the list window asks of windows built elsewhere: the filter dialog
-// and the two listing reports. Each is reached through a factory that the
-// module that builds it installs at start-up; until one is installed the
-// list says the function is not available.
+// What the list window asks of its dialogs and reports: the filter dialog
+// and the two listing reports. Each is reached through a factory: the
+// listings' are installed at start-up (until then the list says the
+// listing is not available); the filter dialog is the framework's own
+// TF_FiltroGlobal unless a factory stands in for it.
 #pragma once
 
 #include <QString>
@@ -42,8 +43,17 @@ public:
     // The new statement, or the query's current text when the user cancels.
     // Oculto: not shown, as if OK were pressed.
     virtual std::string Filtro(data::Query& query, bool Oculto) = 0;
-    // The statement's parameters, in order, once Filtro returned.
-    std::vector<ParametroFiltro> Parametros;
+    // The query's parameters as Filtro found them, in order; the new
+    // statement is opened with them.
+    std::vector<ParametroFiltro> ParametersValues;
+    int ParametersCount = 0;
+    // What the new statement adds to SQL_MAINTABLE once Filtro returned it:
+    // the condition (criterion and extra condition, each in its own
+    // parentheses; empty for none) and the sort list of its ORDER BY (empty
+    // for none). A list that rebuilds its statement before every opening
+    // (paging, a search) keeps these two instead of the statement's text.
+    std::string Condition;
+    std::string OrderBy;
 };
 
 // Which of the list window's grids a listing is built from: they are all grids here, but

@@ -35,7 +35,6 @@ bool isExactly(const QObject* object) {
 }  // namespace
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
@@ -79,6 +78,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::Form(parent) {
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
 
     FormCreate();
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 

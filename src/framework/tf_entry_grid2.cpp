@@ -12,6 +12,7 @@
 #include "application_bridge.h"
 #include "list_services.h"
 #include "permissoes.h"
+#include "tf_filtro_global.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"
 #include "ui/menu_item.h"
@@ -99,7 +100,6 @@ void OrdenaPorColuna(ui::DBGrid& grid, int column) {
 }
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     setWindowFlags(Qt::Window);
     resize(630, 341);
     auto* layout = new QVBoxLayout(this);
@@ -151,6 +151,9 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
 
     OnShow = [this] { FormShow(); };
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 
@@ -226,25 +229,28 @@ bool TF_EntryGrid2::previewKeyPress(QKeyEvent* event) {
 
 void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
     ListServices& services = ListServices::instance();
-    if (!services.createGlobalFilter) {
-        throw std::runtime_error("O filtro não está disponível");
-    }
     data::Query& query = MainTableFiltro ? *MainTableFiltro : *MainTable;
     const std::string atual = query.SQLText();
     std::string novo;
     std::string criterio;
     std::string ordem;
+    std::string condicaoFiltro;
+    std::string ordemFiltro;
     std::vector<ParametroFiltro> parametros;
     {
-        std::unique_ptr<FiltroGlobal> dialogo = services.createGlobalFilter(this);
+        std::unique_ptr<FiltroGlobal> dialogo = services.createGlobalFilter
+                                                    ? services.createGlobalFilter(this)
+                                                    : std::make_unique<TF_FiltroGlobal>(this);
         dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
         dialogo->Criterio = ULTIMO_CRITERIO_Filtro;
         dialogo->CONDICAO_EXTRA = oculto ? condicao : ULTIMA_CONDICAO_EXTRA;
         dialogo->ClassificarPor = ULTIMO_ORDER_BY_Filtro;
         novo = dialogo->Filtro(query, oculto);
-        parametros = dialogo->Parametros;
+        parametros = dialogo->ParametersValues;
         criterio = dialogo->Criterio;
         ordem = dialogo->ClassificarPor;
+        condicaoFiltro = dialogo->Condition;
+        ordemFiltro = dialogo->OrderBy;
     }
     if (mesmoTextoSemCaixa(novo, atual)) {
         return;
@@ -255,19 +261,29 @@ void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
         ULTIMA_CONDICAO_EXTRA = condicao;
     }
     WaitCursor wait;
-    query.SetSQLText(novo);
-    for (const ParametroFiltro& parametro : parametros) {
-        data::Param& p = query.ParamByName(parametro.Name);
-        p.SetDataType(parametro.DataType);
-        p.SetValue(parametro.Value);
-    }
     // The filter's own sort list replaces a title click's order.
     for (ui::DBGrid* grade : {Grid, cxGridTV, cxGridBandTV}) {
         if (grade && grade->dataSet() == &query) {
             grade->setSortOrder({}, Qt::AscendingOrder);
         }
     }
+    if (applyListFilter(query, condicaoFiltro, ordemFiltro)) {
+        return;
+    }
+    query.SetSQLText(novo);
+    for (const ParametroFiltro& parametro : parametros) {
+        // The new statement is the list's first one around the criterion: a parameter the
+        // list's later statements added (a page, a search) is not in it.
+        if (data::Param* p = query.Params().FindParam(parametro.Name)) {
+            p->SetDataType(parametro.DataType);
+            p->SetValue(parametro.Value);
+        }
+    }
     query.Open();
+}
+
+bool TF_EntryGrid2::applyListFilter(data::Query&, const std::string&, const std::string&) {
+    return false;
 }
 
 void TF_EntryGrid2::B_FiltroClick() {

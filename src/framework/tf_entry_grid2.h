@@ -90,6 +90,13 @@ protected:
     // keeps it across its own reopenings and reopens. False leaves the
     // clause to the base, which rewrites the query's SQL.
     virtual bool OrdenaLista(data::Query& query, const std::string& ordem);
+    // The same for the filter: such a list takes the filter's condition
+    // ("(criterion) AND (extra)", empty for none) and sort list ("NOME,\"CODIGO\" desc",
+    // empty for none), keeps them across its own reopenings, applies them to
+    // its statement and reopens. False leaves the filter to the base, which
+    // puts the filter dialog's statement on the query.
+    virtual bool applyListFilter(data::Query& query, const std::string& condicao,
+                                 const std::string& ordem);
 
     bool previewKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;

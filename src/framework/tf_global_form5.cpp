@@ -13,7 +13,6 @@
 namespace nuvra::framework {
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -24,6 +23,9 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : ui::Form(parent) {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(m_client, 1);
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 

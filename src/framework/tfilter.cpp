@@ -44,7 +44,6 @@ bool hasOtherTabStop(QWidget* field) {
 }  // namespace
 
 TFilter::TFilter(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     m_client = toolbarAndClient(this, ToolBar);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     B_OK = addSpeedButton(ToolBar, "B_OK");
@@ -54,6 +53,9 @@ TFilter::TFilter(QWidget* parent) : ui::Form(parent) {
     static_cast<QHBoxLayout*>(ToolBar->layout())->addStretch();
     connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, ui::guarded([this] { B_CancelaClick(); }));
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 
@@ -76,7 +78,6 @@ bool TFilter::previewKeyPress(QKeyEvent* event) {
 }
 
 TFilter5::TFilter5(QWidget* parent) : ui::Form(parent) {
-    installApplicationBridge();
     m_client = toolbarAndClient(this, ToolBar);
     setSizeGripEnabled(true);
     SpeedButton2 = addSpeedButton(ToolBar, "SpeedButton2");
@@ -88,6 +89,9 @@ TFilter5::TFilter5(QWidget* parent) : ui::Form(parent) {
             ui::guarded([this] { SpeedButton2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this,
             ui::guarded([this] { SpeedButton1Click(); }));
+    // Last: the first window may switch the language, and this window gets the
+    // change at once, so its controls must exist by then.
+    installApplicationBridge();
     retranslateUi();
 }
 

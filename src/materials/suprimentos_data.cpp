@@ -3,6 +3,7 @@
 // through to the error window.
 #include "suprimentos_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -96,16 +97,23 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
         FPageIndex = 1;
     }
     std::vector<std::string> lines{"SELECT TMP.* FROM ("};
-    // Sorted inside, limited outside: the rows of the page are the first
-    // ones of the order, not the first ones read then sorted.
-    if (!Ordem.empty()) {
+    // Filtered and sorted inside, limited outside: the rows of the page are
+    // the first ones of the order, not the first ones read then sorted. The
+    // filter's columns are those of the list (X), as the filter dialog tested them.
+    const bool envolve = !Ordem.empty() || !FilterCondition.empty();
+    if (envolve) {
         lines.push_back("SELECT * FROM (");
     }
     lines.insert(lines.end(), SQLMaterial.begin(), SQLMaterial.end());
-    if (!Ordem.empty()) {
+    if (envolve) {
         lines.push_back(") X");
-        lines.push_back("/* Clausula ORDER BY */");
-        lines.push_back(Ordem);
+        if (!FilterCondition.empty()) {
+            lines.push_back(" where " + FilterCondition);
+        }
+        if (!Ordem.empty()) {
+            lines.push_back("/* Clausula ORDER BY */");
+            lines.push_back(Ordem);
+        }
     }
     lines.push_back(") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)");
     q.SetSQL(std::move(lines));
@@ -184,6 +192,35 @@ void SuprimentosData::Ordena(const std::string& clausula) {
         }
         throw;
     }
+}
+
+void SuprimentosData::ApplyFilter(const std::string& condition, const std::string& order) {
+    RealizandoConsulta = true;
+    struct Fim {
+        bool& flag;
+        ~Fim() { flag = false; }
+    } fim{RealizandoConsulta};
+    const std::string condicaoAnterior = FilterCondition;
+    const std::string ordemAnterior = Ordem;
+    const int paginaAnterior = FPageIndex;
+    FilterCondition = condition;
+    Ordem = order.empty() ? std::string() : "order by " + order;
+    FPageIndex = 1;
+    try {
+        Q_Material.Close();
+        Q_Material.Open();
+    } catch (...) {
+        FilterCondition = condicaoAnterior;
+        Ordem = ordemAnterior;
+        FPageIndex = paginaAnterior;
+        try {
+            Q_Material.Close();
+            Q_Material.Open();
+        } catch (...) {
+        }
+        throw;
+    }
+    FPageIndex = std::max(1, static_cast<int>(std::ceil(Q_Material.RecordCount() / 100.0)));
 }
 
 void SuprimentosData::RecarregaMantendoPosicao() {

@@ -34,6 +34,9 @@ public:
     // The order of the list from a title click ("ORDER BY \"NOME\" ASC /* ORDER ASC */");
     // empty for none. Kept across paging, searches and reloads.
     std::string Ordem;
+    // The list filter's condition ("(criterion) AND (extra)") over the list's columns; empty
+    // for none. Kept across paging, searches, the kind switch and reloads.
+    std::string FilterCondition;
 
     // Reads the configuration switch; false when the register is disabled
     // (the message has been shown).
@@ -47,6 +50,9 @@ public:
     void RecarregaMantendoPosicao();
     // Re-reads the list in the order of the clause, from its first row.
     void Ordena(const std::string& clausula);
+    // Re-reads the list from its first page under the filter's condition and sort list
+    // (either empty for none); a list the server refuses to read stays as it was.
+    void ApplyFilter(const std::string& condition, const std::string& order);
     // Writes a block or unblock of the current material with the chosen reason.
     void Bloquear(std::int64_t idMotivo);
     // "Des&bloquear" for a blocked current row, else "&Bloquear".

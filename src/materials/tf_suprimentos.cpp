@@ -75,6 +75,15 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A statement's lines as its query's text holds them.
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i ? "\n" : "") + lines[i];
+    }
+    return text;
+}
+
 // The hourglass for a long step, put back also when the step fails.
 struct CursorEspera {
     CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -190,8 +199,6 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
         bar->insertWidget(posicao, B_Copiar);
         bar->insertWidget(posicao, b_bloquear);
     }
-    B_Filtro->setVisible(false);
-    Filtro1->setVisible(false);
     Permisses1->setVisible(false);
     Bloquear1 = addMenuItem(PopupMenu1, "Bloquear1", QKeySequence(Qt::CTRL | Qt::Key_B));
     Copiar1 = addMenuItem(PopupMenu1, "Copiar1", QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -325,6 +332,17 @@ bool TF_Suprimentos::OrdenaLista(data::Query& query, const std::string& ordem) {
     return true;
 }
 
+bool TF_Suprimentos::applyListFilter(data::Query& query, const std::string& condicao,
+                                     const std::string& ordem) {
+    if (&query != &m_dados->Q_Material) {
+        return false;
+    }
+    CursorEspera espera;
+    m_dados->ApplyFilter(condicao, ordem);
+    atualizaLegendaBloqueio();
+    return true;
+}
+
 void TF_Suprimentos::preencheCampos() {
     const TipoCadastro tipo =
         RadioButton1->isChecked() ? TipoCadastro::Material : TipoCadastro::Servico;
@@ -340,6 +358,9 @@ void TF_Suprimentos::FormShow() {
     m_dados->RealizandoConsulta = false;
     preencheCampos();
     TF_EntryGrid2::FormShow();
+    // The filter works on the list as designed, whatever page or search the
+    // list's statement holds when the window is shown again.
+    SQL_INICIAL_Filtro = joinLines(listStatement());
     atualizaLegendaBloqueio();
     btnLocalizarClick();
 }

@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
     bool OrdenaLista(data::Query& query, const std::string& ordem) override;
+    bool applyListFilter(data::Query& query, const std::string& condicao,
+                         const std::string& ordem) override;
 
 private:
     // Runs the search once the current event is over (several asks, one search).

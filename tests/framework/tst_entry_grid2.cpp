@@ -80,7 +80,7 @@ struct FiltroRoteirizado : fw::FiltroGlobal {
         if (resposta.empty()) {
             return query.SQLText();
         }
-        Parametros = parametros;
+        ParametersValues = parametros;
         Criterio = criterioNovo;
         ClassificarPor = "\"VALOR\"";
         return resposta;

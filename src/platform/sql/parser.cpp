@@ -169,6 +169,25 @@ StatementPtr parse(const std::string& text) {
     return p.parseStatement();
 }
 
+ExprPtr parseCondition(const std::string& text) {
+    Parser p(text);
+    return p.parseWholeExpression();
+}
+
+ExprPtr Parser::parseWholeExpression() {
+    if (peek().is(TokenKind::End)) {
+        fail("empty condition", peek());
+    }
+    ExprPtr e = parseExpr();
+    if (!peek().is(TokenKind::End)) {
+        if (isReserved(peek()) || peek().kind == TokenKind::Identifier) {
+            rejectUnsupported(peek());
+        }
+        throw SqlError("unexpected text after the end of the condition", peek().offset, m_text);
+    }
+    return e;
+}
+
 StatementPtr Parser::parseStatement() {
     if (peek().is(TokenKind::End)) {
         fail("empty statement", peek());

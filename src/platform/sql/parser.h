@@ -16,6 +16,9 @@ public:
     // Parses exactly one statement; an optional ';' may end it (blocks end
     // with their own). Anything after it is refused.
     StatementPtr parseStatement();
+    // Parses exactly one expression that takes the whole text: no ';', no
+    // second clause, no parenthesis left open or closed too often.
+    ExprPtr parseWholeExpression();
 
 private:
     const Token& peek(std::size_t ahead = 0) const;
@@ -67,5 +70,11 @@ private:
 
 // Parses one statement of the dialect.
 StatementPtr parse(const std::string& text);
+
+// Parses a condition that a caller puts between parentheses inside a
+// statement of its own (a list's filter): it must be one expression from its
+// first token to its last, so that it cannot close the parentheses around it
+// and go on with clauses of its own (UNION, a second statement...).
+ExprPtr parseCondition(const std::string& text);
 
 }  // namespace nuvra::sql
