@@ -23,6 +23,7 @@
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -39,6 +40,11 @@ using nuvra::families::TF_Familia_Detalhe;
 using nuvra::test::LoopbackHttpServer;
 using nuvra::test::ScriptedReply;
 
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
+
 namespace {
 
 const char* const kAceito = R"({"status":"OK","mensagem":"recebido"})";
@@ -48,46 +54,10 @@ ScriptedReply resposta(const char* corpo) {
     return ScriptedReply{200, "OK", {{"Content-Type", "application/json"}}, corpo};
 }
 
-// Records every box and answers it with OK; questions get `confirma` (No unless told).
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::MessageButton confirma = ui::No;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        ui::DialogAnswer a;
-        if (r.icon == ui::MessageIcon::Confirmation) {
-            a.button = confirma;
-        }
-        return a;
-    }};
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& r : asked) {
-            t << r.text;
-        }
-        return t;
-    }
-};
-
-void reativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
-}
-
 // Types into a field and leaves it for `proximo`, as a user does (its exit step runs).
 void digita(QLineEdit* campo, const QString& texto, QWidget* proximo) {
-    campo->setFocus(Qt::OtherFocusReason);
-    campo->selectAll();
-    if (texto.isEmpty()) {
-        QTest::keyClick(campo, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(campo, texto);
-    }
-    proximo->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
+    typeInto(campo, texto);
+    leaveTo(proximo);
 }
 
 }  // namespace
@@ -218,14 +188,14 @@ private slots:
         QFETCH(bool, comLinha);
         QFETCH(QString, mensagem);
         configura(ativa);
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         const std::int64_t antes = conta("SELECT COUNT(*) FROM NUVRA_MAT.FAMILIA");
         std::int64_t codigo = 0;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
             digita(d.DBEdit2, QStringLiteral("FAMÍLIA DE TESTE"), d.DBEdit12);
             if (preenche) {
@@ -235,7 +205,7 @@ private slots:
             d.B_Grava->click();
             if (!mensagem.isEmpty()) {
                 QVERIFY(dialog.isVisible());
-                QCOMPARE(r.textos().last(), mensagem);
+                QCOMPARE(r.texts().last(), mensagem);
                 QCOMPARE(r.asked.back().icon, ui::MessageIcon::Information);
                 dialog.close();
             }
@@ -309,14 +279,14 @@ private slots:
                          Params{{"f", familia}});
         };
         const Value chaveAntes = estrangeira();
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         QVERIFY(w.Q_Familia.Locate("CODIGO_FAMILIA", Value(familia)));
         const auto altera = [&](const std::function<void(TF_Familia_Detalhe&, QLineEdit*)>& passo) {
             ui::ModalRunner::queueDriver([&](QDialog& dialog) {
                 auto& d = w.F_Familia_Detalhe();
-                reativa(dialog);
+                reactivate(dialog);
                 d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
                 auto* e = d.findChild<QLineEdit*>(campo);
                 QVERIFY(e);
@@ -358,11 +328,11 @@ private slots:
         } else {
             ui::ModalRunner::queueDriver([&](QDialog& dialog) {
                 auto& d = w.F_Familia_Detalhe();
-                reativa(dialog);
+                reactivate(dialog);
                 d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
                 auto* e = d.findChild<QLineEdit*>(campo);
                 digita(e, inexistente, d.DBEditLeadTime);
-                QCOMPARE(r.textos(), QStringList{naoExiste});
+                QCOMPARE(r.texts(), QStringList{naoExiste});
                 QCOMPARE(r.asked.back().icon, ui::MessageIcon::Information);
                 QVERIFY(w.Q_Familia.FieldByName(k).IsNull());
                 QCOMPARE(QApplication::focusWidget(), e);
@@ -381,19 +351,19 @@ private slots:
     // description empty.
     void unknownCodes() {
         configura(0);
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
             auto& q = w.Q_Familia;
             digita(d.DBEditAlmoxarifado, QStringLiteral("0"), d.DBEditLeadTime);
             QVERIFY(r.asked.empty());
             digita(d.DBEditAlmoxarifado, QStringLiteral("9999"), d.DBEditLeadTime);
             QCOMPARE(
-                r.textos(),
+                r.texts(),
                 QStringList{QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema!")});
             QVERIFY(q.FieldByName("CODIGO_ALMOXARIFADO").IsNull());
             QVERIFY(q.FieldByName("NOME_ALMOXARIFADO").IsNull());
@@ -424,13 +394,13 @@ private slots:
         LoopbackHttpServer peer(resposta(kAceito));
         apontaApi(peer.url("/webhooks/"));
         configura(0);
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         std::int64_t codigo = 0;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
             QVERIFY(!d.DBEdit12->isReadOnly());
             digita(d.DBEdit2, QStringLiteral("FAMÍLIA PUBLICADA"), d.DBEdit12);
@@ -443,7 +413,7 @@ private slots:
         const auto altera = [&](ui::DBEdit* TF_Familia_Detalhe::*campo, const QString& valor) {
             ui::ModalRunner::queueDriver([&, campo](QDialog& dialog) {
                 auto& d = w.F_Familia_Detalhe();
-                reativa(dialog);
+                reactivate(dialog);
                 // The code of a stored family is not to be typed over.
                 QVERIFY(d.DBEdit12->isReadOnly());
                 d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
@@ -546,14 +516,14 @@ private slots:
         QFETCH(bool, palavra);
         QFETCH(QString, sql);
         configura(0);
-        Respostas r;
+        MessageRecorder r;
         const Value codigo = valor(sql.toStdString());
         bool escolheu = false;
         TF_Familia w;
         w.show();
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
             ui::ModalRunner::queueDriver([&](QDialog& busca) {
                 auto& pesquisa = static_cast<nuvra::framework::TF_PesquisaGlobal&>(busca);
@@ -571,7 +541,7 @@ private slots:
                 campo->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(campo, Qt::Key_F3);
             }
-            reativa(dialog);
+            reactivate(dialog);
             QVERIFY(!w.Q_Familia.FieldByName(coluna.toStdString()).IsNull());
             QVERIFY(!w.Q_Familia.FieldByName(descricao.toStdString()).IsNull());
             dialog.close();
@@ -588,8 +558,8 @@ private slots:
         LoopbackHttpServer peer(resposta(kAceito));
         apontaApi(peer.url("/webhooks/"));
         configura(0);
-        Respostas r;
-        r.confirma = ui::Yes;
+        MessageRecorder r;
+        r.confirmation = ui::Yes;
         TF_Familia w;
         w.show();
         const std::int64_t familia = conta("SELECT MAX(CODIGO_FAMILIA) FROM NUVRA_MAT.FAMILIA");
@@ -598,7 +568,7 @@ private slots:
                                    Params{{"f", familia}});
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             digita(d.DBEdit2, nome + QStringLiteral(" II"), d.DBEdit12);
             dialog.close();
             QVERIFY(!dialog.isVisible());
@@ -611,7 +581,7 @@ private slots:
         QVERIFY(w.Q_Familia.Locate("CODIGO_FAMILIA", Value(familia)));
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             d.B_Novo->click();
             nova = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
             digita(d.DBEdit2, QStringLiteral("FAMÍLIA SEGUINTE"), d.DBEdit12);
@@ -656,7 +626,7 @@ private slots:
                                                         LoopbackHttpServer::Behaviour::NeverAnswer);
             apontaApi(peer->url("/webhooks/"));
         }
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         std::int64_t codigo = 0;
@@ -664,7 +634,7 @@ private slots:
         LoopbackHttpServer aceita(resposta(kAceito));
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
             digita(d.DBEdit2, QStringLiteral("FAMÍLIA RECUSADA"), d.DBEdit12);
             d.B_Grava->click();
@@ -708,7 +678,7 @@ private slots:
     void completionModeFromMaterial() {
         LoopbackHttpServer peer(resposta(kAceito));
         apontaApi(peer.url("/webhooks/"));
-        Respostas r;
+        MessageRecorder r;
         const std::int64_t familia = familiaSemMarca();
         QVERIFY(familia > 0);
         const std::int64_t marca = conta("SELECT MAX(CODIGO_MARCA) FROM NUVRA_MAT.MARCA");
@@ -717,11 +687,11 @@ private slots:
         bool completou = false;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto* m = w.F_SuprimentosDetalhe();
-            reativa(dialog);
+            reactivate(dialog);
             ui::ModalRunner::queueDriver([&](QDialog& janela) {
                 auto* d = qobject_cast<TF_Familia_Detalhe*>(&janela);
                 QVERIFY(d);
-                reativa(janela);
+                reactivate(janela);
                 QVERIFY(!d->B_Novo->isVisible());
                 QVERIFY(d->DBEdit12->isReadOnly());
                 QVERIFY(d->DBEdit2->isReadOnly());
@@ -732,7 +702,7 @@ private slots:
                 completou = !janela.isVisible();
             });
             digita(m->DBEdit4, QString::number(familia), m->DBEdit5);
-            reativa(dialog);
+            reactivate(dialog);
             QCOMPARE(w.Q_Material().FieldByName("CODIGO_MARCA").AsInteger(), marca);
             dialog.close();
         });
@@ -752,7 +722,7 @@ private slots:
     // window asks for the line after the brand, saves both, and the next leaving of the
     // family field finds the family complete.
     void completionModeFromChangedMaterial() {
-        Respostas r;
+        MessageRecorder r;
         nuvra::materials::TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
@@ -765,17 +735,17 @@ private slots:
         int aberturas = 0;
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto* m = w.F_SuprimentosDetalhe();
-            reativa(dialog);
+            reactivate(dialog);
             ui::ModalRunner::queueDriver([&](QDialog& janela) {
                 auto* d = qobject_cast<TF_Familia_Detalhe*>(&janela);
                 QVERIFY(d);
                 ++aberturas;
-                reativa(janela);
+                reactivate(janela);
                 digita(d->DBEditMarca, QStringLiteral("1"), d->DBEditLeadTime);
                 d->B_Grava->click();
                 QVERIFY(janela.isVisible());
                 QCOMPARE(
-                    r.textos().last(),
+                    r.texts().last(),
                     QStringLiteral("Atenção! É Obrigatório informar a Linha Por favor verifique!"));
                 QCOMPARE(QApplication::focusWidget(), d->DBEditLinha);
                 QTest::keyClicks(d->DBEditLinha, linha);
@@ -783,7 +753,7 @@ private slots:
                 QVERIFY(!janela.isVisible());
             });
             digita(m->DBEdit4, QString::number(familia), m->DBEdit5);
-            reativa(dialog);
+            reactivate(dialog);
             QCOMPARE(aberturas, 1);
             QCOMPARE(conta("SELECT CODIGO_MARCA FROM NUVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :f",
                            Params{{"f", familia}}),
@@ -835,15 +805,15 @@ private slots:
     // A family its materials still use is not deleted: the server's refusal reaches the
     // error window and the family stays, in the list as in the database.
     void deleteRefusedWhileInUse() {
-        Respostas r;
+        MessageRecorder r;
         const std::int64_t familia = conta("SELECT MIN(CODIGO_FAMILIA) FROM NUVRA_MAT.MATERIAL");
         TF_Familia w;
         w.show();
         QVERIFY(w.Q_Familia.Locate("CODIGO_FAMILIA", Value(familia)));
         const int linhas = w.Q_Familia.RecordCount();
-        r.confirma = ui::Yes;
+        r.confirmation = ui::Yes;
         w.B_Exclui->click();
-        QCOMPARE(r.textos(), QStringList{QStringLiteral("Deseja excluir registro?")});
+        QCOMPARE(r.texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
         QCOMPARE(m_errors.size(), 1);
         QVERIFY2(m_errors[0].contains(QStringLiteral("02292")), qPrintable(m_errors[0]));
         m_errors.clear();
@@ -869,6 +839,26 @@ private slots:
         w.DBGrid1->OnTitleClick(*w.DBGrid1, 0);
         QCOMPARE(w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger(),
                  conta("SELECT MIN(CODIGO_FAMILIA) FROM NUVRA_MAT.FAMILIA"));
+    }
+
+    // The family list has the lists' filter: its button is offered, and a filter applied
+    // keeps only the families it names until it is cleared.
+    void listFilters() {
+        MessageRecorder r;
+        TF_Familia w;
+        w.show();
+        QVERIFY(w.B_Filtro->isVisible());
+        const std::int64_t todas = conta("SELECT COUNT(*) FROM NUVRA_MAT.FAMILIA");
+        QVERIFY(todas > 2);
+        w.AplicaFiltro("CODIGO_FAMILIA IN (1, 2)");
+        QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join('\n')));
+        int linhas = 0;
+        for (w.Q_Familia.First(); !w.Q_Familia.Eof(); w.Q_Familia.Next()) {
+            const std::int64_t codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
+            QVERIFY2(codigo == 1 || codigo == 2, qPrintable(QString::number(codigo)));
+            ++linhas;
+        }
+        QCOMPARE(linhas, 2);
     }
 
     // Both windows speak the user's language, switched while they are open.
@@ -898,19 +888,19 @@ private slots:
         QFETCH(QString, pagina);
         QFETCH(QString, mensagem);
         configura(0);
-        Respostas r;
+        MessageRecorder r;
         TF_Familia w;
         w.show();
         ui::LanguageSwitcher::instance().setLanguage(idioma);
         QCOMPARE(w.windowTitle(), lista);
         ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             auto& d = w.F_Familia_Detalhe();
-            reativa(dialog);
+            reactivate(dialog);
             QCOMPARE(d.windowTitle(), detalhe);
             QCOMPARE(d.PageControl1->tabText(1), pagina);
             d.PageControl1->setCurrentWidget(d.TabInformacoesIniciais);
             digita(d.DBEditAlmoxarifado, QStringLiteral("9999"), d.DBEditLeadTime);
-            QCOMPARE(r.textos(), QStringList{mensagem});
+            QCOMPARE(r.texts(), QStringList{mensagem});
             dialog.close();
         });
         w.B_Novo->click();
