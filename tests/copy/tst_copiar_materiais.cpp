@@ -29,6 +29,7 @@
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
+#include "support/window_test_support.h"
 #include "text/language.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
@@ -42,42 +43,12 @@ using nuvra::engine::Value;
 using nuvra::materials::TF_Copiar_Materiais;
 using nuvra::materials::TF_Suprimentos;
 
+using nuvra::test::leaveTo;
+using nuvra::test::MessageRecorder;
+using nuvra::test::reactivate;
+using nuvra::test::typeInto;
+
 namespace {
-
-// Every box asked, answered with its first button.
-struct Respostas {
-    std::vector<ui::DialogRequest> asked;
-    ui::ScopedDialogResponder responder{[this](const ui::DialogRequest& r) {
-        asked.push_back(r);
-        return ui::DialogAnswer{};
-    }};
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& r : asked) {
-            t << r.text;
-        }
-        return t;
-    }
-};
-
-void ativa(QWidget& janela) {
-    janela.activateWindow();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&janela);
-    QT_WARNING_POP
-}
-
-void digita(QLineEdit* campo, const QString& texto) {
-    campo->setFocus(Qt::OtherFocusReason);
-    campo->selectAll();
-    QTest::keyClicks(campo, texto);
-}
-
-void sai(QWidget* proximo) {
-    proximo->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-}
 
 // The tables a copy writes: name, the column that ties a row to its material
 // or product, and the row's own key (empty: the tie is the key).
@@ -346,9 +317,9 @@ class TestCopiarMateriais : public QObject {
     std::int64_t copia(const std::string& tipo, std::int64_t origem) {
         TF_Copiar_Materiais w(nullptr, tipo);
         w.show();
-        ativa(w);
-        digita(w.edt_CodigoOrigem, QString::number(origem));
-        sai(w.edt_NovoCodigo);
+        reactivate(w);
+        typeInto(w.edt_CodigoOrigem, QString::number(origem));
+        leaveTo(w.edt_NovoCodigo);
         const auto novo = static_cast<std::int64_t>(w.edt_NovoCodigo->Value());
         w.SpeedButton2->click();
         QCoreApplication::processEvents();
@@ -460,10 +431,10 @@ private slots:
                                        {{"Content-Type", "application/json"}},
                                        R"({"status":"OK","mensagem":"recebido"})"});
         apontaApi(peer.url("/webhooks/"));
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         const std::int64_t novo = copia("Material", m_material);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QCOMPARE(r.textos(),
+        QCOMPARE(r.texts(),
                  QStringList{QStringLiteral("Operação concluída com sucesso! \rNovo Material "
                                             "cadastrado.")});
         QCOMPARE(r.asked[0].title, QStringLiteral(".:: Informação ::."));
@@ -520,7 +491,7 @@ private slots:
             apontaApi(peer->url("/webhooks/"));
         }
         const auto antes = contagens();
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         const std::int64_t novo = copia("Material", m_material);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QCOMPARE(r.asked.size(), std::size_t(1));
@@ -569,10 +540,10 @@ private slots:
         apontaApi(peer.url("/webhooks/"));
         const bool servico = tipo == QStringLiteral("Serviço");
         const std::int64_t origem = servico ? m_servico : m_material;
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         const std::int64_t novo = copia(tipo.toStdString(), origem);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QCOMPARE(r.textos().join("//"), sucesso);
+        QCOMPARE(r.texts().join("//"), sucesso);
         QCOMPARE(valor("SELECT TIPO_MATERIAL FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c",
                        Params{{"c", novo}})
                      .asText(),
@@ -655,19 +626,19 @@ private slots:
             faixas(true, 990000, 990100);
         }
         const auto antes = contagens();
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Copiar_Materiais w(nullptr, tipo.toStdString());
         w.show();
-        ativa(w);
-        digita(w.edt_CodigoOrigem, codigo(origem));
-        sai(w.edt_NovoCodigo);
+        reactivate(w);
+        typeInto(w.edt_CodigoOrigem, codigo(origem));
+        leaveTo(w.edt_NovoCodigo);
         if (!novo.isEmpty() && w.edt_NovoCodigo->hasFocus()) {
-            digita(w.edt_NovoCodigo, codigo(novo));
+            typeInto(w.edt_NovoCodigo, codigo(novo));
         }
         w.SpeedButton2->click();
         QCoreApplication::processEvents();
         QVERIFY(w.isVisible());
-        QCOMPARE(r.textos().join("//"), mensagem);
+        QCOMPARE(r.texts().join("//"), mensagem);
         QCOMPARE(m_errors, erro.isEmpty() ? QStringList() : QStringList{erro});
         m_errors.clear();
         QCOMPARE(contagens(), antes);
@@ -676,13 +647,13 @@ private slots:
 
     // Letters never get into the code fields.
     void letrasNaoEntram() {
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Copiar_Materiais w(nullptr, "Material");
         w.show();
-        ativa(w);
-        digita(w.edt_CodigoOrigem, QStringLiteral("12ab3"));
+        reactivate(w);
+        typeInto(w.edt_CodigoOrigem, QStringLiteral("12ab3"));
         QCOMPARE(w.edt_CodigoOrigem->text(), QStringLiteral("123"));
-        digita(w.edt_NovoCodigo, QStringLiteral("x7y"));
+        typeInto(w.edt_NovoCodigo, QStringLiteral("x7y"));
         QCOMPARE(w.edt_NovoCodigo->text(), QStringLiteral("7"));
     }
 
@@ -695,10 +666,10 @@ private slots:
     }
     void pesquisaDaOrigem() {
         QFETCH(bool, f3);
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Copiar_Materiais w(nullptr, "Material");
         w.show();
-        ativa(w);
+        reactivate(w);
         QString sql;
         ui::ModalRunner::queueDriver([&](QDialog& busca) {
             auto& pesquisa = static_cast<nuvra::framework::TF_PesquisaGlobal&>(busca);
@@ -724,22 +695,22 @@ private slots:
                      .asText());
         QVERIFY(w.edt_NovoCodigo->Value() > 0);
         QCOMPARE(static_cast<std::int64_t>(w.edt_NovoCodigo->Value()), w.vSQ_Material);
-        QVERIFY(r.textos().isEmpty());
+        QVERIFY(r.texts().isEmpty());
     }
 
     // Cancela (and OK of the base dialog) run the focused field's exit step first: a refused
     // exit keeps the window open with the focus on the field; once it passes, Cancela closes.
     void saidaRecusadaMantemAberta() {
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Copiar_Materiais w(nullptr, "Material");
         w.show();
-        ativa(w);
-        digita(w.edt_CodigoOrigem, QStringLiteral("987654"));
+        reactivate(w);
+        typeInto(w.edt_CodigoOrigem, QStringLiteral("987654"));
         w.SpeedButton1->click();
         QCoreApplication::processEvents();
         QVERIFY(w.isVisible());
         QVERIFY(w.edt_CodigoOrigem->hasFocus());
-        QCOMPARE(r.textos(), QStringList{QStringLiteral("Material não cadastrado.")});
+        QCOMPARE(r.texts(), QStringList{QStringLiteral("Material não cadastrado.")});
         QCOMPARE(w.edt_CodigoOrigem->Value(), 0.0);
         w.SpeedButton1->click();
         QCoreApplication::processEvents();
@@ -781,8 +752,8 @@ private slots:
             }
         } d;
         d.show();
-        ativa(d);
-        digita(d.campo, valor);
+        reactivate(d);
+        typeInto(d.campo, valor);
         d.SpeedButton2->click();
         QCoreApplication::processEvents();
         QCOMPARE(d.isVisible(), !fecha);
@@ -796,7 +767,7 @@ private slots:
     // "&Copiar" of the list opens the copy screen for the kind shown; after the copy the
     // list is read again and stands on the new material.
     void listaAbreECopiaEFicaNaCopia() {
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Suprimentos w;
         w.show();
         QVERIFY(w.B_Copiar->isVisibleTo(&w));
@@ -827,7 +798,7 @@ private slots:
         ui::ModalRunner::queueDriver([&](QDialog& dialogo) {
             auto& c = static_cast<TF_Copiar_Materiais&>(dialogo);
             titulo = c.windowTitle();
-            ativa(c);
+            reactivate(c);
             // The screen comes with the selected material and a new code to accept.
             origem = static_cast<std::int64_t>(c.edt_CodigoOrigem->Value());
             descricao = c.txt_DescricaoOrigem->text();
@@ -844,8 +815,8 @@ private slots:
                        Params{{"c", m_material}})
                      .asText());
         QVERIFY(novo > 0);
-        QCOMPARE(r.textos(), QStringList{QStringLiteral(
-                                 "Operação concluída com sucesso! \rNovo Material cadastrado.")});
+        QCOMPARE(r.texts(), QStringList{QStringLiteral(
+                                "Operação concluída com sucesso! \rNovo Material cadastrado.")});
         comparaComOrigem(m_material, m_produto, novo);
         QCOMPARE(w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger(), novo);
 
@@ -877,16 +848,16 @@ private slots:
         QFETCH(QString, titulo);
         QFETCH(QString, rotulo);
         QFETCH(QString, mensagem);
-        Respostas r;
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
         TF_Copiar_Materiais w(nullptr, "Serviço");
         ui::LanguageSwitcher::instance().setLanguage(idioma);
         w.show();
-        ativa(w);
+        reactivate(w);
         QCOMPARE(w.windowTitle(), titulo);
         QCOMPARE(w.Label2->text(), rotulo);
-        digita(w.edt_CodigoOrigem, QStringLiteral("987654"));
-        sai(w.edt_NovoCodigo);
-        QCOMPARE(r.textos(), QStringList{mensagem});
+        typeInto(w.edt_CodigoOrigem, QStringLiteral("987654"));
+        leaveTo(w.edt_NovoCodigo);
+        QCOMPARE(r.texts(), QStringList{mensagem});
     }
 };
 
