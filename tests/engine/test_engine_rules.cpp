@@ -2,6 +2,7 @@
 // one process, or files on disk: credentials, foreign files, sequences that
 // never repeat, the autonomous log connection, per-connection state, table
 // locks, block atomicity and the server's local clock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -92,6 +94,53 @@ TEST(Files, AFileHeldByAnotherConnectionIsWaitedForNotTakenForForeign) {
     }
     release.join();
     EXPECT_EQ(error, "(no error)");
+}
+
+// True when another process holds a read lock on the file's shared range, as every open
+// connection to it does: a process closing the database takes itself for the last user,
+// and removes the -wal file, only when it finds none.
+bool sharedLockHeldElsewhere(const std::string& path) {
+    return inChildren(1, [&](int) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            return 2;
+        }
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = 0x40000000 + 2;  // the shared range, past the pending byte
+        probe.l_len = 510;
+        const int rc = ::fcntl(fd, F_GETLK, &probe);
+        ::close(fd);
+        return rc == 0 && probe.l_type == F_RDLCK ? 0 : 1;
+    });
+}
+
+// A second connection of the same process (the integration log's, a publication's) must not
+// drop the first one's hold on the files, or another process (a workstation, the SQL shell)
+// closing the database meanwhile would remove the -wal file under the first connection and
+// what it committed afterwards would be lost.
+TEST(Files, ASecondConnectionKeepsTheFirstOnesHoldOnTheFiles) {
+    TestInstallation db;
+    auto first = db.connect();
+    first->execute("INSERT INTO T.DEPT (ID, NOME) VALUES (901, 'ANTES')");
+    first->execute("COMMIT");
+    ASSERT_TRUE(sharedLockHeldElsewhere(db.path()));
+    ASSERT_TRUE(sharedLockHeldElsewhere(db.path() + "-aux"));
+    db.connect().reset();
+    EXPECT_TRUE(sharedLockHeldElsewhere(db.path()));
+    EXPECT_TRUE(sharedLockHeldElsewhere(db.path() + "-aux"));
+
+    ASSERT_TRUE(inChildren(1, [&](int) {
+        db.connect()->query("SELECT COUNT(*) FROM T.DEPT");
+        return 0;
+    }));
+    first->execute("INSERT INTO T.DEPT (ID, NOME) VALUES (902, 'DEPOIS')");
+    first->execute("COMMIT");
+    first.reset();
+    EXPECT_EQ(
+        db.connect()->query("SELECT COUNT(*) FROM T.DEPT WHERE ID IN (901, 902)")[0][0].asInteger(),
+        2);
 }
 
 TEST(Credentials, UnknownUserAndWrongPasswordAreRefusedAlike) {

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "engine_error.h"
 #include "password_hash.h"
@@ -98,17 +98,43 @@ void checkAccess(const std::string& file) {
     }
 }
 
+// Reads up to `size` bytes from the start of `file` through SQLite's own file
+// layer, returning how many the file holds. A process loses every POSIX lock
+// it holds on a file when it closes any descriptor of that file: read with a
+// descriptor of our own, the check would silently drop the locks of this
+// process's open connections, and another process closing the database would
+// then take itself for the last one and delete the -wal file under them,
+// losing what they write afterwards. SQLite's layer keeps such a descriptor
+// open until the locks are gone.
+std::size_t readStart(const std::string& file, unsigned char* buffer, int size) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::vector<char> handle(static_cast<std::size_t>(vfs->szOsFile));
+    auto* f = reinterpret_cast<sqlite3_file*>(handle.data());
+    int flags = 0;
+    if (vfs->xOpen(vfs, file.c_str(), f, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags) !=
+        SQLITE_OK) {
+        const int error = errno;
+        if (f->pMethods) {
+            f->pMethods->xClose(f);
+        }
+        throw ConnectError("cannot read " + file + ": " + std::strerror(error));
+    }
+    sqlite3_int64 length = 0;
+    const bool sized = f->pMethods->xFileSize(f, &length) == SQLITE_OK;
+    const int rc = f->pMethods->xRead(f, buffer, size, 0);
+    f->pMethods->xClose(f);
+    if (!sized || (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)) {
+        throw ConnectError("cannot read " + file);
+    }
+    return static_cast<std::size_t>(std::min<sqlite3_int64>(length, size));
+}
+
 // The file's first 100 bytes, as the engine writes them: "SQLite format 3",
 // the page size at 16, the size in pages at 28 (valid when the counter at 92
 // equals the one at 24), the application id at 68.
 void checkHeader(const std::string& file, const std::string& installation) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ConnectError("cannot read " + file + ": " + std::strerror(errno));
-    }
     unsigned char header[100] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    const std::size_t got = readStart(file, header, static_cast<int>(sizeof header));
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(file, ec);
     static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, 16 bytes
