@@ -4,6 +4,7 @@
 //
 //   nuvra-host [--db PATH] [--user NAME] [--password P] [--language 1|2|3]
 //   nuvra-host publish --material CODE | --family CODE [--operation I|U] [host options]
+//   nuvra-host publish --pending [--since DD/MM/YYYY] [host options]
 //   nuvra-host print --invoice KEY [--output FILE.txt|.pdf|.png|.escp] [--preview]
 //                    [--printer QUEUE] [--port DEVICE] [host options]
 //

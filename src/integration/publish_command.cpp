@@ -2,12 +2,15 @@
 #include "publish_command.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
 #include "conexao.h"
 #include "data/database.h"
+#include "engine/date_time.h"
 #include "familia.h"
+#include "pending_resend.h"
 #include "produtos.h"
 #include "publication.h"
 
@@ -15,9 +18,13 @@ namespace nuvra::integration {
 
 namespace {
 
-const char* const kUsage = "uso: publish --material CÓDIGO | --family CÓDIGO [--operation I|U]\n";
+const char* const kUsage =
+    "uso: publish --material CÓDIGO | --family CÓDIGO [--operation I|U]\n"
+    "     publish --pending [--since DD/MM/AAAA]\n";
 
 struct PublishArgs {
+    bool pending = false;
+    std::optional<double> since;  // day serial
     bool material = false;
     std::string code;
     std::string operation = "U";
@@ -28,6 +35,23 @@ bool isCode(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "DD/MM/AAAA" as a day serial, or nothing when it is not a valid date.
+std::optional<double> dateOf(const std::string& text) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    char tail = 0;
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &day, &month, &year, &tail) != 3) {
+        return std::nullopt;
+    }
+    const engine::CivilDateTime date{year, month, day, 0, 0, 0};
+    if (!engine::isValidCivil(date)) {
+        return std::nullopt;
+    }
+    return engine::toSerial(date);
+}
+
 // Returns nullopt with the reason in `error`.
 std::optional<PublishArgs> parse(const std::vector<std::string>& args, std::string& error) {
     PublishArgs parsed;
@@ -36,6 +60,18 @@ std::optional<PublishArgs> parse(const std::vector<std::string>& args, std::stri
     std::size_t i = !args.empty() && args[0] == "publish" ? 1 : 0;
     for (; i < args.size(); ++i) {
         const std::string& word = args[i];
+        if (word == "--pending") {
+            parsed.pending = true;
+            continue;
+        }
+        if (word == "--since") {
+            if (i + 1 >= args.size() || !(parsed.since = dateOf(args[i + 1]))) {
+                error = "--since precisa de uma data DD/MM/AAAA";
+                return std::nullopt;
+            }
+            ++i;
+            continue;
+        }
         if (word != "--material" && word != "--family" && word != "--operation") {
             error = "argumento desconhecido: " + word;
             return std::nullopt;
@@ -68,6 +104,19 @@ std::optional<PublishArgs> parse(const std::vector<std::string>& args, std::stri
                           ? "0"
                           : value.substr(value.find_first_not_of('0'));
         haveRecord = true;
+    }
+    if (parsed.pending) {
+        if (haveRecord || haveOperation) {
+            error =
+                "--pending reenvia todas as pendências: não leva --material, --family nem "
+                "--operation";
+            return std::nullopt;
+        }
+        return parsed;
+    }
+    if (parsed.since) {
+        error = "--since só vale com --pending";
+        return std::nullopt;
     }
     if (!haveRecord) {
         error = "falta --material ou --family";
@@ -104,6 +153,18 @@ int runPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (shared == nullptr || !shared->Connected()) {
         err << "Data Base Não Conectado\n";
         return 2;
+    }
+    if (parsed->pending) {
+        try {
+            const ResendSummary s = resendPending(settings, parsed->since, out);
+            out << s.pending << " registro(s) pendente(s): " << s.sent << " enviado(s), "
+                << s.failed << " com falha, " << s.missing << " sem registro, " << s.skipped
+                << " deixado(s) de lado\n";
+            return s.failed + s.missing == 0 ? 0 : 1;
+        } catch (const std::exception& e) {
+            err << e.what() << "\n";
+            return 1;
+        }
     }
     const char* resource = parsed->material ? "Produtos" : "Familia";
     std::string result;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of "nuvra-host publish" on a demo plant: publication off
 # sends nothing and succeeds; a peer that refuses the connection fails the
-# command and the exchange stays in the log; bad command lines and bad
+# command and the exchange stays in the log, and resending it fails again; bad command lines and bad
 # credentials are refused.
 set -u
 db_tool=$1
@@ -26,6 +26,12 @@ grep -q "^OK$" "$dir/out" && fail "OK printed for a failure"
 logged=$("$db_tool" sql "$db" --csv -e "select count(*) from nuvra_mat.integracao_log where chave = '$code'" | tail -1)
 [ "$logged" = 1 ] || fail "exchange not logged: $logged"
 grep -q "pw" "$dir/err" && fail "password shown"
+
+# The exchange is still pending: resending it to a peer still down fails again, says so
+# per record and in the summary.
+"$host" publish --db "$db" --pending >"$dir/out" 2>"$dir/err" && fail "resend to a peer still down reported as success"
+grep -q "^\[1/1\] Produtos $code (ALTERAÇÃO): falhou" "$dir/out" || fail "resend line: $(cat "$dir/out")"
+grep -q "^1 registro(s) pendente(s): 0 enviado(s), 1 com falha" "$dir/out" || fail "resend summary: $(cat "$dir/out")"
 
 "$host" publish --db "$db" --material >/dev/null 2>&1
 [ $? -eq 2 ] || fail "missing code not refused with status 2"

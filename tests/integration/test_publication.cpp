@@ -305,6 +305,10 @@ TEST_F(PublishCommand, RefusesCommandLinesItCannotRun) {
         {"--material", "1", "--operation", "D"},
         {"--material", "1", "--operation", "I", "--operation", "U"},
         {"--materiais", "1"},
+        {"--pending", "--material", "1"},
+        {"--pending", "--since", "31/02/2026"},
+        {"--pending", "--since"},
+        {"--since", "01/12/2026"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -314,6 +318,62 @@ TEST_F(PublishCommand, RefusesCommandLinesItCannotRun) {
     m_database->SetHandle(nullptr);
     EXPECT_EQ(run({"--material", "1"}), 2);
     EXPECT_EQ(m_err.str(), "Data Base Não Conectado\n");
+}
+
+// What the API refused or never got is resent with --pending: once per record and
+// operation, the new exchange resolving the old rows; a record taken by another workstation
+// is left to it, one that no longer exists is named, and a second run finds nothing.
+TEST_F(PublishCommand, PendingExchangesAreResentOnce) {
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    EXPECT_EQ(run({"--material", "1"}), 1);  // twice: one record, one resend
+    EXPECT_EQ(run({"--family", m_family, "--operation", "I"}), 1);
+    execute(
+        "INSERT INTO NUVRA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, "
+        "TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, RESOLVE_INTEGRACAO) SELECT "
+        "NUVRA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL, ID_INTEGRACAO_RECURSO, SYSDATE, 'ALTERAÇÃO', "
+        "'987654', 'Erro', 1 FROM NUVRA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = "
+        "'Produtos'");
+    auto pendentes = [&] {
+        return text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1");
+    };
+    ASSERT_EQ(pendentes(), "3");  // the second refusal resolved the first
+    const std::string antes = text("SELECT MAX(ID_INTEGRACAO_LOG) FROM NUVRA_MAT.INTEGRACAO_LOG");
+
+    LoopbackHttpServer accepting(verdict(kAccepted));
+    pointApiAt(accepting.url("/webhooks"));
+    EXPECT_EQ(run({"publish", "--pending"}), 1);  // the missing material
+    const std::string out = m_out.str();
+    EXPECT_NE(out.find("[1/3] Produtos 1 (ALTERAÇÃO): OK"), std::string::npos) << out;
+    EXPECT_NE(out.find("Familia " + m_family + " (INCLUSÃO): OK"), std::string::npos) << out;
+    EXPECT_NE(out.find("o material 987654 não existe mais"), std::string::npos) << out;
+    EXPECT_NE(out.find("3 registro(s) pendente(s): 2 enviado(s), 0 com falha, 1 sem registro"),
+              std::string::npos)
+        << out;
+    ASSERT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(accepting.requests()[0].body, materialDocument("update"));
+    EXPECT_EQ(accepting.requests()[1].body, familyDocument());
+    // Only the missing material's row is still pending; the others name the resend's row.
+    EXPECT_EQ(pendentes(), "1");
+    EXPECT_EQ(text("SELECT CHAVE FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1"),
+              "987654");
+    EXPECT_EQ(text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE CHAVE <> '987654' AND "
+                   "ID_RESOLVE_INTEGRACAO > " +
+                   antes),
+              "2");
+
+    // Rows another workstation is resending are left to it.
+    execute(
+        "UPDATE NUVRA_MAT.INTEGRACAO_LOG SET RESOLVE_INTEGRACAO = 2 WHERE "
+        "RESOLVE_INTEGRACAO = 1");
+    EXPECT_EQ(run({"publish", "--pending"}), 0);
+    EXPECT_NE(m_out.str().find("0 registro(s) pendente(s)"), std::string::npos) << m_out.str();
+    EXPECT_EQ(accepting.requests().size(), 2u);
+
+    // A period that starts after every exchange finds nothing.
+    EXPECT_EQ(run({"publish", "--pending", "--since", "01/01/2999"}), 0);
+    EXPECT_NE(m_out.str().find("0 registro(s) pendente(s)"), std::string::npos) << m_out.str();
 }
 
 TEST_F(PublishCommand, TakesTheInstallationSettingsFromTheEnvironment) {
