@@ -169,8 +169,7 @@ void TF_Familia::Q_FamiliaBeforePost(data::Query& q) {
             throw SilentAbort();
         }
     }
-    const data::Field& nome = q.FieldByName("NOME");
-    if (data::valueText(nome.Value()) != data::valueText(nome.OldValue())) {
+    if (q.FieldByName("NOME").Modified()) {
         m_detalhe->EnviaWebHooks = "S";
     }
 }

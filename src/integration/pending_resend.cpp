@@ -48,27 +48,33 @@ std::vector<PendingRecord> pendingRecords(std::optional<double> since) {
     return records;
 }
 
-// Moves the record's rows from one RESOLVE_INTEGRACAO to another in a transaction of its
-// own; the number of rows moved. Resolving names the newest exchange of the record.
-std::int64_t moveRows(const PendingRecord& r, int from, int to, bool resolve = false) {
-    data::Database* db = data::Database::Find(kSharedDatabase);
-    data::Query q;
-    q.DatabaseName = kSharedDatabase;
-    q.SetSQL(
-        {"UPDATE NUVRA_MAT.INTEGRACAO_LOG",
-         "   SET RESOLVE_INTEGRACAO = :para" +
-             std::string(resolve ? ", ID_RESOLVE_INTEGRACAO = (SELECT MAX(N.ID_INTEGRACAO_LOG) "
-                                   "FROM NUVRA_MAT.INTEGRACAO_LOG N WHERE "
-                                   "N.ID_INTEGRACAO_RECURSO = :recurso AND N.CHAVE = :chave "
-                                   "AND N.IDENTIFICADOR = :identificador)"
-                                 : ""),
-         " WHERE RESOLVE_INTEGRACAO = :de", "   AND ID_INTEGRACAO_RECURSO = :recurso",
-         "   AND CHAVE = :chave", "   AND IDENTIFICADOR = :identificador"});
-    q.ParamByName("para").SetAsInteger(to);
-    q.ParamByName("de").SetAsInteger(from);
+// The record's rows, as the statements below name them.
+constexpr const char* kRecordRows =
+    "ID_INTEGRACAO_RECURSO = :recurso AND CHAVE = :chave AND IDENTIFICADOR = :identificador";
+
+void bindRecord(data::Query& q, const PendingRecord& r) {
     q.ParamByName("recurso").SetAsInteger(r.resource);
     q.ParamByName("chave").SetAsString(r.key);
     q.ParamByName("identificador").SetAsString(r.identificador);
+}
+
+// Moves the record's rows from one RESOLVE_INTEGRACAO to another in a transaction of its
+// own, naming the exchange that resolved them when there is one; the number of rows moved.
+std::int64_t moveRows(const PendingRecord& r, int from, int to,
+                      std::optional<std::int64_t> resolvedBy = std::nullopt) {
+    data::Database* db = data::Database::Find(kSharedDatabase);
+    data::Query q;
+    q.DatabaseName = kSharedDatabase;
+    q.SetSQL({"UPDATE NUVRA_MAT.INTEGRACAO_LOG",
+              std::string("   SET RESOLVE_INTEGRACAO = :para") +
+                  (resolvedBy ? ", ID_RESOLVE_INTEGRACAO = :resolvedor" : ""),
+              " WHERE RESOLVE_INTEGRACAO = :de AND " + std::string(kRecordRows)});
+    q.ParamByName("para").SetAsInteger(to);
+    q.ParamByName("de").SetAsInteger(from);
+    if (resolvedBy) {
+        q.ParamByName("resolvedor").SetAsInteger(*resolvedBy);
+    }
+    bindRecord(q, r);
     db->StartTransaction();
     try {
         const std::int64_t moved = q.ExecSQL();
@@ -84,11 +90,8 @@ std::int64_t newestExchange(const PendingRecord& r) {
     data::Query q;
     q.DatabaseName = kSharedDatabase;
     q.SetSQL({"SELECT NVL(MAX(ID_INTEGRACAO_LOG), 0) FROM NUVRA_MAT.INTEGRACAO_LOG",
-              " WHERE ID_INTEGRACAO_RECURSO = :recurso AND CHAVE = :chave",
-              "   AND IDENTIFICADOR = :identificador"});
-    q.ParamByName("recurso").SetAsInteger(r.resource);
-    q.ParamByName("chave").SetAsString(r.key);
-    q.ParamByName("identificador").SetAsString(r.identificador);
+              " WHERE " + std::string(kRecordRows)});
+    bindRecord(q, r);
     q.Open();
     return q.Fields(0).AsInteger();
 }
@@ -146,8 +149,8 @@ ResendSummary resendPending(const host::InstallationSettings& settings, std::opt
         }
         // A new exchange, logged whatever its verdict, answers the rows taken; without one
         // (the resource switched off, a failure before sending) they stay pending.
-        if (newestExchange(r) > before) {
-            moveRows(r, kBeingResent, 0, true);
+        if (const std::int64_t newest = newestExchange(r); newest > before) {
+            moveRows(r, kBeingResent, 0, newest);
         } else {
             moveRows(r, kBeingResent, 1);
         }

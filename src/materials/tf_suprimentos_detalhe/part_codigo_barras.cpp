@@ -46,10 +46,8 @@ void TF_SuprimentosDetalhe::checkBarCode() {
     const data::Field& code = m_material.FieldByName("CODIGO_BARRA");
     const data::Field& standard = m_material.FieldByName("PADRAO_CODIGO_BARRA");
     // What was stored stays acceptable until the user changes it.
-    const bool changed = data::valueText(code.Value()) != data::valueText(code.OldValue()) ||
-                         data::valueText(standard.Value()) != data::valueText(standard.OldValue());
     const std::optional<int> length = gtinLength(text::trim(standard.AsString()));
-    if (!changed || !length || data::isBlank(code)) {
+    if (!(code.Modified() || standard.Modified()) || !length || data::isBlank(code)) {
         return;
     }
     const GtinVerdict verdict = checkGtin(text::trim(code.AsString()), *length);
