@@ -70,14 +70,10 @@ private slots:
     void cleanupTestCase() { m_installation.reset(); }
 
     void printsTheSelectedInvoiceThroughThePlugin() {
-        auto session = std::make_unique<HostSession>(options());
-        QVERIFY(session->sync().ok());
-        MainWindow window(std::move(session));
-        QStringList messages;
-        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
-        window.invoicesAction()->trigger();
-        InvoiceScreen* screen = window.invoiceScreen();
-        QVERIFY(screen);
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        QStringList& messages = opened->messages;
+        InvoiceScreen* screen = opened->screen;
         QVERIFY(screen->isVisible());
         // Eleven sizes of five kinds each, then three sizes for the main company and its two
         // branches with forms of their own, and two with five and six titles.
@@ -113,14 +109,10 @@ private slots:
     void thePlantsExportIsChosenOnceAndKept() {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        auto session = std::make_unique<HostSession>(options());
-        QVERIFY(session->sync().ok());
-        MainWindow window(std::move(session));
-        QStringList messages;
-        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
-        window.invoicesAction()->trigger();
-        InvoiceScreen* screen = window.invoiceScreen();
-        QVERIFY(screen);
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        QStringList& messages = opened->messages;
+        InvoiceScreen* screen = opened->screen;
         QCOMPARE(screen->exportChoice()->currentText(),
                  QStringLiteral("ex_ImprimeNotaEntradaGelmit"));
         screen->exportChoice()->setCurrentText(QStringLiteral("ex_ImpressaoNotaEntradaWolbera"));
@@ -161,14 +153,10 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toUtf8() + ':' + path);
 
-        auto session = std::make_unique<HostSession>(options());
-        QVERIFY(session->sync().ok());
-        MainWindow window(std::move(session));
-        QStringList messages;
-        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
-        window.invoicesAction()->trigger();
-        InvoiceScreen* screen = window.invoiceScreen();
-        QVERIFY(screen);
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        QStringList& messages = opened->messages;
+        InvoiceScreen* screen = opened->screen;
         std::vector<nuvra::print::PrintJob> previews;
         screen->printComponent().setPreviewHandler(
             [&](const nuvra::print::PrintJob& job) { previews.push_back(job); });
@@ -208,14 +196,10 @@ private slots:
     void aCancelledDialogsRefusalsComeInOneMessage() {
         QTemporaryDir config;  // the export chosen below is kept in the host's settings
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        auto session = std::make_unique<HostSession>(options());
-        QVERIFY(session->sync().ok());
-        MainWindow window(std::move(session));
-        QStringList messages;
-        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
-        window.invoicesAction()->trigger();
-        InvoiceScreen* screen = window.invoiceScreen();
-        QVERIFY(screen);
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        QStringList& messages = opened->messages;
+        InvoiceScreen* screen = opened->screen;
         // Dastrel's form goes on placing its fields after the dialog is cancelled; the
         // component refuses every one of them.
         screen->exportChoice()->setCurrentText(QStringLiteral("ex_imprime_nota_entrada_dastrel"));
@@ -230,6 +214,29 @@ private slots:
     }
 
 private:
+    // The host's main window on the demo plant with its invoice screen opened from the menu,
+    // every message it shows recorded; null when the session or the screen did not come up.
+    struct OpenedScreen {
+        std::unique_ptr<MainWindow> window;
+        QStringList messages;
+        InvoiceScreen* screen = nullptr;
+    };
+    std::unique_ptr<OpenedScreen> openScreen() const {
+        auto session = std::make_unique<HostSession>(options());
+        if (!session->sync().ok()) {
+            return nullptr;
+        }
+        auto opened = std::make_unique<OpenedScreen>();
+        opened->window = std::make_unique<MainWindow>(std::move(session));
+        opened->window->showMessage = [messages = &opened->messages](const QString&,
+                                                                     const QString& text) {
+            *messages << text;
+        };
+        opened->window->invoicesAction()->trigger();
+        opened->screen = opened->window->invoiceScreen();
+        return opened->screen ? std::move(opened) : nullptr;
+    }
+
     HostOptions options() const {
         HostOptions o;
         o.database = m_installation->path();
