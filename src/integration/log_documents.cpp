@@ -231,6 +231,10 @@ bool nomeDeCredencial(std::string_view name) {
     });
 }
 
+std::string ocultaCredenciais(std::string_view text, const std::vector<std::string>& secrets) {
+    return hideInText(text, secrets);
+}
+
 std::string documentoLegivel(std::string_view text, const std::vector<std::string>& secrets) {
     if (std::optional<Json> parsed = parseReply(text);
         parsed && (parsed->is_object() || parsed->is_array())) {

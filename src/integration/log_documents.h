@@ -22,6 +22,9 @@ inline constexpr const char* kValorOculto = "********";
 // A JSON text comes back indented by two spaces, its members in their order.
 std::string documentoLegivel(std::string_view text, const std::vector<std::string>& secrets = {});
 
+// The same credentials hidden, the text otherwise as it is (for one line of a list).
+std::string ocultaCredenciais(std::string_view text, const std::vector<std::string>& secrets = {});
+
 // Whether a member or parameter of that name holds a credential.
 bool nomeDeCredencial(std::string_view name);
 

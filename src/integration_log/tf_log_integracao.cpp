@@ -73,20 +73,15 @@ public:
         : QStyledItemDelegate(&grade), m_janela(janela), m_grade(grade) {}
 
     QString texto(const QModelIndex& index) const {
-        if (campo(index) == "RESOLVE_INTEGRACAO") {
-            return m_janela.textoPendencia(index.row());
-        }
-        return m_grade.tableModel().displayText(index.row(), index.column());
+        return m_janela.textoMostrado(index.row(), index.column());
     }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        option->text = umaLinha(texto(index));
         if (campo(index) == "RESOLVE_INTEGRACAO") {
-            option->text = m_janela.textoPendencia(index.row());
             option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        } else {
-            option->text = umaLinha(option->text);
         }
     }
 
@@ -452,6 +447,22 @@ QString TF_LogIntegracao::textoPendencia(int row) const {
     }
     const engine::Value por = modelo.value(row, "ID_RESOLVE_INTEGRACAO");
     return por.isNull() ? QString() : tr("Resolvida pela nº %1").arg(por.asInteger());
+}
+
+QString TF_LogIntegracao::textoMostrado(int row, int column) const {
+    const ui::QueryTableModel& modelo = const_cast<ui::DBGrid*>(DBGrid1)->tableModel();
+    if (column < 0 || column >= modelo.columnCount()) {
+        return {};
+    }
+    const std::string& campo = modelo.columns()[static_cast<std::size_t>(column)].FieldName;
+    if (campo == "RESOLVE_INTEGRACAO") {
+        return textoPendencia(row);
+    }
+    const QString texto = modelo.displayText(row, column);
+    if (campo == "MENSAGEM") {
+        return qs(integration::ocultaCredenciais(texto.toStdString(), m_credenciais));
+    }
+    return texto;
 }
 
 void TF_LogIntegracao::B_ReenviarClick() {

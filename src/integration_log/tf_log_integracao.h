@@ -71,6 +71,9 @@ public:
     std::vector<std::int64_t> escolhidas();
     // What the list says of a row's RESOLVE_INTEGRACAO and ID_RESOLVE_INTEGRACAO.
     QString textoPendencia(int row) const;
+    // The text a cell of the list shows: the pending state in words, a message with its
+    // credentials hidden.
+    QString textoMostrado(int row, int column) const;
 
 protected:
     void retranslateUi() override;

@@ -307,9 +307,9 @@ void TF_Suprimentos::retranslateUi() {
     B_Copiar->setToolTip(tr("Copiar Suprimentos"));
     btnLocalizar->setText(tr("&Localizar"));
     btnLocalizar->setToolTip(tr("Atualizar Tela"));
-    B_LogIntegracao->setText(tr("Log de &Integração"));
+    B_LogIntegracao->setText(tr("Lo&g de Integração"));
     B_LogIntegracao->setToolTip(tr("Integrações enviadas, pendentes e com falha"));
-    LogIntegracao1->setText(tr("Log de &Integração"));
+    LogIntegracao1->setText(tr("Lo&g de Integração"));
     Bloquear1->setText(tr("&Bloquear"));
     Copiar1->setText(tr("&Copiar"));
     AlterarFoco1->setText(tr("Alterar Foco"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "integration/familia.h"
+#include "integration/pending_resend.h"
 #include "integration/produtos.h"
 #include "integration/publish_command.h"
 #include "integration_fixture.h"
@@ -374,6 +375,83 @@ TEST_F(PublishCommand, PendingExchangesAreResentOnce) {
     // A period that starts after every exchange finds nothing.
     EXPECT_EQ(run({"publish", "--pending", "--since", "01/01/2999"}), 0);
     EXPECT_NE(m_out.str().find("0 registro(s) pendente(s)"), std::string::npos) << m_out.str();
+}
+
+// The log window's resend: the records of the chosen rows, each once however many of its rows
+// were chosen. Publication switched off sends nothing and leaves them pending; a record already
+// resolved is not sent again; one another workstation took is left to it until released.
+TEST_F(PublishCommand, ChosenRowsAreResentOnceEach) {
+    using integration::ResendResult;
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    EXPECT_EQ(run({"--family", m_family, "--operation", "I"}), 1);
+    std::vector<std::int64_t> all;
+    for (const LogRow& row : logRows()) {
+        all.push_back(row.id);
+    }
+    const auto pendentes = [&] {
+        return text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1");
+    };
+    ASSERT_EQ(pendentes(), "2");
+
+    std::vector<integration::ResendOutcome> outcomes;
+    integration::ResendProgress progress;
+    progress.finished = [&](const integration::ResendOutcome& o) { outcomes.push_back(o); };
+    const auto resend = [&](const std::vector<std::int64_t>& ids) {
+        outcomes.clear();
+        return integration::resendChosen(settings(), ids, progress);
+    };
+    const auto results = [&] {
+        std::vector<ResendResult> r;
+        for (const auto& o : outcomes) {
+            r.push_back(o.result);
+        }
+        return r;
+    };
+
+    pointApiAt("");
+    integration::ResendSummary s = resend(all);
+    EXPECT_EQ(s.sent, 0);
+    EXPECT_EQ(s.skipped, 2);
+    EXPECT_EQ(results(), (std::vector{ResendResult::NotConfigured, ResendResult::NotConfigured}));
+    EXPECT_EQ(pendentes(), "2");
+
+    LoopbackHttpServer accepting(verdict(kAccepted));
+    pointApiAt(accepting.url("/webhooks"));
+    s = resend(all);
+    EXPECT_EQ(s.pending, 2);
+    EXPECT_EQ(s.sent, 2);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].record.key, "1");
+    EXPECT_EQ(outcomes[0].record.identificador, "ALTERAÇÃO");
+    EXPECT_EQ(outcomes[1].record.key, m_family);
+    ASSERT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(accepting.requests()[0].body, materialDocument("update"));
+    EXPECT_EQ(pendentes(), "0");
+
+    s = resend(all);
+    EXPECT_EQ(s.sent, 0);
+    EXPECT_EQ(results(), (std::vector{ResendResult::NotPending, ResendResult::NotPending}));
+    EXPECT_EQ(accepting.requests().size(), 2u);
+
+    // Taken by a workstation that stopped: left alone until released, then sent once.
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    const std::int64_t taken = logRows().back().id;
+    execute(
+        "UPDATE NUVRA_MAT.INTEGRACAO_LOG SET RESOLVE_INTEGRACAO = 2 WHERE "
+        "RESOLVE_INTEGRACAO = 1");
+    pointApiAt(accepting.url("/webhooks"));
+    resend({taken});
+    EXPECT_EQ(results(), std::vector{ResendResult::TakenElsewhere});
+    EXPECT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(integration::releaseTaken({taken}), 1);
+    EXPECT_EQ(integration::releaseTaken({taken}), 0);
+    EXPECT_EQ(resend({taken, taken}).sent, 1);
+    EXPECT_EQ(accepting.requests().size(), 3u);
+    EXPECT_EQ(pendentes(), "0");
 }
 
 TEST_F(PublishCommand, TakesTheInstallationSettingsFromTheEnvironment) {
