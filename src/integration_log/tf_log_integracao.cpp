@@ -267,6 +267,8 @@ TF_LogIntegracao::TF_LogIntegracao(QWidget* parent) : framework::TF_Single_Form5
 
     OnShow = [this] { FormShow(); };
     retranslateUi();
+    // Fitted to the titles, before any row: a long message would take the whole width, and
+    // reads whole in its tooltip and in the pane below.
     DBGrid1->fitColumnsToContents(true);
 }
 
@@ -309,6 +311,7 @@ void TF_LogIntegracao::retranslateUi() {
         {"RESOLVE_INTEGRACAO", tr("Pendência"), 120, {}, true},
         {"MENSAGEM", tr("Mensagem"), 400, {}, true},
     });
+    atualizaAviso();
 }
 
 void TF_LogIntegracao::FormShow() {
@@ -353,13 +356,21 @@ void TF_LogIntegracao::abreLista() {
         Q_Log.ParamByName("chave").SetAsString(f.chave);
     }
     Q_Log.Open();
-    const int linhas = static_cast<int>(Q_Log.RecordCount());
-    lbAviso->setText(linhas >= Limite
-                         ? tr("São mostradas as primeiras %1 integrações do filtro: restrinja o "
-                              "período, a situação ou a chave para ver as demais.")
-                               .arg(Limite)
-                         : tr("%n integração(ões) no filtro.", nullptr, linhas));
+    m_linhasLidas = Q_Log.RecordCount();
+    atualizaAviso();
     mostraDocumentos();
+}
+
+void TF_LogIntegracao::atualizaAviso() {
+    if (m_linhasLidas < 0) {
+        lbAviso->clear();
+    } else if (m_linhasLidas >= Limite) {
+        lbAviso->setText(tr("São mostradas as primeiras %1 integrações do filtro: restrinja o "
+                            "período, a situação ou a chave para ver as demais.")
+                             .arg(Limite));
+    } else {
+        lbAviso->setText(tr("%n integração(ões) no filtro.", nullptr, m_linhasLidas));
+    }
 }
 
 void TF_LogIntegracao::OrdenaPorTitulo(int column) {

@@ -80,6 +80,8 @@ protected:
 
 private:
     void abreLista();
+    // What the line under the list says of the rows read, in the current language.
+    void atualizaAviso();
     void OrdenaPorTitulo(int column);
     void mostraDocumentos();
     void leCredenciais();
@@ -90,6 +92,7 @@ private:
     std::string m_ordem;
     std::vector<std::string> m_credenciais;
     bool m_noUpdate = false;
+    int m_linhasLidas = -1;  // -1 before the first reading
 };
 
 // Opens the window as the host's export does: owned by the application, run

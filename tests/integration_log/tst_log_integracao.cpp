@@ -375,12 +375,15 @@ private slots:
         QTest::addColumn<QString>("reenviar");
         QTest::addColumn<QString>("pendente");
         QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("aviso");
         QTest::newRow("es") << nuvra::text::kSpanish << QStringLiteral("Log de Integración")
                             << QStringLiteral("&Reenviar") << QStringLiteral("Pendiente")
-                            << QStringLiteral("Fecha");
+                            << QStringLiteral("Fecha")
+                            << QStringLiteral("1 integración en el filtro.");
         QTest::newRow("en") << nuvra::text::kEnglish << QStringLiteral("Integration Log")
                             << QStringLiteral("&Resend") << QStringLiteral("Pending")
-                            << QStringLiteral("Date");
+                            << QStringLiteral("Date")
+                            << QStringLiteral("1 exchange in the filter.");
     }
     void speaksTheUsersLanguage() {
         QFETCH(int, idioma);
@@ -388,6 +391,7 @@ private slots:
         QFETCH(QString, reenviar);
         QFETCH(QString, pendente);
         QFETCH(QString, data);
+        QFETCH(QString, aviso);
         registra("Produtos", 0, "ALTERAÇÃO", "1", "Integração Pendente (Servidor)", 1);
         TF_LogIntegracao w;
         w.show();
@@ -396,11 +400,13 @@ private slots:
         const QString botao = w.B_Reenviar->text();
         const QString linha = mostrado(w, "RESOLVE_INTEGRACAO")[0];
         const QString cabecalho = w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString();
+        const QString linhaDeAviso = w.lbAviso->text();
         ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
         QCOMPARE(emTitulo, titulo);
         QCOMPARE(botao, reenviar);
         QCOMPARE(linha, pendente);
         QCOMPARE(cabecalho, data);
+        QCOMPARE(linhaDeAviso, aviso);
         QCOMPARE(w.windowTitle(), QStringLiteral("Log de Integração"));
     }
 };
