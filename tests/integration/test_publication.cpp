@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "integration/familia.h"
@@ -452,6 +454,47 @@ TEST_F(PublishCommand, ChosenRowsAreResentOnceEach) {
     EXPECT_EQ(resend({taken, taken}).sent, 1);
     EXPECT_EQ(accepting.requests().size(), 3u);
     EXPECT_EQ(pendentes(), "0");
+}
+
+// Two workstations at once: while this one waits for the peer on a record it took, the other
+// one's resend of everything pending finds nothing to send. The peer gets one request.
+TEST_F(PublishCommand, AnotherWorkstationLeavesARecordBeingResentAlone) {
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    const std::int64_t pendente = logRows().back().id;
+
+    LoopbackHttpServer silent(verdict(kAccepted), std::nullopt,
+                              LoopbackHttpServer::Behaviour::NeverAnswer);
+    pointApiAt(silent.url("/webhooks"));
+    std::string other;
+    std::thread workstation([&] {
+        if (!silent.waitForRequests(1, std::chrono::seconds(10))) {
+            return;
+        }
+        const std::string command = std::string("NUVRA_SETTINGS=/nonexistent NUVRA_PASSWORD=") +
+                                    ServerInstallation::kPassword +
+                                    " NUVRA_ROLE_PASSWORD=" + ServerInstallation::kRolePassword +
+                                    " '" NUVRA_HOST_BIN "' publish --db '" + m_installation.path() +
+                                    "' --user " + ServerInstallation::kUser + " --pending 2>&1";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe)) {
+                other += buffer;
+            }
+            pclose(pipe);
+        }
+    });
+    host::InstallationSettings waiting = settings();
+    waiting.httpTotalTimeout = std::chrono::milliseconds(4000);
+    const integration::ResendSummary s = integration::resendChosen(waiting, {pendente});
+    workstation.join();
+    EXPECT_EQ(s.failed, 1);  // the peer never answered this one
+    EXPECT_NE(other.find("0 registro(s) pendente(s)"), std::string::npos) << other;
+    EXPECT_EQ(silent.requests().size(), 1u);
+    // The exchange that timed out is pending again, for the next resend.
+    EXPECT_EQ(text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1"),
+              "1");
 }
 
 TEST_F(PublishCommand, TakesTheInstallationSettingsFromTheEnvironment) {
