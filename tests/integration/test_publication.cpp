@@ -419,6 +419,14 @@ TEST_F(PublishCommand, ChosenRowsAreResentOnceEach) {
     EXPECT_EQ(s.skipped, 2);
     EXPECT_EQ(results(), (std::vector{ResendResult::NotConfigured, ResendResult::NotConfigured}));
     EXPECT_EQ(pendentes(), "2");
+    EXPECT_EQ(run({"--pending"}), 0);
+    EXPECT_NE(m_out.str().find("Produtos 1 (ALTERAÇÃO): o recurso não está configurado na "
+                               "integração: nada foi enviado"),
+              std::string::npos)
+        << m_out.str();
+    EXPECT_NE(m_out.str().find("0 enviado(s), 0 com falha, 0 sem registro, 2 deixado(s) de lado"),
+              std::string::npos)
+        << m_out.str();
 
     LoopbackHttpServer accepting(verdict(kAccepted));
     pointApiAt(accepting.url("/webhooks"));

@@ -5,7 +5,8 @@
 // with a new log row and the old one resolved by it; a second resend of the
 // same rows, from another window, sending nothing; a material or family that
 // no longer exists named; no credential in what the window shows; rows left
-// taken by a stopped workstation released only after the user confirms; the
+// taken by a stopped workstation released only after the user confirms; a
+// user without the right to change materials only looking; the
 // window reached from the materials register's toolbar; its languages.
 #include <QAbstractButton>
 #include <QApplication>
@@ -347,6 +348,23 @@ private slots:
         w.DBGrid1->selectRow(1);
         w.B_Reenviar->click();
         QCOMPARE(peer.requests().size(), std::size_t(1));
+    }
+
+    // Resending and releasing change the register's records: a user who may only look at
+    // materials may only look at the log.
+    void withoutTheRightToChangeOnlyLooks() {
+        registra("Produtos", 0, "ALTERAÇÃO", "1", "Integração Pendente (Servidor)", 1);
+        const std::string direito =
+            "UPDATE NUVRA.PERMISSAO_PROGRAMA SET NO_UPDATE = :v WHERE USUARIO = USER AND "
+            "CODIGO_PROGRAMA = 1731";
+        executa(direito, Params{{"v", 1}});
+        TF_LogIntegracao w;
+        w.show();
+        executa(direito, Params{{"v", 0}});
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 1);
+        QVERIFY(!w.B_Reenviar->isEnabled());
+        QVERIFY(!w.B_Liberar->isEnabled());
+        QVERIFY(w.B_Localizar->isEnabled());
     }
 
     void openedFromTheRegistersToolbar() {
