@@ -16,7 +16,7 @@ layer_of() {
         src/host/*) layer=3 ;;
         src/errors/* | src/components/* | src/framework/* | src/integration/* | src/printing/*)
             layer=4 ;;
-        src/materials/* | src/families/*) layer=5 ;;
+        src/materials/* | src/families/* | src/integration_log/*) layer=5 ;;
         src/plugin/*) layer=6 ;;
         app/*) layer=7 ;;
         *) layer="" ;;

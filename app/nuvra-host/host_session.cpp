@@ -75,6 +75,13 @@ ExportResult HostSession::openFamilies(bool modal) {
     return m_plugin->Ex_F_Familia(modal);
 }
 
+ExportResult HostSession::openIntegrationLog(bool modal) {
+    if (!m_plugin) {
+        throw std::logic_error("o módulo já foi descarregado");
+    }
+    return m_plugin->Ex_F_LogIntegracao(modal);
+}
+
 ExportResult HostSession::printInvoice(const std::string& exportName,
                                        print::PrintComponent& component, double key, void* owner) {
     if (!m_plugin) {

@@ -34,6 +34,7 @@ public:
     ExportResult setLanguage(int language);
     ExportResult openRegister(bool modal);
     ExportResult openFamilies(bool modal);
+    ExportResult openIntegrationLog(bool modal);
     // Lends `component` to the plug-in and prints the incoming invoice `key` through the print
     // export `exportName`; `owner` stands for the invoice screen that asks.
     ExportResult printInvoice(const std::string& exportName, print::PrintComponent& component,

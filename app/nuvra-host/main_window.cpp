@@ -28,6 +28,8 @@ MainWindow::MainWindow(std::unique_ptr<HostSession> session, QWidget* parent)
     connect(m_register, &QAction::triggered, this, [this] { openRegister(false); });
     m_families = modules->addAction(QStringLiteral("Cadastro de &Famílias"));
     connect(m_families, &QAction::triggered, this, [this] { openFamilies(); });
+    m_integrationLog = modules->addAction(QStringLiteral("&Log de Integração"));
+    connect(m_integrationLog, &QAction::triggered, this, [this] { openIntegrationLog(); });
     m_invoices = modules->addAction(QStringLiteral("&Notas de entrada"));
     connect(m_invoices, &QAction::triggered, this, [this] { openInvoices(); });
 
@@ -76,6 +78,14 @@ void MainWindow::openRegister(bool modal) {
 void MainWindow::openFamilies() {
     try {
         report(m_session->openFamilies(false));
+    } catch (const std::exception& e) {
+        showMessage(QStringLiteral("Suprimentos"), QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::openIntegrationLog() {
+    try {
+        report(m_session->openIntegrationLog(false));
     } catch (const std::exception& e) {
         showMessage(QStringLiteral("Suprimentos"), QString::fromUtf8(e.what()));
     }

@@ -1,7 +1,7 @@
 // The host's main window: opens the materials register (modal, with the
-// clock check, or not), the family register and the incoming-invoice
-// screen, switches the language (hand-over again and DBSync), shows the
-// connection, and quits through LibExit.
+// clock check, or not), the family register, the integration log and the
+// incoming-invoice screen, switches the language (hand-over again and
+// DBSync), shows the connection, and quits through LibExit.
 #pragma once
 
 #include <QMainWindow>
@@ -30,6 +30,7 @@ public:
     QAction* registerModalAction() const { return m_registerModal; }
     QAction* registerAction() const { return m_register; }
     QAction* familiesAction() const { return m_families; }
+    QAction* integrationLogAction() const { return m_integrationLog; }
     QAction* invoicesAction() const { return m_invoices; }
     // The incoming-invoice screen, once the menu has opened it.
     InvoiceScreen* invoiceScreen() const { return m_invoiceScreen; }
@@ -43,6 +44,7 @@ private:
     void report(const ExportResult& result);
     void openRegister(bool modal);
     void openFamilies();
+    void openIntegrationLog();
     void openInvoices();
     void chooseLanguage(int language);
     void showConnection();
@@ -52,6 +54,7 @@ private:
     QAction* m_registerModal = nullptr;
     QAction* m_register = nullptr;
     QAction* m_families = nullptr;
+    QAction* m_integrationLog = nullptr;
     QAction* m_invoices = nullptr;
     InvoiceScreen* m_invoiceScreen = nullptr;
     QAction* m_languages[3] = {nullptr, nullptr, nullptr};

@@ -21,6 +21,8 @@ PluginLibrary::PluginLibrary(const std::string& path) {
         m_exFSuprimentos = symbol<NuvraExFSuprimentosFn>("Ex_F_Suprimentos");
         m_libExit = symbol<NuvraLibExitFn>("LibExit");
         m_exFFamilia = reinterpret_cast<NuvraExFFamiliaFn>(dlsym(m_library, "Ex_F_Familia"));
+        m_exFLogIntegracao =
+            reinterpret_cast<NuvraExFLogIntegracaoFn>(dlsym(m_library, "Ex_F_LogIntegracao"));
         m_setMessageSink = symbol<NuvraSetMessageSinkFn>("nuvra_set_message_sink");
         m_lastStatus = symbol<NuvraLastStatusFn>("nuvra_last_status");
         m_lastError = symbol<NuvraLastErrorFn>("nuvra_last_error");
@@ -66,6 +68,14 @@ ExportResult PluginLibrary::Ex_F_Familia(bool modal) {
         throw std::runtime_error("Esta versão do módulo não tem o Cadastro de Famílias");
     }
     m_exFFamilia(0, modal ? 1 : 0);
+    return outcome();
+}
+
+ExportResult PluginLibrary::Ex_F_LogIntegracao(bool modal) {
+    if (!m_exFLogIntegracao) {
+        throw std::runtime_error("Esta versão do módulo não tem o Log de Integração");
+    }
+    m_exFLogIntegracao(0, modal ? 1 : 0);
     return outcome();
 }
 

@@ -27,6 +27,8 @@ public:
     ExportResult Ex_F_Suprimentos(bool modal);
     // Throws std::runtime_error when this plug-in does not carry the family register.
     ExportResult Ex_F_Familia(bool modal);
+    // Throws std::runtime_error when this plug-in does not carry the integration log.
+    ExportResult Ex_F_LogIntegracao(bool modal);
     ExportResult LibExit();
     // The print export `exportName` (one of <nuvra/print_exports.h>); the component is lent
     // for the call only. Throws std::invalid_argument for a name that is not a print export,
@@ -53,6 +55,7 @@ private:
     NuvraDBSyncFn m_dbSync = nullptr;
     NuvraExFSuprimentosFn m_exFSuprimentos = nullptr;
     NuvraExFFamiliaFn m_exFFamilia = nullptr;  // null in a plug-in without the family register
+    NuvraExFLogIntegracaoFn m_exFLogIntegracao = nullptr;  // null in one without the log window
     NuvraLibExitFn m_libExit = nullptr;
     NuvraSetMessageSinkFn m_setMessageSink = nullptr;
     NuvraLastStatusFn m_lastStatus = nullptr;

@@ -10,7 +10,7 @@
  *
  * Calling order: load the library; write the hand-over rows through the
  * host's own connection and call DBSync with it; call Ex_F_Suprimentos,
- * Ex_F_Familia and the print exports as often as needed (DBSync again to
+ * Ex_F_Familia, Ex_F_LogIntegracao and the print exports as often as needed (DBSync again to
  * adopt another handle); call LibExit once, then unload.
  */
 #ifndef NUVRA_HOST_CONTRACT_H
@@ -62,6 +62,10 @@ void Ex_F_Suprimentos(uintptr_t ignored, int modal);
 /* Opens the family register; modal != 0: modal, returning when it closes;
  * otherwise the window stays open and the call returns at once. */
 void Ex_F_Familia(uintptr_t ignored, int modal);
+
+/* Opens the integration log ("Log de Integração"): the exchanges with the
+ * integration API and the resend of the pending ones; modal as Ex_F_Familia. */
+void Ex_F_LogIntegracao(uintptr_t ignored, int modal);
 
 /* Releases the shared objects; no export may be called afterwards. */
 void LibExit(void);
@@ -116,6 +120,7 @@ int nuvra_active_language(void);
 typedef void (*NuvraDBSyncFn)(uintptr_t, const NuvraDatabaseHandle*, uintptr_t);
 typedef void (*NuvraExFSuprimentosFn)(uintptr_t, int);
 typedef void (*NuvraExFFamiliaFn)(uintptr_t, int);
+typedef void (*NuvraExFLogIntegracaoFn)(uintptr_t, int);
 typedef void (*NuvraLibExitFn)(void);
 typedef NuvraStatus (*NuvraLastStatusFn)(void);
 typedef const char* (*NuvraLastErrorFn)(void);

@@ -27,6 +27,7 @@
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
 #include "framework/tf_motivo_bloqueio.h"
+#include "integration_log/tf_log_integracao.h"
 #include "materials/tf_copiar_materiais.h"
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "ui/db_grid.h"
@@ -193,8 +194,10 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     b_bloquear = addSpeedButton(ToolBar, "b_bloquear");
     B_Copiar = addSpeedButton(ToolBar, "B_Copiar");
     btnLocalizar = addSpeedButton(ToolBar, "btnLocalizar");
+    B_LogIntegracao = addSpeedButton(ToolBar, "B_LogIntegracao");
     if (auto* bar = qobject_cast<QHBoxLayout*>(ToolBar->layout())) {
         const int posicao = bar->indexOf(B_Print) + 1;
+        bar->insertWidget(posicao, B_LogIntegracao);
         bar->insertWidget(posicao, btnLocalizar);
         bar->insertWidget(posicao, B_Copiar);
         bar->insertWidget(posicao, b_bloquear);
@@ -204,11 +207,15 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     Copiar1 = addMenuItem(PopupMenu1, "Copiar1", QKeySequence(Qt::CTRL | Qt::Key_C));
     AlterarFoco1 = addMenuItem(PopupMenu1, "AlterarFoco1", QKeySequence(Qt::CTRL | Qt::Key_Tab));
     AlterarFoco1->setVisible(false);
+    LogIntegracao1 = addMenuItem(PopupMenu1, "LogIntegracao1", QKeySequence(Qt::CTRL | Qt::Key_I));
 
     connect(b_bloquear, &QToolButton::clicked, this, ui::guarded([this] { b_bloquearClick(); }));
     connect(Bloquear1, &QAction::triggered, b_bloquear, &QToolButton::click);
     connect(B_Copiar, &QToolButton::clicked, this, ui::guarded([this] { B_CopiarClick(); }));
     connect(Copiar1, &QAction::triggered, B_Copiar, &QToolButton::click);
+    connect(B_LogIntegracao, &QToolButton::clicked, this,
+            ui::guarded([this] { B_LogIntegracaoClick(); }));
+    connect(LogIntegracao1, &QAction::triggered, B_LogIntegracao, &QToolButton::click);
     connect(AlterarFoco1, &QAction::triggered, this, [this] { moveToNextControl(); });
     // A hidden menu entry's shortcut is inert: the window holds the key itself.
     auto* alterarFoco = new QShortcut(AlterarFoco1->shortcut(), this);
@@ -300,6 +307,9 @@ void TF_Suprimentos::retranslateUi() {
     B_Copiar->setToolTip(tr("Copiar Suprimentos"));
     btnLocalizar->setText(tr("&Localizar"));
     btnLocalizar->setToolTip(tr("Atualizar Tela"));
+    B_LogIntegracao->setText(tr("Lo&g de Integração"));
+    B_LogIntegracao->setToolTip(tr("Integrações enviadas, pendentes e com falha"));
+    LogIntegracao1->setText(tr("Lo&g de Integração"));
     Bloquear1->setText(tr("&Bloquear"));
     Copiar1->setText(tr("&Copiar"));
     AlterarFoco1->setText(tr("Alterar Foco"));
@@ -528,6 +538,11 @@ void TF_Suprimentos::b_bloquearClick() {
         m_dados->Bloquear(static_cast<std::int64_t>(motivo.edtMotivo->Value()));
     }
     atualizaLegendaBloqueio();
+}
+
+void TF_Suprimentos::B_LogIntegracaoClick() {
+    integration_log::TF_LogIntegracao log(this);
+    log.showModal();
 }
 
 void TF_Suprimentos::B_CopiarClick() {

@@ -43,9 +43,11 @@ public:
     ui::SpeedButton* b_bloquear;
     ui::SpeedButton* B_Copiar;
     ui::SpeedButton* btnLocalizar;
+    ui::SpeedButton* B_LogIntegracao;
     ui::MenuItem* Bloquear1;
     ui::MenuItem* Copiar1;
     ui::MenuItem* AlterarFoco1;
+    ui::MenuItem* LogIntegracao1;
 
     void FormShow() override;
     void B_NovoClick() override;
@@ -59,6 +61,8 @@ public:
     // Opens the copy screen for the kind shown; afterwards the list is read
     // again and stands on the last copy made.
     void B_CopiarClick();
+    // Opens the integration log over the list; the list is left as it was.
+    void B_LogIntegracaoClick();
     // Loads the next page when the grid shows its last loaded row.
     void GridScrolled();
 

@@ -16,6 +16,7 @@
 #include "framework/listagem_wiring.h"
 #include "framework/pesquisa_wiring.h"
 #include "host/library_application.h"
+#include "integration_log/tf_log_integracao.h"
 #include "materials/tf_suprimentos.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
@@ -173,6 +174,23 @@ NUVRA_EXPORT void Ex_F_Familia(uintptr_t, int modal) {
         nuvra::families::TF_Familia* janela = nuvra::families::AbreFamilia(modal != 0);
         if (janela) {
             QPointer<nuvra::families::TF_Familia> aberta(janela);
+            nuvra::host::LibraryApplication::instance().ownWindow(
+                [aberta] { delete aberta.data(); });
+        }
+    });
+}
+
+NUVRA_EXPORT void Ex_F_LogIntegracao(uintptr_t, int modal) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            throw std::runtime_error(
+                "O Log de Integração precisa de uma aplicação com janelas (QApplication)");
+        }
+        nuvra::integration_log::TF_LogIntegracao* janela =
+            nuvra::integration_log::AbreLogIntegracao(modal != 0);
+        if (janela) {
+            QPointer<nuvra::integration_log::TF_LogIntegracao> aberta(janela);
             nuvra::host::LibraryApplication::instance().ownWindow(
                 [aberta] { delete aberta.data(); });
         }

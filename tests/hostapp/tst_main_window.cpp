@@ -3,6 +3,7 @@
 // syncs again, the register entry reports what the plug-in says, the
 // register's print previews its listing, closing calls LibExit.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -160,6 +161,37 @@ private slots:
         QCOMPARE(paginas, 1);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         familias->close();
+    }
+
+    // "Log de Integração" opens the integration log through the plug-in's export, listing
+    // the plant's exchanges.
+    void integrationLogEntryOpensTheLog() {
+        auto session = std::make_unique<HostSession>(options(1));
+        QVERIFY(session->sync().ok());
+        session->connection().execute(
+            "INSERT INTO NUVRA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, "
+            "TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, RESOLVE_INTEGRACAO) SELECT "
+            "NUVRA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL, ID_INTEGRACAO_RECURSO, SYSDATE, 'ALTERAÇÃO', "
+            "'1', 'Integração Pendente (Servidor)', 1 FROM NUVRA_MAT.INTEGRACAO_RECURSO WHERE "
+            "NOME_RECURSO = 'Produtos'");
+        session->connection().execute("COMMIT");
+        MainWindow window(std::move(session));
+        QStringList messages;
+        window.showMessage = [&](const QString&, const QString& text) { messages << text; };
+        QCOMPARE(window.integrationLogAction()->text(), QStringLiteral("&Log de Integração"));
+        window.integrationLogAction()->trigger();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QWidget* log = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Log de Integração")) {
+                log = w;
+            }
+        }
+        QVERIFY(log);
+        auto* grade = log->findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+        QVERIFY(grade);
+        QCOMPARE(grade->model()->rowCount(), 1);
+        log->close();
     }
 
     void closingCallsLibExitOnce() {

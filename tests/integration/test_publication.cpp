@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "integration/familia.h"
+#include "integration/pending_resend.h"
 #include "integration/produtos.h"
 #include "integration/publish_command.h"
 #include "integration_fixture.h"
@@ -374,6 +377,132 @@ TEST_F(PublishCommand, PendingExchangesAreResentOnce) {
     // A period that starts after every exchange finds nothing.
     EXPECT_EQ(run({"publish", "--pending", "--since", "01/01/2999"}), 0);
     EXPECT_NE(m_out.str().find("0 registro(s) pendente(s)"), std::string::npos) << m_out.str();
+}
+
+// The log window's resend: the records of the chosen rows, each once however many of its rows
+// were chosen. Publication switched off sends nothing and leaves them pending; a record already
+// resolved is not sent again; one another workstation took is left to it until released.
+TEST_F(PublishCommand, ChosenRowsAreResentOnceEach) {
+    using integration::ResendResult;
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    EXPECT_EQ(run({"--family", m_family, "--operation", "I"}), 1);
+    std::vector<std::int64_t> all;
+    for (const LogRow& row : logRows()) {
+        all.push_back(row.id);
+    }
+    const auto pendentes = [&] {
+        return text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1");
+    };
+    ASSERT_EQ(pendentes(), "2");
+
+    std::vector<integration::ResendOutcome> outcomes;
+    integration::ResendProgress progress;
+    progress.finished = [&](const integration::ResendOutcome& o) { outcomes.push_back(o); };
+    const auto resend = [&](const std::vector<std::int64_t>& ids) {
+        outcomes.clear();
+        return integration::resendChosen(settings(), ids, progress);
+    };
+    const auto results = [&] {
+        std::vector<ResendResult> r;
+        for (const auto& o : outcomes) {
+            r.push_back(o.result);
+        }
+        return r;
+    };
+
+    pointApiAt("");
+    integration::ResendSummary s = resend(all);
+    EXPECT_EQ(s.sent, 0);
+    EXPECT_EQ(s.skipped, 2);
+    EXPECT_EQ(results(), (std::vector{ResendResult::NotConfigured, ResendResult::NotConfigured}));
+    EXPECT_EQ(pendentes(), "2");
+    EXPECT_EQ(run({"--pending"}), 0);
+    EXPECT_NE(m_out.str().find("Produtos 1 (ALTERAÇÃO): o recurso não está configurado na "
+                               "integração: nada foi enviado"),
+              std::string::npos)
+        << m_out.str();
+    EXPECT_NE(m_out.str().find("0 enviado(s), 0 com falha, 0 sem registro, 2 deixado(s) de lado"),
+              std::string::npos)
+        << m_out.str();
+
+    LoopbackHttpServer accepting(verdict(kAccepted));
+    pointApiAt(accepting.url("/webhooks"));
+    s = resend(all);
+    EXPECT_EQ(s.pending, 2);
+    EXPECT_EQ(s.sent, 2);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].record.key, "1");
+    EXPECT_EQ(outcomes[0].record.identificador, "ALTERAÇÃO");
+    EXPECT_EQ(outcomes[1].record.key, m_family);
+    ASSERT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(accepting.requests()[0].body, materialDocument("update"));
+    EXPECT_EQ(pendentes(), "0");
+
+    s = resend(all);
+    EXPECT_EQ(s.sent, 0);
+    EXPECT_EQ(results(), (std::vector{ResendResult::NotPending, ResendResult::NotPending}));
+    EXPECT_EQ(accepting.requests().size(), 2u);
+
+    // Taken by a workstation that stopped: left alone until released, then sent once.
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    const std::int64_t taken = logRows().back().id;
+    execute(
+        "UPDATE NUVRA_MAT.INTEGRACAO_LOG SET RESOLVE_INTEGRACAO = 2 WHERE "
+        "RESOLVE_INTEGRACAO = 1");
+    pointApiAt(accepting.url("/webhooks"));
+    resend({taken});
+    EXPECT_EQ(results(), std::vector{ResendResult::TakenElsewhere});
+    EXPECT_EQ(accepting.requests().size(), 2u);
+    EXPECT_EQ(integration::releaseTaken({taken}), 1);
+    EXPECT_EQ(integration::releaseTaken({taken}), 0);
+    EXPECT_EQ(resend({taken, taken}).sent, 1);
+    EXPECT_EQ(accepting.requests().size(), 3u);
+    EXPECT_EQ(pendentes(), "0");
+}
+
+// Two workstations at once: while this one waits for the peer on a record it took, the other
+// one's resend of everything pending finds nothing to send. The peer gets one request.
+TEST_F(PublishCommand, AnotherWorkstationLeavesARecordBeingResentAlone) {
+    LoopbackHttpServer refusing(verdict(kRefused));
+    pointApiAt(refusing.url("/webhooks"));
+    EXPECT_EQ(run({"--material", "1"}), 1);
+    const std::int64_t pendente = logRows().back().id;
+
+    LoopbackHttpServer silent(verdict(kAccepted), std::nullopt,
+                              LoopbackHttpServer::Behaviour::NeverAnswer);
+    pointApiAt(silent.url("/webhooks"));
+    std::string other;
+    std::thread workstation([&] {
+        if (!silent.waitForRequests(1, std::chrono::seconds(10))) {
+            return;
+        }
+        const std::string command = std::string("NUVRA_SETTINGS=/nonexistent NUVRA_PASSWORD=") +
+                                    ServerInstallation::kPassword +
+                                    " NUVRA_ROLE_PASSWORD=" + ServerInstallation::kRolePassword +
+                                    " '" NUVRA_HOST_BIN "' publish --db '" + m_installation.path() +
+                                    "' --user " + ServerInstallation::kUser + " --pending 2>&1";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe)) {
+                other += buffer;
+            }
+            pclose(pipe);
+        }
+    });
+    host::InstallationSettings waiting = settings();
+    waiting.httpTotalTimeout = std::chrono::milliseconds(4000);
+    const integration::ResendSummary s = integration::resendChosen(waiting, {pendente});
+    workstation.join();
+    EXPECT_EQ(s.failed, 1);  // the peer never answered this one
+    EXPECT_NE(other.find("0 registro(s) pendente(s)"), std::string::npos) << other;
+    EXPECT_EQ(silent.requests().size(), 1u);
+    // The exchange that timed out is pending again, for the next resend.
+    EXPECT_EQ(text("SELECT COUNT(*) FROM NUVRA_MAT.INTEGRACAO_LOG WHERE RESOLVE_INTEGRACAO = 1"),
+              "1");
 }
 
 TEST_F(PublishCommand, TakesTheInstallationSettingsFromTheEnvironment) {

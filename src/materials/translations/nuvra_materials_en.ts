@@ -4,6 +4,14 @@
 <context>
     <name>nuvra::materials::TF_Suprimentos</name>
     <message>
+        <source>Lo&amp;g de Integração</source>
+        <translation>Integration Lo&amp;g</translation>
+    </message>
+    <message>
+        <source>Integrações enviadas, pendentes e com falha</source>
+        <translation>Exchanges sent, pending and failed</translation>
+    </message>
+    <message>
         <source>Cadastro de Suprimentos</source>
         <translation>Supplies Register</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>nuvra::materials::TF_Suprimentos</name>
     <message>
+        <source>Lo&amp;g de Integração</source>
+        <translation>Lo&amp;g de Integración</translation>
+    </message>
+    <message>
+        <source>Integrações enviadas, pendentes e com falha</source>
+        <translation>Integraciones enviadas, pendientes y con falla</translation>
+    </message>
+    <message>
         <source>Cadastro de Suprimentos</source>
         <translation>Registro de Suministros</translation>
     </message>
