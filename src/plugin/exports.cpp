@@ -20,7 +20,9 @@
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
 #include "printing/layout_dastrel.h"
+#include "printing/layout_forvane.h"
 #include "printing/layout_gelmit.h"
+#include "printing/layout_harvilo.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
@@ -213,7 +215,35 @@ void printExport(PrintLayoutFn layout, const nuvra_print_component* printCompone
     });
 }
 
+// The layouts that read the host's invoice screen: its record, connection and property.
+using ScreenLayoutFn = void (*)(const nuvra::printing::LentInvoiceScreen&,
+                                nuvra::print::LentPrintComponent&, double,
+                                const nuvra::printing::PrintMessages&);
+
+void screenPrintExport(ScreenLayoutFn layout, void* owner,
+                       const nuvra_print_component* printComponent, double key) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        const nuvra::printing::LentInvoiceScreen screen(
+            static_cast<const nuvra_invoice_screen*>(owner));
+        nuvra::print::LentPrintComponent RDprint(printComponent);
+        layout(screen, RDprint, key, printMessages());
+    });
+}
+
 }  // namespace
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_harvilo(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaHarvilo, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_forvane(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaForvane, owner, printComponent, key);
+}
 
 NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,
                                               const nuvra_print_component* printComponent,
