@@ -19,6 +19,7 @@
 #include "materials/tf_suprimentos.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
+#include "printing/layout_belquim.h"
 #include "printing/layout_dastrel.h"
 #include "printing/layout_forvane.h"
 #include "printing/layout_gelmit.h"
@@ -28,6 +29,7 @@
 #include "printing/layout_lumarck.h"
 #include "printing/layout_lumarck_ostreni.h"
 #include "printing/layout_lumarck_quedril.h"
+#include "printing/layout_rambeco.h"
 #include "printing/layout_wolbera.h"
 #include "server_routines.h"
 #include "ui/dialog_service.h"
@@ -243,6 +245,24 @@ NUVRA_EXPORT void ex_imprime_nota_entrada_forvane(void* owner,
                                                   const nuvra_print_component* printComponent,
                                                   double key) {
     screenPrintExport(nuvra::printing::ImprimeNotaEntradaForvane, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_rambeco(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaRambeco, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_ImprimeNotaEntradaRambecoNovo(void* owner,
+                                                   const nuvra_print_component* printComponent,
+                                                   double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaRambecoNovo, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_belquim(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaBelquim, owner, printComponent, key);
 }
 
 NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,

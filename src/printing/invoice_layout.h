@@ -66,6 +66,7 @@ struct FieldPosition {
     int lastChars = 0;          // keep only the last `lastChars` characters; 0 keeps them all
     const Condition* when = nullptr;                // printed only when it holds
     double (*compute)(data::Query& row) = nullptr;  // Computed only
+    int skipChars = 0;  // leave out the first `skipChars` characters (before the cut)
 
     constexpr FieldPosition whenPositive() const {
         FieldPosition copy = *this;
@@ -90,6 +91,11 @@ struct FieldPosition {
     constexpr FieldPosition last(int characters) const {
         FieldPosition copy = *this;
         copy.lastChars = characters;
+        return copy;
+    }
+    constexpr FieldPosition skipping(int characters) const {
+        FieldPosition copy = *this;
+        copy.skipChars = characters;
         return copy;
     }
 };

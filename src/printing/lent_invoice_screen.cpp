@@ -59,23 +59,23 @@ bool LentInvoiceScreen::editing() const {
     return m_table->IsEditing(m_table->context) != 0;
 }
 
-void LentInvoiceScreen::Edit() {
+void LentInvoiceScreen::Edit() const {
     check(m_table->Edit(m_table->context), "Edit");
 }
 
-void LentInvoiceScreen::setNumber(const std::string& column, double value) {
+void LentInvoiceScreen::setNumber(const std::string& column, double value) const {
     check(m_table->SetNumber(m_table->context, column.c_str(), value), column.c_str());
 }
 
-void LentInvoiceScreen::Post() {
+void LentInvoiceScreen::Post() const {
     check(m_table->Post(m_table->context), "Post");
 }
 
-void LentInvoiceScreen::CommitUpdates() {
+void LentInvoiceScreen::CommitUpdates() const {
     check(m_table->CommitUpdates(m_table->context), "CommitUpdates");
 }
 
-void LentInvoiceScreen::CancelUpdates() {
+void LentInvoiceScreen::CancelUpdates() const {
     check(m_table->CancelUpdates(m_table->context), "CancelUpdates");
 }
 

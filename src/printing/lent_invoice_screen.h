@@ -23,12 +23,13 @@ public:
     std::optional<double> number(const std::string& column) const;
     std::optional<std::string> text(const std::string& column) const;
 
+    // The record's edits go to the host's screen; this object only calls through its table.
     bool editing() const;
-    void Edit();
-    void setNumber(const std::string& column, double value);
-    void Post();
-    void CommitUpdates();
-    void CancelUpdates();
+    void Edit() const;
+    void setNumber(const std::string& column, double value) const;
+    void Post() const;
+    void CommitUpdates() const;
+    void CancelUpdates() const;
 
     // The record's connection; throws for a handle of an engine this module does not know.
     engine::Connection& connection() const;

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "print/text_grid.h"
+#include "printing/layout_belquim.h"
 #include "printing/layout_dastrel.h"
 #include "printing/layout_forvane.h"
 #include "printing/layout_gelmit.h"
@@ -32,6 +33,7 @@
 #include "printing/layout_lumarck.h"
 #include "printing/layout_lumarck_ostreni.h"
 #include "printing/layout_lumarck_quedril.h"
+#include "printing/layout_rambeco.h"
 #include "printing/layout_tarquel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
@@ -67,6 +69,9 @@ const std::map<std::string, LayoutEntry>& layouts() {
         {"LumarckOstreni", plain(ImprimeNotaEntradaLumarckOstreni)},
         {"Harvilo", onScreen(ImprimeNotaEntradaHarvilo)},
         {"Forvane", onScreen(ImprimeNotaEntradaForvane)},
+        {"Rambeco", onScreen(ImprimeNotaEntradaRambeco)},
+        {"RambecoNovo", onScreen(ImprimeNotaEntradaRambecoNovo)},
+        {"Belquim", onScreen(ImprimeNotaEntradaBelquim)},
     };
     return entries;
 }
