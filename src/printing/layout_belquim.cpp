@@ -97,8 +97,9 @@ constexpr FieldPosition kStarred[] = {
 };
 // clang-format on
 
-// The form's own count, which the layout keeps for the carry lines' rule that a single page
-// never carries.
+// The form's own page count. It would break only invoices of 210 items or more and leave every
+// shorter one on the first page, over the totals from the 21st item on; the pages break by what
+// fits above the totals instead (fitToTotals), and the count stays for the record.
 int belquimPageCount(int items) {
     return items / 15 + (items % 14 == 0 ? 0 : 1);
 }
