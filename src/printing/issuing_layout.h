@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printing/invoice_layout.h"
+#include "printing/invoice_statements.h"
 
 namespace nuvra::printing {
 
@@ -60,6 +61,8 @@ struct IssuingLayout {
     std::vector<HostParameter> hostParameters;
     std::vector<std::string> itemSql;                 // binds :SEQUENCIAL_NOTA_ENTRADA and :UF
     const char* addresseeStateColumn = "UF_CLIENTE";  // the header column bound as :UF
+    // Said (after the invoice's key) when the header statement finds no row.
+    const char* missingHeader = kClientHeaderMissing;
     // SETUP right after ABRIR at every print (the component's Tag is not used either way).
     bool dialogAtEveryPrint = false;
 

@@ -393,7 +393,7 @@ void ImprimeNotaEntradaEmitida(const IssuingLayout& layout, const LentInvoiceScr
     Job job(RDprint);
     if (header->IsEmpty()) {
         job.abandon();
-        throw std::runtime_error("A nota de entrada " + keyText(key) + kClientHeaderMissing +
+        throw std::runtime_error("A nota de entrada " + keyText(key) + layout.missingHeader +
                                  ": nada foi impresso e a nota não foi emitida.");
     }
     if (layout.dialogAtEveryPrint) {

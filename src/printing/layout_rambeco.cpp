@@ -158,6 +158,9 @@ IssuingLayout makeLayout(bool novo) {
     layout.propertySql = kPropertySql;
     layout.headerSql = clientHeaderSql(ClientHeader::IssuingPropertyAddress);
     layout.hostParameters = {{"CODIGO_CLIENTE", "codigo_cliente"}};
+    // The carrier is the invoice's own, when it has one: only the client can be missing.
+    layout.missingHeader =
+        " não foi encontrada, ou o cliente da tela de notas de entrada não está cadastrado";
     layout.itemSql = issuingItemSql(novo);
     layout.header = kHeader;
     if (novo) {

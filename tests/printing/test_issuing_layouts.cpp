@@ -183,6 +183,23 @@ TEST_F(IssuingPrint, AnIssuedInvoicePrintsAgainWithItsNumberAndLeavesTheSequence
               print::renderTextGrid(m_printer.previews[1]));
 }
 
+TEST_F(IssuingPrint, AnInvoiceWithoutClientIsNeitherIssuedNorPrinted) {
+    // Invoice 1 is a producer's: the screen's record has no client to address it to.
+    const std::int64_t sequence = lastNumber();
+    HostScreen screen(m_shared.host(), 1, ScreenChoices{std::nullopt, std::nullopt, 1});
+    try {
+        ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 1, {});
+        ADD_FAILURE() << "printed without a client";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cliente"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("transportadora"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lastNumber(), sequence);
+    EXPECT_TRUE(invoiceColumn(1, "USO_INTERNO").isNull());
+    EXPECT_TRUE(m_printer.previews.empty());
+    EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
+}
+
 TEST_F(IssuingPrint, AFailureInsideTheNumberingBlockNumbersNothingAndCancelsTheScreensChange) {
     // The block fails on its last statement, after the sequence and the invoice were written.
     IssuingLayout failing = layoutBelquim();
