@@ -106,6 +106,41 @@ TEST(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced)
     }
 }
 
+TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
+    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    SharedConnection connection(plant);
+    engine::Connection& host = connection.host();
+    // The first item of invoice 7 is sold as a product with a classification of its own, which
+    // the material does not carry.
+    const auto first = host.query(
+        "SELECT M.CODIGO_MATERIAL, M.NOME FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
+        "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
+        "ORDER BY M.NOME");
+    const engine::Value material = first.at(0).at(0);
+    host.execute(
+        "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (9901, '9999.90.01', '99999001')");
+    host.execute(
+        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (9901, 'P9901', 'PRODUTO DE TESTE', "
+        ":m, 9901)",
+        engine::Params{{"m", material}});
+    HostPrinter printer;
+    HostScreen screen(host, 7);
+    ImprimeNotaEntradaHarvilo(screen.lent, printer.lent, 7, {});
+    ASSERT_EQ(printer.previews.size(), 1u);
+    std::vector<std::string> classifications;
+    int codes = 0;
+    for (const print::PlacedText& text : printer.previews[0].pages.at(0).texts) {
+        if (text.column == 36 && text.line >= 25 && text.line < 36) {
+            classifications.push_back(text.line == 25 ? text.text : "<" + text.text + ">");
+        }
+        codes += text.column == 2 && text.line >= 25 && text.line < 36 ? 1 : 0;
+    }
+    EXPECT_EQ(classifications, std::vector<std::string>{"9999"});
+    EXPECT_EQ(codes, 11);  // one line per item, the product's join adds none
+}
+
 TEST(ClientLayouts, TakeTheClientAndTheMissingCarrierFromTheScreen) {
     const nuvra::test::ServerInstallation plant(kDemoMaterials);
     SharedConnection connection(plant);

@@ -310,6 +310,8 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
                 EXPECT_EQ(textAt(page, 19, 32),
                           "DE TRANSPORTE .....  " + text::formatNumber("###,###,##0.00", running))
                     << c.invoice << " page " << p + 1;
+            } else if (p > 0) {
+                EXPECT_EQ(textAt(page, 19, 32), "") << c.invoice << " page " << p + 1;
             }
             for (std::size_t i = 0; i < pages[p].size(); ++i) {
                 running += totals.at(item++).at(0).asDouble();
