@@ -25,7 +25,8 @@
 extern "C" {
 #endif
 
-#define NUVRA_HOST_CONTRACT_VERSION 1
+/* 2: the print exports' owner is the invoice screen's table (<nuvra/invoice_screen.h>). */
+#define NUVRA_HOST_CONTRACT_VERSION 2
 
 /* Marks a valid handle ("NVDB"). */
 #define NUVRA_DB_HANDLE_MAGIC 0x4E564442u
