@@ -83,12 +83,13 @@ ExportResult HostSession::openIntegrationLog(bool modal) {
 }
 
 ExportResult HostSession::printInvoice(const std::string& exportName,
-                                       print::PrintComponent& component, double key, void* owner) {
+                                       print::PrintComponent& component, double key,
+                                       nuvra_invoice_screen* screen) {
     if (!m_plugin) {
         throw std::logic_error("o módulo já foi descarregado");
     }
     const print::PrintComponentExport lent(component);
-    return m_plugin->printInvoice(exportName, owner, lent.table(), key);
+    return m_plugin->printInvoice(exportName, screen, lent.table(), key);
 }
 
 ExportResult HostSession::finish() {

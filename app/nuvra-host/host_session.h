@@ -36,9 +36,10 @@ public:
     ExportResult openFamilies(bool modal);
     ExportResult openIntegrationLog(bool modal);
     // Lends `component` to the plug-in and prints the incoming invoice `key` through the print
-    // export `exportName`; `owner` stands for the invoice screen that asks.
+    // export `exportName`, with the invoice screen that asks as the owner (its record,
+    // connection and chosen property; <nuvra/invoice_screen.h>), or none.
     ExportResult printInvoice(const std::string& exportName, print::PrintComponent& component,
-                              double key, void* owner = nullptr);
+                              double key, nuvra_invoice_screen* screen = nullptr);
     // Calls LibExit and unloads the plug-in; nothing may be called afterwards.
     ExportResult finish();
 

@@ -12,6 +12,8 @@
 
 #include "host/installation_settings.h"
 #include "host_options.h"
+#include "invoice_hand_over.h"
+#include "invoice_record.h"
 #include "nuvra/print_exports.h"
 #include "print/qt/print_preview_window.h"
 #include "print/qt/printer_setup_dialog.h"
@@ -28,6 +30,19 @@ constexpr const char* kInvoiceList =
     "       N.VALOR_TOTAL, DECODE(N.USO_INTERNO, 'I', 'Sim', 'Não') IMPRESSA "
     "  FROM NUVRA_MAT.NOTA_ENTRADA N "
     " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA";
+
+constexpr const char* kProperties =
+    "SELECT ID_PROPRIEDADE_RURAL, NVL(DESCRICAO, ENDERECO) FROM NUVRA_COOP.PROPRIEDADE_RURAL "
+    " ORDER BY ID_PROPRIEDADE_RURAL";
+constexpr const char* kCarriers =
+    "SELECT SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL FROM NUVRA_VEN.TRANSPORTADORA "
+    " ORDER BY SEQUENCIAL_TRANSPORTADORA";
+
+// The forms that print the address of the rural property chosen on the screen.
+bool printsProperty(const QString& exportName) {
+    return exportName == QLatin1String("ex_imprime_nota_entrada_rambeco") ||
+           exportName == QLatin1String("ex_ImprimeNotaEntradaRambecoNovo");
+}
 
 QString cellText(const engine::Value& value) {
     return value.isNull() ? QString() : QString::fromStdString(value.asText());
@@ -95,6 +110,17 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
         }
     });
 
+    m_property = new QComboBox(this);
+    m_property->setObjectName(QStringLiteral("propriedadeRural"));
+    m_property->setToolTip(QStringLiteral("Propriedade rural cujo endereço a nota imprime"));
+    m_carrier = new QComboBox(this);
+    m_carrier->setObjectName(QStringLiteral("transportadora"));
+    m_carrier->setToolTip(
+        QStringLiteral("Transportadora impressa nas notas ao cliente que não têm a sua"));
+    fillChoosers();
+    connect(m_export, &QComboBox::currentTextChanged, this, [this] { updateChoosers(); });
+    updateChoosers();
+
     m_print = new QPushButton(QStringLiteral("&Imprimir"), this);
     m_preview = new QCheckBox(QStringLiteral("&Visualizar antes de imprimir"), this);
     connect(m_print, &QPushButton::clicked, this, [this] { printSelected(); });
@@ -103,6 +129,8 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_export);
+    buttons->addWidget(m_property);
+    buttons->addWidget(m_carrier);
     buttons->addWidget(m_preview);
     buttons->addStretch();
     buttons->addWidget(m_print);
@@ -110,6 +138,23 @@ InvoiceScreen::InvoiceScreen(HostSession& session, QWidget* parent)
     layout->addWidget(m_list);
     layout->addLayout(buttons);
     refresh();
+}
+
+void InvoiceScreen::fillChoosers() {
+    m_property->addItem(QStringLiteral("(sem propriedade rural)"));
+    for (const auto& row : m_session.connection().query(kProperties)) {
+        m_property->addItem(QStringLiteral("%1 - %2").arg(cellText(row[0]), cellText(row[1])),
+                            QVariant::fromValue<qlonglong>(row[0].asInteger()));
+    }
+    m_carrier->addItem(QStringLiteral("(transportadora da nota)"));
+    for (const auto& row : m_session.connection().query(kCarriers)) {
+        m_carrier->addItem(QStringLiteral("%1 - %2").arg(cellText(row[0]), cellText(row[1])),
+                           QVariant::fromValue<qlonglong>(row[0].asInteger()));
+    }
+}
+
+void InvoiceScreen::updateChoosers() {
+    m_property->setEnabled(printsProperty(m_export->currentText()));
 }
 
 void InvoiceScreen::refresh() {
@@ -161,8 +206,19 @@ void InvoiceScreen::printSelected() {
     // Nothing may leave a slot into Qt's event loop: every failure becomes a message.
     try {
         m_component.OpcoesPreview().Preview = m_preview->isChecked();
-        const ExportResult result =
-            m_session.printInvoice(m_export->currentText().toStdString(), m_component, key, this);
+        // The screen's record of the invoice, as the export reads and numbers it.
+        InvoiceRecord record(m_session.connection(), key);
+        if (m_carrier->currentIndex() > 0) {
+            record.setShownValue("SEQUENCIAL_TRANSPORTADORA",
+                                 static_cast<std::int64_t>(m_carrier->currentData().toLongLong()));
+        }
+        std::optional<std::int64_t> property;
+        if (m_property->isEnabled() && m_property->currentIndex() > 0) {
+            property = m_property->currentData().toLongLong();
+        }
+        InvoiceHandOver screen(record, m_session.connection(), property);
+        const ExportResult result = m_session.printInvoice(m_export->currentText().toStdString(),
+                                                           m_component, key, screen.table());
         if (result.status == NUVRA_STATUS_ERROR) {
             showMessage(QStringLiteral("Notas de entrada"), QString::fromStdString(result.error));
         }

@@ -3,6 +3,10 @@
 // invoice_export until then), a Print button that lends the screen's print component to that
 // export, and a Preview toggle that shows the job in the preview window instead of printing it. The
 // component lives as long as the screen, so the printer dialog comes only at its first print.
+// The export is lent the screen itself (<nuvra/invoice_screen.h>): the selected invoice's
+// record, the session's connection, the rural property chosen in the property chooser (the
+// Rambeco forms print its address; the chooser is enabled for them only) and, for an
+// invoice without carrier, the carrier chosen in the carrier chooser.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +37,8 @@ public:
     QPushButton* printButton() const { return m_print; }
     QCheckBox* previewToggle() const { return m_preview; }
     QComboBox* exportChoice() const { return m_export; }
+    QComboBox* propertyChoice() const { return m_property; }
+    QComboBox* carrierChoice() const { return m_carrier; }
     print::PrintComponent& printComponent() { return m_component; }
 
     // Reads the invoices again, keeping the selected one when it is still there.
@@ -44,6 +50,8 @@ public:
 
 private:
     void printSelected();
+    void fillChoosers();
+    void updateChoosers();
 
     HostSession& m_session;
     print::PrintComponent m_component;
@@ -53,6 +61,8 @@ private:
     QPushButton* m_print = nullptr;
     QCheckBox* m_preview = nullptr;
     QComboBox* m_export = nullptr;
+    QComboBox* m_property = nullptr;
+    QComboBox* m_carrier = nullptr;
 };
 
 }  // namespace nuvra::hostapp

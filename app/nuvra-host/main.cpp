@@ -5,8 +5,9 @@
 //   nuvra-host [--db PATH] [--user NAME] [--password P] [--language 1|2|3]
 //   nuvra-host publish --material CODE | --family CODE [--operation I|U] [host options]
 //   nuvra-host publish --pending [--since DD/MM/YYYY] [host options]
-//   nuvra-host print --invoice KEY [--output FILE.txt|.pdf|.png|.escp] [--preview]
-//                    [--printer QUEUE] [--port DEVICE] [host options]
+//   nuvra-host print --invoice KEY [--export NAME] [--output FILE.txt|.pdf|.png|.escp]
+//                    [--preview] [--printer QUEUE] [--port DEVICE] [--carrier ID]
+//                    [--property ID] [host options]
 //
 // Defaults come from $XDG_CONFIG_HOME/nuvra/host.conf (db=, user=,
 // language=), then the demo database var/demo.db and its credentials file.

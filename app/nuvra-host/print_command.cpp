@@ -14,6 +14,8 @@
 #include "host/installation_settings.h"
 #include "host_options.h"
 #include "host_session.h"
+#include "invoice_hand_over.h"
+#include "invoice_record.h"
 #include "print/escp.h"
 #include "print/qt/page_renderer.h"
 #include "print/qt/print_preview_window.h"
@@ -70,6 +72,17 @@ double invoiceKey(const std::string& text) {
     return key;
 }
 
+// A register key: plain decimal digits, at least 1.
+std::int64_t registerKey(const std::string& option, const std::string& text) {
+    std::int64_t key = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() ||
+        end != text.data() + text.size() || key < 1) {
+        throw std::invalid_argument(option + ": código inválido: " + text);
+    }
+    return key;
+}
+
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -114,6 +127,10 @@ PrintCommandOptions takePrintOptions(std::vector<std::string>& args) {
             o.printer = value();
         } else if (args[i] == "--port") {
             o.port = value();
+        } else if (args[i] == "--carrier") {
+            o.carrier = registerKey("--carrier", value());
+        } else if (args[i] == "--property") {
+            o.property = registerKey("--property", value());
         } else {
             rest.push_back(args[i]);
         }
@@ -226,7 +243,15 @@ int runPrintCommand(int& argc, char** argv, std::vector<std::string> args) {
             }
         } sink{&told};
         session->plugin().setMessageSink(&Sink::tell, &sink);
-        const ExportResult result = session->printInvoice(exportName, component, print.invoice);
+        // What the invoice screen lends with the invoice: its row, the connection it was read
+        // on, and the choices made on the screen.
+        InvoiceRecord record(session->connection(), print.invoice);
+        if (print.carrier) {
+            record.setShownValue("SEQUENCIAL_TRANSPORTADORA", *print.carrier);
+        }
+        InvoiceHandOver screen(record, session->connection(), print.property);
+        const ExportResult result =
+            session->printInvoice(exportName, component, print.invoice, screen.table());
         session->plugin().setMessageSink(nullptr, nullptr);
         if (result.status == NUVRA_STATUS_ERROR) {
             throw std::runtime_error(result.error);

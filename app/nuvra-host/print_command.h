@@ -2,18 +2,25 @@
 // plug-in export the invoice screen calls, with a print component the host makes and lends.
 //
 //   nuvra-host print --invoice KEY [--export NAME] [--output FILE.txt|.pdf|.png|.escp]
-//                    [--preview] [--printer QUEUE] [--port DEVICE] [host options]
+//                    [--preview] [--printer QUEUE] [--port DEVICE] [--carrier ID]
+//                    [--property ID] [host options]
 //
 // --export names the plant's print export (<nuvra/print_exports.h>); without it the
 // installation setting invoice_export decides, and without that the reference form. --output
 // writes the job to the file (format by extension) instead of printing it; without it the job
 // goes to the spooler queue or the port device, as the layout asks. --preview shows the
-// preview window (it needs a display). The host options are those of the main program.
+// preview window (it needs a display). The export is lent the invoice's row as the invoice
+// screen lends it: --carrier stands for the carrier chosen on the screen, which the forms
+// addressed to a client print for an invoice without a carrier of its own
+// (SEQUENCIAL_TRANSPORTADORA of NUVRA_VEN.TRANSPORTADORA); --property for the rural property
+// chosen on the screen (ID_PROPRIEDADE_RURAL of NUVRA_COOP.PROPRIEDADE_RURAL), whose address
+// the Rambeco forms print. The host options are those of the main program.
 //
 // A refusal of the module (a form too small for the invoice) is printed on standard error
 // and nothing is written; a job that did not reach the printer leaves the invoice unmarked.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +41,8 @@ struct PrintCommandOptions {
     bool preview = false;
     std::optional<std::string> printer;
     std::optional<std::string> port;
+    std::optional<std::int64_t> carrier;
+    std::optional<std::int64_t> property;
 };
 
 // Takes the print options out of `args` and leaves the host's own options there. Throws

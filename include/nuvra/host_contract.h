@@ -18,13 +18,15 @@
 
 #include <stdint.h>
 
+#include "nuvra/invoice_screen.h"
 #include "nuvra/print_component.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#define NUVRA_HOST_CONTRACT_VERSION 1
+/* 2: the print exports' owner is the invoice screen's table (<nuvra/invoice_screen.h>). */
+#define NUVRA_HOST_CONTRACT_VERSION 2
 
 /* Marks a valid handle ("NVDB"). */
 #define NUVRA_DB_HANDLE_MAGIC 0x4E564442u
@@ -73,7 +75,12 @@ void LibExit(void);
 /* The print exports (their names: <nuvra/print_exports.h>) print the
  * incoming invoice `key` (SEQUENCIAL_NOTA_ENTRADA) on the plant's pre-printed
  * form through the print component the host lends for the call. `owner` is
- * the host's invoice screen (not read by these layouts). The invoice is
+ * the host's invoice screen: a `const nuvra_invoice_screen*` of
+ * <nuvra/invoice_screen.h>, or NULL. The forms addressed to a client
+ * (Harvilo, Forvane) and the forms that issue the invoice (Rambeco,
+ * RambecoNovo, Belquim) read the invoice record, its connection and the
+ * chosen rural property through it and refuse to print without it
+ * (NUVRA_STATUS_ERROR); the other forms do not read it. The invoice is
  * marked as printed when the job was printed, previewed or dropped in the
  * printer dialog, never when it did not reach the printer (NUVRA_STATUS_ERROR
  * with the spooler's or the port's message).
@@ -102,6 +109,29 @@ void ex_imprime_nota_entrada_dastrel(void* owner, const nuvra_print_component* p
                                      double key);
 void ex_imprime_nota_entrada_kelbranoCP(void* owner, const nuvra_print_component* printComponent,
                                         double key);
+
+/* Forms addressed to the invoice's client (the screen record's codigo_cliente); an invoice
+ * without carrier takes the screen record's sequencial_transportadora. */
+void ex_imprime_nota_entrada_harvilo(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
+void ex_imprime_nota_entrada_forvane(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
+
+/* Forms that issue the invoice: one never issued (uso_interno null) first takes the
+ * company's next number in one transaction on the screen's connection, under an exclusive
+ * lock of the company numbers that serialises the workstations; the number is written to
+ * the invoice, its stock movements and the screen's record (CommitUpdates). When numbering
+ * fails (a lock not obtained within the connection's time-out, a server error), everything
+ * is rolled back, the screen's pending change cancelled (CancelUpdates), nothing is printed
+ * and the export ends with NUVRA_STATUS_ERROR and the server's message. An issued invoice
+ * is printed again with its number, the company's numbers untouched. Rambeco and
+ * RambecoNovo print the address of the screen's rural property. */
+void ex_imprime_nota_entrada_rambeco(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
+void ex_ImprimeNotaEntradaRambecoNovo(void* owner, const nuvra_print_component* printComponent,
+                                      double key);
+void ex_imprime_nota_entrada_belquim(void* owner, const nuvra_print_component* printComponent,
+                                     double key);
 
 /* Where the module's information boxes go in a host that has no windows to
  * show them in (a command-line print): with a sink set, the module hands the

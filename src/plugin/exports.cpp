@@ -20,13 +20,17 @@
 #include "materials/tf_suprimentos.h"
 #include "nuvra/host_contract.h"
 #include "print/lent_print_component.h"
+#include "printing/layout_belquim.h"
 #include "printing/layout_dastrel.h"
+#include "printing/layout_forvane.h"
 #include "printing/layout_gelmit.h"
+#include "printing/layout_harvilo.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
 #include "printing/layout_lumarck_ostreni.h"
 #include "printing/layout_lumarck_quedril.h"
+#include "printing/layout_rambeco.h"
 #include "printing/layout_wolbera.h"
 #include "server_routines.h"
 #include "ui/dialog_service.h"
@@ -231,7 +235,53 @@ void printExport(PrintLayoutFn layout, const nuvra_print_component* printCompone
     });
 }
 
+// The layouts that read the host's invoice screen: its record, connection and property.
+using ScreenLayoutFn = void (*)(const nuvra::printing::LentInvoiceScreen&,
+                                nuvra::print::LentPrintComponent&, double,
+                                const nuvra::printing::PrintMessages&);
+
+void screenPrintExport(ScreenLayoutFn layout, void* owner,
+                       const nuvra_print_component* printComponent, double key) {
+    guarded([&] {
+        nuvra::host::LibraryApplication::instance().requireConnected();
+        const nuvra::printing::LentInvoiceScreen screen(
+            static_cast<const nuvra_invoice_screen*>(owner));
+        nuvra::print::LentPrintComponent RDprint(printComponent);
+        layout(screen, RDprint, key, printMessages());
+    });
+}
+
 }  // namespace
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_harvilo(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaHarvilo, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_forvane(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaForvane, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_rambeco(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaRambeco, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_ImprimeNotaEntradaRambecoNovo(void* owner,
+                                                   const nuvra_print_component* printComponent,
+                                                   double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaRambecoNovo, owner, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_belquim(void* owner,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    screenPrintExport(nuvra::printing::ImprimeNotaEntradaBelquim, owner, printComponent, key);
+}
 
 NUVRA_EXPORT void ex_ImprimeNotaEntradaGelmit(void* /*owner*/,
                                               const nuvra_print_component* printComponent,

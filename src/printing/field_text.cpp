@@ -88,6 +88,10 @@ std::string fieldText(const FieldPosition& position, const FieldRows& rows) {
             break;
         }
     }
+    if (position.skipChars > 0) {
+        text = std::string(text::utf8Substr(text, static_cast<std::size_t>(position.skipChars),
+                                            std::string::npos));
+    }
     if (position.cut > 0) {
         text = std::string(text::utf8Substr(text, 0, static_cast<std::size_t>(position.cut)));
     }

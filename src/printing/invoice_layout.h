@@ -66,6 +66,7 @@ struct FieldPosition {
     int lastChars = 0;          // keep only the last `lastChars` characters; 0 keeps them all
     const Condition* when = nullptr;                // printed only when it holds
     double (*compute)(data::Query& row) = nullptr;  // Computed only
+    int skipChars = 0;  // leave out the first `skipChars` characters (before the cut)
 
     constexpr FieldPosition whenPositive() const {
         FieldPosition copy = *this;
@@ -92,6 +93,11 @@ struct FieldPosition {
         copy.lastChars = characters;
         return copy;
     }
+    constexpr FieldPosition skipping(int characters) const {
+        FieldPosition copy = *this;
+        copy.skipChars = characters;
+        return copy;
+    }
 };
 
 // Builders that keep a layout's table one readable row per field.
@@ -106,6 +112,16 @@ constexpr FieldPosition numberAt(int line, int column, const char* field, const 
 constexpr FieldPosition rightAlignedAt(int line, int column, const char* field, const char* mask,
                                        int width, unsigned style = 0) {
     return {line,  column, field, FieldFormat::Number, mask, 0, Alignment::AlinhaDireita,
+            width, style,  false};
+}
+constexpr FieldPosition paddedAt(int line, int column, const char* field, const char* mask,
+                                 int width, unsigned style = 0) {
+    return {line,  column, field, FieldFormat::Number, mask, 0, Alignment::PreencheEsquerda,
+            width, style,  false};
+}
+constexpr FieldPosition paddedTextAt(int line, int column, const char* field, int width,
+                                     unsigned style = 0) {
+    return {line,  column, field, FieldFormat::Text, "", 0, Alignment::PreencheEsquerda,
             width, style,  false};
 }
 constexpr FieldPosition documentAt(int line, int column, const char* field, unsigned style = 0) {
@@ -240,6 +256,13 @@ struct ParameterQuery {
 
 struct InvoiceLayout;
 
+// A parameter of the header statement bound from a column of the record of the host's invoice
+// screen (the client and carrier the screen holds), null when the record's column is null.
+struct HostParameter {
+    const char* param = "";
+    const char* column = "";
+};
+
 // A company whose invoices another layout prints. Without a layout (not yet part of the
 // module) the print is refused with `unavailableMessage` rather than printed on a wrong form.
 struct CompanyDispatch {
@@ -252,7 +275,12 @@ struct InvoiceLayout {
     const char* name = "";
     GridSettings grid;
     std::vector<std::string> headerSql;  // binds :SEQUENCIAL_NOTA_ENTRADA
-    std::vector<std::string> itemSql;    // binds :SEQUENCIAL_NOTA_ENTRADA
+    // Further header parameters from the host's invoice screen; a layout with any refuses to
+    // print without the screen.
+    std::vector<HostParameter> hostParameters;
+    // Said when the header statement finds no row; empty: the supplier layouts' words.
+    const char* missingHeader = "";
+    std::vector<std::string> itemSql;  // binds :SEQUENCIAL_NOTA_ENTRADA
     std::vector<ParameterQuery> parameters;
     std::span<const FieldPosition> header;
     AmountInWords amountInWords;

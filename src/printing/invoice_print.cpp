@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "data/query.h"
@@ -290,9 +291,32 @@ int placeObservation(const ObservationPlacement& observation, print::LentPrintCo
     return printed;
 }
 
+std::unique_ptr<data::Query> openHeader(const InvoiceLayout& layout, double key,
+                                        const LentInvoiceScreen* screen) {
+    if (!layout.hostParameters.empty() && screen == nullptr) {
+        throw std::runtime_error(std::string("A impressão ") + layout.name +
+                                 " precisa da tela de notas de entrada do host, que não foi "
+                                 "passada: nada foi impresso.");
+    }
+    auto query = std::make_unique<data::Query>();
+    query->SetSQL(layout.headerSql);
+    query->ParamByName(kKeyParam).SetAsFloat(key);
+    for (const HostParameter& parameter : layout.hostParameters) {
+        const std::optional<double> value = screen->number(parameter.column);
+        data::Param& param = query->ParamByName(parameter.param);
+        if (value) {
+            param.SetAsFloat(*value);
+        } else {
+            param.Clear();
+        }
+    }
+    query->Open();
+    return query;
+}
+
 void printOnLayout(const InvoiceLayout& layout, print::LentPrintComponent& RDprint, double key,
-                   const PrintMessages& messages) {
-    auto header = openQuery(layout.headerSql, kKeyParam, key);
+                   const PrintMessages& messages, const LentInvoiceScreen* screen) {
+    auto header = openHeader(layout, key, screen);
     header->First();
 
     applyGrid(layout.grid, RDprint);
@@ -302,8 +326,11 @@ void printOnLayout(const InvoiceLayout& layout, print::LentPrintComponent& RDpri
         job.abandon();
         throw std::runtime_error(
             "A nota de entrada " + keyText(key) +
-            " não foi encontrada ou está incompleta (sem empresa, categoria, fornecedor ou "
-            "entidade do fornecedor): nada foi impresso.");
+            (*layout.missingHeader != '\0'
+                 ? std::string(layout.missingHeader)
+                 : std::string(" não foi encontrada ou está incompleta (sem empresa, categoria, "
+                               "fornecedor ou entidade do fornecedor)")) +
+            ": nada foi impresso.");
     }
     if (layout.dialog == DialogPolicy::EveryOpenAndFirstPrint) {
         // A cancelled dialog abandons the job: the fields below are refused one by one by the
@@ -382,7 +409,8 @@ void printOnLayout(const InvoiceLayout& layout, print::LentPrintComponent& RDpri
 }  // namespace
 
 void ImprimeNotaEntrada(const InvoiceLayout& layout, print::LentPrintComponent& RDprint,
-                        double SequencialNotaEntrada, const PrintMessages& messages) {
+                        double SequencialNotaEntrada, const PrintMessages& messages,
+                        const LentInvoiceScreen* screen) {
     const std::int64_t company = companyOf(SequencialNotaEntrada);
     for (const CompanyDispatch& dispatch : layout.dispatch) {
         if (dispatch.company != company) {
@@ -395,10 +423,10 @@ void ImprimeNotaEntrada(const InvoiceLayout& layout, print::LentPrintComponent& 
         // The branch's layout prints and marks the invoice; the caller's layout does no more.
         // The branch's own hand-overs are not followed, so no two layouts can pass an
         // invoice back and forth.
-        printOnLayout(*other, RDprint, SequencialNotaEntrada, messages);
+        printOnLayout(*other, RDprint, SequencialNotaEntrada, messages, screen);
         throw SilentAbort();
     }
-    printOnLayout(layout, RDprint, SequencialNotaEntrada, messages);
+    printOnLayout(layout, RDprint, SequencialNotaEntrada, messages, screen);
 }
 
 }  // namespace nuvra::printing

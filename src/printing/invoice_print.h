@@ -15,6 +15,7 @@
 #include "print/lent_print_component.h"
 #include "printing/invoice_layout.h"
 #include "printing/invoice_statements.h"
+#include "printing/lent_invoice_screen.h"
 
 namespace nuvra::printing {
 
@@ -30,8 +31,10 @@ struct PrintMessages {
 
 // Prints the invoice `SequencialNotaEntrada` on `layout`'s form through the host's component.
 // Returns when the job was printed, previewed or dropped in the printer dialog (the invoice is
-// marked in all three cases).
+// marked in all three cases). `screen` is the host's invoice screen, which the layouts with
+// host parameters read (they refuse to print without it).
 void ImprimeNotaEntrada(const InvoiceLayout& layout, print::LentPrintComponent& RDprint,
-                        double SequencialNotaEntrada, const PrintMessages& messages);
+                        double SequencialNotaEntrada, const PrintMessages& messages,
+                        const LentInvoiceScreen* screen = nullptr);
 
 }  // namespace nuvra::printing

@@ -1,6 +1,8 @@
 // The shared statements of the invoice layouts.
 #include "printing/invoice_statements.h"
 
+#include <algorithm>
+
 namespace nuvra::printing {
 
 const std::vector<std::string> kCompanySql = {
@@ -133,9 +135,142 @@ std::vector<std::string> itemSql(ItemColumns columns) {
     if (columns == ItemColumns::InvoiceUnitValue) {
         sql.at(2) = "       I.VALOR_UNITARIO VALOR_UNITARIO,";
     }
-    if (columns == ItemColumns::WithClassification) {
+    if (columns == ItemColumns::WithClassification || columns == ItemColumns::ThroughSalesProduct) {
         sql.at(7) = "       C.CODIGO_NCM, C.CODIGO_CLASSIFICACAO,";
     }
+    if (columns == ItemColumns::ThroughSalesProduct) {
+        const auto replace = [&sql](const std::string& line,
+                                    std::initializer_list<std::string> with) {
+            const auto at = std::find(sql.begin(), sql.end(), line);
+            sql.insert(sql.erase(at), with);
+        };
+        replace("       NUVRA_MAT.MATERIAL M,",
+                {"       NUVRA_MAT.MATERIAL M,", "       NUVRA_VEN.PRODUTO P,"});
+        replace("   AND C.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL",
+                {"   AND P.CODIGO_MATERIAL(+) = M.CODIGO_MATERIAL",
+                 "   AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"});
+    }
+    return sql;
+}
+
+std::vector<std::string> clientHeaderSql(ClientHeader kind) {
+    const bool issuing = kind != ClientHeader::ClientAddress;
+    const bool property = kind == ClientHeader::IssuingPropertyAddress;
+    std::vector<std::string> sql = {
+        "SELECT /*PRG#7873*/ NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,",
+        "       NOTA_ENTRADA.NOTA_ENTRADA,",
+        "       NOTA_ENTRADA.CODIGO_EMPRESA,",
+        "       NOTA_ENTRADA.CODIGO_CLIENTE,",
+        "       NOTA_ENTRADA.ESPECIE,",
+        "       NOTA_ENTRADA.SERIE,",
+        "       NOTA_ENTRADA.DATA_EMISSAO,",
+        "       NOTA_ENTRADA.DATA_ENTRADA,",
+        "       NOTA_ENTRADA.TOTAL_PRODUTOS,",
+        "       NOTA_ENTRADA.VALOR_TOTAL,",
+        "       NOTA_ENTRADA.FRETE,",
+        "       NOTA_ENTRADA.OBSERVACOES_CORPO,",
+        "       NOTA_ENTRADA.USO_INTERNO,",
+        "       NOTA_ENTRADA.DESCONTOS DESCONTO,",
+        "       NOTA_ENTRADA.DESPESAS_ACESSORIAS,",
+        "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,",
+        "       CLIENTE.NOME_FANTASIA NOME_FANTAZIA,",
+        "       CLIENTE.FONE FONE_CLIENTE,",
+        "       CLIENTE.FAX FAX_CLIENTE,",
+        "       CLIENTE.TIPO_PESSOA,",
+    };
+    // The forms addressed to a client lay the number out themselves, so it goes to them as
+    // digits only, whatever punctuation it was typed with; the issuing forms print it as stored.
+    sql.push_back(issuing ? "       CLIENTE.CGC CGC_CLIENTE,"
+                          : "       TRANSLATE(CLIENTE.CGC, '0123456789.-/', '0123456789') "
+                            "CGC_CLIENTE,");
+    if (property) {
+        sql.insert(sql.end(), {
+                                  "       :ENDERECO_CLIENTE ENDERECO_CLIENTE,",
+                                  "       :BAIRRO_CLIENTE BAIRRO_CLIENTE,",
+                                  "       :INSCRICAO_ESTADUAL_CLIENTE INSCRICAO_ESTADUAL_CLIENTE,",
+                                  "       :CNPJ_PROPRIEDADE CNPJ_PROPRIEDADE,",
+                                  "       :CIDADE_CLIENTE CIDADE_CLIENTE,",
+                                  "       :CEP_CLIENTE CEP_CLIENTE,",
+                                  "       :UF_CLIENTE UF_CLIENTE,",
+                              });
+    } else {
+        // A client abroad (state 'EX') has no state, postal code or registration of ours.
+        sql.insert(sql.end(),
+                   {
+                       "       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE,",
+                       "       CLIENTE.BAIRRO BAIRRO_CLIENTE,",
+                       "       CLIENTE.CIDADE CIDADE_CLIENTE,",
+                       "       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CEP) CEP_CLIENTE,",
+                       "       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.UF) UF_CLIENTE,",
+                   });
+        sql.push_back(issuing ? "       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.INSCRICAO_ESTADUAL) "
+                                "INSCRICAO_ESTADUAL_CLIENTE,"
+                              : "       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.INSCRICAO_ESTADUAL) "
+                                "IE_CLIENTE,");
+    }
+    sql.insert(
+        sql.end(),
+        {
+            "       TRANSPORTADORA.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,",
+            "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,",
+            "       TRANSPORTADORA.INSCRICAO_ESTADUAL IE_TRANSPORTADORA,",
+            "       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,",
+            "       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO "
+            "ENDERECO_TRANSPORTADORA,",
+            "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA,",
+            "       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,",
+            "       TRANSPORTADORA.UF UF_TRANSPORTADORA,",
+            "       '2' TIPO_FRETE,",
+            "       (SELECT SUM(I.QUANTIDADE_UND) FROM NUVRA_MAT.ITEM_ENTRADA I",
+            "         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+            "QUANTIDADE_VOLUMES,",
+            "       NOTA_ENTRADA.ESPECIE_VOLUMES,",
+            "       NOTA_ENTRADA.PESO_BRUTO,",
+            "       NOTA_ENTRADA.PESO_LIQUIDO,",
+            "       NUVRA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+            "CODIGO_NATUREZA_OPERACAO,",
+            "       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,",
+            "       NUVRA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,",
+        });
+    sql.push_back(issuing ? "       NUVRA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+                            "IMPOSTO_ICMS,"
+                          : "       NUVRA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+                            "VALOR_ICMS,");
+    sql.push_back(issuing ? "       NUVRA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+                            "VALOR_TOTAL_IPI,"
+                          : "       NUVRA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+                            "VALOR_IPI,");
+    sql.insert(sql.end(),
+               {
+                   "       NUVRA_MAT.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) "
+                   "ALIQUOTA_ICMS",
+                   "  FROM NUVRA_MAT.NOTA_ENTRADA,",
+                   "       NUVRA_FIN.CLIENTE,",
+                   "       NUVRA_VEN.TRANSPORTADORA,",
+                   "       NUVRA_MAT.NATUREZA_OPERACAO",
+                   " WHERE CLIENTE.CODIGO_CLIENTE = :CODIGO_CLIENTE",
+               });
+    if (property) {
+        sql.push_back(
+            "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = "
+            "NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA");
+    } else {
+        // An invoice without carrier takes the one the host's screen gives.
+        sql.insert(
+            sql.end(),
+            {
+                "   AND (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = "
+                "NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA",
+                "        OR (NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA IS NULL",
+                "            AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = :TRANSPORTADORA))",
+            });
+    }
+    sql.insert(sql.end(),
+               {
+                   "   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = "
+                   "NUVRA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)",
+                   "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+               });
     return sql;
 }
 

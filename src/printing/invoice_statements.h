@@ -22,10 +22,36 @@ enum class HeaderEntity {
 // The header row of the supplier-addressed layouts; binds :SEQUENCIAL_NOTA_ENTRADA.
 std::vector<std::string> headerSql(HeaderEntity entity);
 
+// The header of the layouts addressed to a client (NUVRA_FIN.CLIENTE): the client is the one
+// of the host's invoice screen (:CODIGO_CLIENTE). Dates come as date columns.
+enum class ClientHeader {
+    // the invoice's carrier, or the screen's (:TRANSPORTADORA) for an invoice without one;
+    // tax columns BASE_ICMS, VALOR_ICMS, VALOR_IPI, ALIQUOTA_ICMS
+    ClientAddress,
+    // as ClientAddress, with the issuing layouts' names (INSCRICAO_ESTADUAL_CLIENTE,
+    // IMPOSTO_ICMS, VALOR_TOTAL_IPI) and the carrier's INSCRICAO_ESTADUAL_TRANSP
+    IssuingClientAddress,
+    // the address of the screen's rural property, given as the parameters :ENDERECO_CLIENTE,
+    // :BAIRRO_CLIENTE, :INSCRICAO_ESTADUAL_CLIENTE, :CNPJ_PROPRIEDADE, :CIDADE_CLIENTE,
+    // :CEP_CLIENTE and :UF_CLIENTE; only the invoice's own carrier
+    IssuingPropertyAddress,
+};
+
+// Binds :SEQUENCIAL_NOTA_ENTRADA and :CODIGO_CLIENTE (and :TRANSPORTADORA or the address).
+std::vector<std::string> clientHeaderSql(ClientHeader kind);
+
+// What a client's invoice lacks when its header finds no row (after the invoice's key).
+inline constexpr const char* kClientHeaderMissing =
+    " não foi encontrada, ou o cliente da tela de notas não está cadastrado, ou a nota não tem "
+    "transportadora e a tela não indicou uma";
+
 enum class ItemColumns {
     Reference,           // VALOR_UNITARIO from VALOR_UNITARIO_ITEM
     WithClassification,  // also C.CODIGO_CLASSIFICACAO
     InvoiceUnitValue,    // VALOR_UNITARIO from the item's VALOR_UNITARIO
+    // the classification through the material's sales product (NUVRA_VEN.PRODUTO), with
+    // C.CODIGO_CLASSIFICACAO
+    ThroughSalesProduct,
 };
 
 // The item rows ordered by material name; binds :SEQUENCIAL_NOTA_ENTRADA.

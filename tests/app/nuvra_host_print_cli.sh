@@ -4,6 +4,8 @@
 # as the golden case) and a PDF, the invoice marked; bad arguments exit with status 2, and a
 # refused invoice or a print that reached no spooler with status 1 and its message, the
 # invoice left unmarked.
+# The forms that read the invoice screen print from the hand-over the command builds, the
+# issuing ones numbering the invoice once.
 # Arguments: nuvra-db, nuvra-host, the plug-in, the golden pages folder.
 set -u
 db=$1 host=$2 plugin=$3 golden=$4
@@ -69,6 +71,31 @@ for pair in lumarck:56 lumarck_quedril:60 lumarck_ostreni:61; do
   [ "$(head -c 5 "$dir/$name.pdf")" = "%PDF-" ] || fail "$name: not a PDF"
 done
 
+# The forms that read the host's invoice screen get the hand-over built from the invoice's
+# row, with the rural property given on the command line; the issuing ones number the
+# invoice once and print it again with that number.
+last() {
+  "$db" sql "$dir/plant.db" --csv -e \
+    "select sequencia_nota s from nuvra_mat.nota_saida_sequencia where codigo_empresa = 1"
+}
+[ "$(last)" = $'S\n1022' ] || fail "company 1's last number before issuing: $(last)"
+for round in 1 2; do
+  "$host" print --db "$dir/plant.db" --invoice 32 --export ex_imprime_nota_entrada_rambeco \
+    --property 3 --output "$dir/rambeco.txt" 2>"$dir/err" || fail "rambeco: $(cat "$dir/err")"
+  cmp -s "$dir/rambeco.txt" "$golden/rambeco-property-21-items/expected.txt" ||
+    fail "rambeco page, print $round: $(diff "$golden/rambeco-property-21-items/expected.txt" "$dir/rambeco.txt" | head)"
+  [ "$(last)" = $'S\n1023' ] || fail "rambeco, print $round: last number $(last)"
+done
+"$host" print --db "$dir/plant.db" --invoice 7 --export ex_imprime_nota_entrada_harvilo \
+  --carrier 3 --output "$dir/harvilo.txt" 2>"$dir/err" || fail "harvilo: $(cat "$dir/err")"
+cmp -s "$dir/harvilo.txt" "$golden/harvilo-client-11-items/expected.txt" || fail "harvilo page"
+# Invoice 3 has no client: the client's form finds no header, says so and prints nothing.
+"$host" print --db "$dir/plant.db" --invoice 3 --export ex_imprime_nota_entrada_belquim \
+  --output "$dir/belquim.txt" 2>"$dir/err"
+[ $? -eq 1 ] || fail "belquim without client: exit status"
+grep -q "transportadora" "$dir/err" || fail "belquim without client: $(cat "$dir/err")"
+[ -e "$dir/belquim.txt" ] && fail "belquim without client wrote a page"
+
 "$host" print --db "$dir/plant.db" --invoice 30 --output "$dir/longa.txt" 2>"$dir/err"
 [ $? -eq 1 ] || fail "body limit: exit status"
 [ "$(grep -c "A nota possui mais itens que o permitido!" "$dir/err")" = 1 ] ||
@@ -99,7 +126,8 @@ done
 [ $? -eq 2 ] || fail "unknown export: exit status"
 grep -q "ex_nao_existe" "$dir/err" || fail "unknown export: $(cat "$dir/err")"
 
-for bad in "--output $dir/x.txt" "--invoice abc" "--invoice 1 --output $dir/x.doc" "--invoice"; do
+for bad in "--output $dir/x.txt" "--invoice abc" "--invoice 1 --output $dir/x.doc" "--invoice" \
+  "--invoice 1 --carrier x" "--invoice 1 --property 0" "--invoice 1 --property -3"; do
   # shellcheck disable=SC2086
   "$host" print --db "$dir/plant.db" $bad 2>"$dir/err" && fail "accepted: $bad"
   [ $? -eq 2 ] || fail "exit status of: $bad"

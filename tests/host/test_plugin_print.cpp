@@ -2,12 +2,17 @@
 // the host drives it: refused before DBSync and with no component, the reference layout's
 // page through the host's component lent across the C table (the same page as its golden
 // case), the invoice marked, company 3 on its own form, and the refusals reaching the host as
-// errors with their message, or through the host's message sink.
+// errors with their message, or through the host's message sink; the forms that read the
+// host's invoice screen refusing to print without it, and an issuing form numbering the
+// invoice through the screen the host lends, the screen's record told of the number; the
+// screen's table answering a caller in C with codes and messages, never with an exception.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "invoice_hand_over.h"
+#include "invoice_record.h"
 #include "nuvra/host_contract.h"
 #include "plugin_library.h"
 #include "print/print_component.h"
@@ -109,6 +114,99 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
 
     r = plugin.LibExit();
     EXPECT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
+}
+
+TEST(PluginPrint, TheScreenFormsReadTheInvoiceScreenTheHostLends) {
+    ServerInstallation installation(40);
+    auto host = installation.connect();
+    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
+    ASSERT_EQ(plugin.DBSync(&handle).status, NUVRA_STATUS_OK);
+    print::PrintComponent component(std::make_shared<print::PrintDriver>());
+    std::vector<print::PrintJob> previews;
+    component.OpcoesPreview().Preview = true;
+    component.setPreviewHandler([&](const print::PrintJob& job) { previews.push_back(job); });
+    print::PrintComponentExport lent(component);
+
+    // Without the screen there is no client to address, nor a record to number.
+    for (const char* name : {"ex_imprime_nota_entrada_harvilo", "ex_imprime_nota_entrada_forvane",
+                             "ex_imprime_nota_entrada_rambeco", "ex_ImprimeNotaEntradaRambecoNovo",
+                             "ex_imprime_nota_entrada_belquim"}) {
+        const ExportResult r = plugin.printInvoice(name, nullptr, lent.table(), 7);
+        EXPECT_EQ(r.status, NUVRA_STATUS_ERROR) << name;
+        EXPECT_NE(r.error.find("tela de notas de entrada"), std::string::npos) << r.error;
+    }
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(usoInterno(*host, 7), "-");
+
+    hostapp::InvoiceRecord record(*host, 7);
+    hostapp::InvoiceHandOver screen(record, *host, std::nullopt);
+    const ExportResult r =
+        plugin.printInvoice("ex_imprime_nota_entrada_belquim", screen.table(), lent.table(), 7);
+    ASSERT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
+    EXPECT_EQ(previews.size(), 1u);
+    EXPECT_EQ(usoInterno(*host, 7), "I");
+    EXPECT_EQ(record.value("NOTA_ENTRADA").asInteger(), 1023);
+    EXPECT_FALSE(record.pending());
+    EXPECT_EQ(plugin.LibExit().status, NUVRA_STATUS_OK);
+}
+
+TEST(InvoiceHandOver, AnswersWithCodesAndMessages) {
+    ServerInstallation installation(40);
+    auto host = installation.connect();
+    hostapp::InvoiceRecord record(*host, 2);
+    hostapp::InvoiceHandOver handOver(record, *host, 4);
+    const nuvra_invoice_screen* t = handOver.table();
+    ASSERT_EQ(t->abi_version, NUVRA_INVOICE_SCREEN_ABI_VERSION);
+    ASSERT_EQ(t->struct_size, sizeof(nuvra_invoice_screen));
+
+    double value = -1;
+    int isNull = -1;
+    EXPECT_EQ(t->GetNumber(t->context, "codigo_cliente", &value, &isNull), NUVRA_SCREEN_OK);
+    EXPECT_EQ(isNull, 0);
+    EXPECT_EQ(value, record.value("CODIGO_CLIENTE").asDouble());
+    EXPECT_EQ(t->GetNumber(t->context, "NOTA_ENTRADA", &value, &isNull), NUVRA_SCREEN_OK);
+    EXPECT_EQ(isNull, 1);
+    EXPECT_EQ(t->GetNumber(t->context, "NAO_EXISTE", &value, &isNull), NUVRA_SCREEN_ERR_NO_COLUMN);
+    EXPECT_NE(std::string(t->LastError(t->context)).find("NAO_EXISTE"), std::string::npos);
+    EXPECT_EQ(t->GetNumber(t->context, "ESPECIE", &value, &isNull),
+              NUVRA_SCREEN_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(t->GetNumber(t->context, nullptr, &value, &isNull),
+              NUVRA_SCREEN_ERR_INVALID_ARGUMENT);
+    const char* text = nullptr;
+    EXPECT_EQ(t->GetText(t->context, "especie", &text), NUVRA_SCREEN_OK);
+    EXPECT_STREQ(text, "NF");
+    EXPECT_STREQ(t->LastError(t->context), "");
+
+    // Editing: a number set only while editing, posted pending, then applied or dropped.
+    EXPECT_EQ(t->SetNumber(t->context, "nota_entrada", 7), NUVRA_SCREEN_ERR_STATE);
+    EXPECT_EQ(t->Post(t->context), NUVRA_SCREEN_ERR_STATE);
+    EXPECT_EQ(t->Edit(t->context), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->IsEditing(t->context), 1);
+    EXPECT_EQ(t->SetNumber(t->context, "nota_entrada", 7), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->Post(t->context), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->IsEditing(t->context), 0);
+    EXPECT_TRUE(record.pending());
+    EXPECT_EQ(t->CancelUpdates(t->context), NUVRA_SCREEN_OK);
+    EXPECT_TRUE(record.value("NOTA_ENTRADA").isNull());
+    EXPECT_EQ(t->Edit(t->context), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->SetNumber(t->context, "nota_entrada", 8), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->Post(t->context), NUVRA_SCREEN_OK);
+    EXPECT_EQ(t->CommitUpdates(t->context), NUVRA_SCREEN_OK);
+    EXPECT_EQ(record.value("NOTA_ENTRADA"), engine::Value(std::int64_t{8}));
+    EXPECT_FALSE(record.pending());
+
+    std::int64_t property = 0;
+    EXPECT_EQ(t->PropriedadeRural(t->context, &property), 1);
+    EXPECT_EQ(property, 4);
+    const NuvraDatabaseHandle* handle = t->Database(t->context);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->magic, NUVRA_DB_HANDLE_MAGIC);
+    EXPECT_EQ(handle->connection, static_cast<engine::Connection*>(host.get()));
+
+    hostapp::InvoiceHandOver none(record, *host, std::nullopt);
+    EXPECT_EQ(none.table()->PropriedadeRural(none.table()->context, &property), 0);
+    EXPECT_THROW(hostapp::InvoiceRecord(*host, 999999), std::runtime_error);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // printed, company 3 goes to its own form, the plant's export is chosen once and kept in the
 // host's settings, a form the plug-in does not carry is refused with a message, and the
 // component's first print asks for the printer through the printer dialog, which lists the
-// spooler's queues and whose choices the later prints keep.
+// spooler's queues and whose choices the later prints keep; an issuing form numbers the
+// selected invoice at the address of the property chosen on the screen.
+#include <dlfcn.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 #include "host_options.h"
 #include "invoice_screen.h"
 #include "main_window.h"
+#include "nuvra/print_exports.h"
 #include "print/qt/printer_setup_dialog.h"
 #include "print/text_grid.h"
 #include "support/server_installation.h"
@@ -131,13 +135,14 @@ private slots:
         QCOMPARE(previews[0].grid.lines, 66);  // the Wolbera form
 
         // A form this module does not print yet is refused with a message, nothing printed.
-        screen->exportChoice()->setCurrentText(QStringLiteral("ex_imprime_nota_entrada_belquim"));
-        QVERIFY(screen->selectInvoice(13));
-        screen->printButton()->click();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("ex_imprime_nota_entrada_belquim")),
-                 qPrintable(messages[0]));
-        QCOMPARE(previews.size(), std::size_t(1));
+        if (const QString missing = exportNotCarried(); !missing.isEmpty()) {
+            screen->exportChoice()->setCurrentText(missing);
+            QVERIFY(screen->selectInvoice(13));
+            screen->printButton()->click();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(missing), qPrintable(messages[0]));
+            QCOMPARE(previews.size(), std::size_t(1));
+        }
         qunsetenv("XDG_CONFIG_HOME");
     }
 
@@ -213,7 +218,68 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
+    void issuesTheInvoiceAtTheAddressOfThePropertyChosenOnTheScreen() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        QStringList& messages = opened->messages;
+        InvoiceScreen* screen = opened->screen;
+        std::vector<nuvra::print::PrintJob> previews;
+        screen->printComponent().setPreviewHandler(
+            [&](const nuvra::print::PrintJob& job) { previews.push_back(job); });
+        screen->previewToggle()->setChecked(true);
+        PrinterDialogAnswer acceptAll;
+
+        // The property chooser serves the forms that print a property's address only.
+        QVERIFY(!screen->propertyChoice()->isEnabled());
+        screen->exportChoice()->setCurrentText(QStringLiteral("ex_imprime_nota_entrada_rambeco"));
+        QVERIFY(screen->propertyChoice()->isEnabled());
+        QVERIFY(screen->propertyChoice()->count() > 1);
+        screen->propertyChoice()->setCurrentIndex(2);  // property 2
+        QVERIFY(screen->selectInvoice(2));
+        const int row = 1;  // the list is in key order
+        QCOMPARE(screen->invoiceList()->item(row, 1)->text(), QString());
+        screen->printButton()->click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(previews.size(), std::size_t(1));
+        // Issued with the company's next number, which the list now shows.
+        QCOMPARE(screen->invoiceList()->item(row, 1)->text(), QStringLiteral("1023"));
+        QCOMPARE(screen->invoiceList()->item(row, 6)->text(), QStringLiteral("Sim"));
+        const std::string page = nuvra::print::renderTextGrid(previews[0]);
+        const auto address = opened->window->session()->connection().query(
+            "SELECT ENDERECO FROM NUVRA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 2");
+        QVERIFY(page.find(address.at(0).at(0).asText()) != std::string::npos);
+
+        // A client's form reads the client from the screen's record; a carrier chosen on the
+        // screen does not replace the invoice's own.
+        screen->exportChoice()->setCurrentText(QStringLiteral("ex_imprime_nota_entrada_harvilo"));
+        QVERIFY(!screen->propertyChoice()->isEnabled());
+        screen->carrierChoice()->setCurrentIndex(3);
+        QVERIFY(screen->selectInvoice(7));
+        screen->printButton()->click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(previews.size(), std::size_t(2));
+        QCOMPARE(previews[1].grid.columns, 83);  // the Harvilo form
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
 private:
+    // A print export of the contract that the plug-in under test does not carry, or none.
+    static QString exportNotCarried() {
+        void* plugin = dlopen(NUVRA_PLUGIN_PATH, RTLD_LAZY | RTLD_NOLOAD);
+        QString missing;
+        for (const char* name : NUVRA_PRINT_EXPORT_NAMES) {
+            if (missing.isEmpty() && plugin != nullptr && dlsym(plugin, name) == nullptr) {
+                missing = QString::fromUtf8(name);
+            }
+        }
+        if (plugin != nullptr) {
+            dlclose(plugin);
+        }
+        return missing;
+    }
+
     // The host's main window on the demo plant with its invoice screen opened from the menu,
     // every message it shows recorded; null when the session or the screen did not come up.
     struct OpenedScreen {

@@ -14,9 +14,8 @@ nuvra::test::ServerInstallation& demoPlant() {
     return plant;
 }
 
-SharedConnection::SharedConnection()
-    : m_connection(demoPlant().connect()),
-      m_database(std::make_unique<data::Database>("Data_Base")) {
+SharedConnection::SharedConnection(const nuvra::test::ServerInstallation& plant)
+    : m_connection(plant.connect()), m_database(std::make_unique<data::Database>("Data_Base")) {
     m_database->SetHandle(m_connection.get());
 }
 
@@ -24,13 +23,23 @@ SharedConnection::~SharedConnection() {
     m_database.reset();
 }
 
-std::string SharedConnection::usoInterno(double key) {
-    auto reader = demoPlant().connect();
+std::string SharedConnection::usoInterno(double key, const nuvra::test::ServerInstallation& plant) {
+    auto reader = plant.connect();
     const auto rows = reader->query(
         "SELECT NVL(USO_INTERNO, '-') FROM NUVRA_MAT.NOTA_ENTRADA WHERE "
         "SEQUENCIAL_NOTA_ENTRADA = :k",
         engine::Params{{"k", key}});
     return rows.empty() ? std::string("<sem nota>") : rows[0][0].asText();
+}
+
+HostScreen::HostScreen(engine::Connection& host, double key, const ScreenChoices& choices)
+    : record(host, key), handOver(record, host, choices.property), lent(handOver.table()) {
+    if (choices.client) {
+        record.setShownValue("CODIGO_CLIENTE", *choices.client);
+    }
+    if (choices.carrier) {
+        record.setShownValue("SEQUENCIAL_TRANSPORTADORA", *choices.carrier);
+    }
 }
 
 HostPrinter::HostPrinter()

@@ -6,15 +6,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/database.h"
 #include "engine/embedded_connection.h"
+#include "invoice_hand_over.h"
+#include "invoice_record.h"
 #include "print/lent_print_component.h"
 #include "print/print_component.h"
 #include "print/print_component_export.h"
+#include "printing/lent_invoice_screen.h"
 #include "support/server_installation.h"
 
 namespace nuvra::printing::test {
@@ -25,19 +29,40 @@ inline constexpr std::int64_t kDemoMaterials = 40;
 // The plant, made once per test program.
 nuvra::test::ServerInstallation& demoPlant();
 
-// A connection of the host with the module's shared connection component adopting it.
+// A connection of the host with the module's shared connection component adopting it, on the
+// program's plant or on one of the test's own.
 class SharedConnection {
 public:
-    SharedConnection();
+    explicit SharedConnection(const nuvra::test::ServerInstallation& plant = demoPlant());
     ~SharedConnection();
     engine::EmbeddedConnection& host() { return *m_connection; }
     data::Database& database() { return *m_database; }
     // USO_INTERNO of an invoice, read through a connection of its own (committed rows only).
-    static std::string usoInterno(double key);
+    static std::string usoInterno(double key,
+                                  const nuvra::test::ServerInstallation& plant = demoPlant());
 
 private:
     std::unique_ptr<engine::EmbeddedConnection> m_connection;
     std::unique_ptr<data::Database> m_database;
+};
+
+// What is chosen on the host's invoice screen besides the invoice: the client it shows (the
+// invoice's own when unset), the carrier picked for an invoice without one, the rural property.
+struct ScreenChoices {
+    std::optional<std::int64_t> client;
+    std::optional<std::int64_t> carrier;
+    std::optional<std::int64_t> property;
+};
+
+// The host's invoice screen on one invoice, as the host program lends it: the invoice's record
+// read through the host's connection, with the screen's choices.
+class HostScreen {
+public:
+    HostScreen(engine::Connection& host, double key, const ScreenChoices& choices = {});
+
+    hostapp::InvoiceRecord record;
+    hostapp::InvoiceHandOver handOver;
+    LentInvoiceScreen lent;
 };
 
 // The host's print component on a driver of its own, with preview on: closed jobs are

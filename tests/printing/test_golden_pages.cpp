@@ -5,8 +5,12 @@
 // its line and column. A case whose page shows the server's current time names those cells
 // in `input` (`variable=PAGE/LINE/FIRST-LAST`, ranges separated by commas): the printed text
 // there must be a time between the server's clock before and after the print, and the
-// expected page holds '#' in them. NUVRA_UPDATE_GOLDEN=1 writes the printed page as the expected
-// one, for a new case; the result must then be checked against the form before it is kept.
+// expected page holds '#' in them. The forms that read the host's invoice screen are lent the
+// invoice's record as the host lends it, with the screen's choices from `input`
+// (`client=ID`, `carrier=ID`, `property=ID`). Each case prints on a plant of its own, so that what
+// one case issues or marks cannot change the page of another. NUVRA_UPDATE_GOLDEN=1 writes the
+// printed page as the expected one, for a new case; the result must then be checked against the
+// form before it is kept. A case may span several pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,16 +19,21 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "print/text_grid.h"
+#include "printing/layout_belquim.h"
 #include "printing/layout_dastrel.h"
+#include "printing/layout_forvane.h"
 #include "printing/layout_gelmit.h"
+#include "printing/layout_harvilo.h"
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
 #include "printing/layout_lumarck_ostreni.h"
 #include "printing/layout_lumarck_quedril.h"
+#include "printing/layout_rambeco.h"
 #include "printing/layout_tarquel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
@@ -32,21 +41,48 @@
 namespace nuvra::printing::test {
 namespace {
 
-using LayoutEntry = std::function<void(print::LentPrintComponent&, double, const PrintMessages&)>;
+using LayoutEntry = std::function<void(print::LentPrintComponent&, double, const PrintMessages&,
+                                       const LentInvoiceScreen*)>;
+
+template <typename Print>
+LayoutEntry plain(Print print) {
+    return [print](print::LentPrintComponent& component, double key, const PrintMessages& messages,
+                   const LentInvoiceScreen*) { print(component, key, messages); };
+}
+
+template <typename Print>
+LayoutEntry onScreen(Print print) {
+    return [print](print::LentPrintComponent& component, double key, const PrintMessages& messages,
+                   const LentInvoiceScreen* screen) { print(*screen, component, key, messages); };
+}
 
 const std::map<std::string, LayoutEntry>& layouts() {
     static const std::map<std::string, LayoutEntry> entries = {
-        {"Gelmit", ImprimeNotaEntradaGelmit},
-        {"Jostreva", ImprimeNotaEntradaJostreva},
-        {"Tarquel", ImprimeNotaEntradaTarquel},
-        {"Wolbera", ImpressaoNotaEntradaWolbera},
-        {"Dastrel", ImprimeNotaEntradaDastrel},
-        {"KelbranoCP", ImprimeNotaEntradaKelbranoCP},
-        {"Lumarck", ImprimeNotaEntradaLumarck},
-        {"LumarckQuedril", ImprimeNotaEntradaLumarckQuedril},
-        {"LumarckOstreni", ImprimeNotaEntradaLumarckOstreni},
+        {"Gelmit", plain(ImprimeNotaEntradaGelmit)},
+        {"Jostreva", plain(ImprimeNotaEntradaJostreva)},
+        {"Tarquel", plain(ImprimeNotaEntradaTarquel)},
+        {"Wolbera", plain(ImpressaoNotaEntradaWolbera)},
+        {"Dastrel", plain(ImprimeNotaEntradaDastrel)},
+        {"KelbranoCP", plain(ImprimeNotaEntradaKelbranoCP)},
+        {"Lumarck", plain(ImprimeNotaEntradaLumarck)},
+        {"LumarckQuedril", plain(ImprimeNotaEntradaLumarckQuedril)},
+        {"LumarckOstreni", plain(ImprimeNotaEntradaLumarckOstreni)},
+        {"Harvilo", onScreen(ImprimeNotaEntradaHarvilo)},
+        {"Forvane", onScreen(ImprimeNotaEntradaForvane)},
+        {"Rambeco", onScreen(ImprimeNotaEntradaRambeco)},
+        {"RambecoNovo", onScreen(ImprimeNotaEntradaRambecoNovo)},
+        {"Belquim", onScreen(ImprimeNotaEntradaBelquim)},
     };
     return entries;
+}
+
+std::optional<std::int64_t> optionalKey(const std::map<std::string, std::string>& input,
+                                        const char* name) {
+    const auto found = input.find(name);
+    if (found == input.end() || found->second.empty()) {
+        return std::nullopt;
+    }
+    return std::stoll(found->second);
 }
 
 struct GoldenCase {
@@ -118,10 +154,15 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
 
     const std::vector<VariableCells> variable = variableCells(input["variable"]);
 
-    SharedConnection connection;
+    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    SharedConnection connection(plant);
     HostPrinter printer;
+    const double key = std::stod(input["invoice"]);
+    HostScreen screen(connection.host(), key,
+                      ScreenChoices{optionalKey(input, "client"), optionalKey(input, "carrier"),
+                                    optionalKey(input, "property")});
     const std::string before = serverTime(connection);
-    layouts().at(input["layout"])(printer.lent, std::stod(input["invoice"]), PrintMessages{});
+    layouts().at(input["layout"])(printer.lent, key, PrintMessages{}, &screen.lent);
     const std::string after = serverTime(connection);
     ASSERT_EQ(printer.previews.size(), 1u);
     EXPECT_TRUE(printer.messages.empty()) << printer.messages.front();
@@ -143,7 +184,7 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
     for (const std::string& difference : differences) {
         ADD_FAILURE() << golden.name << ": " << difference;
     }
-    EXPECT_EQ(SharedConnection::usoInterno(std::stod(input["invoice"])), "I");
+    EXPECT_EQ(SharedConnection::usoInterno(key, plant), "I");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GoldenPage, ::testing::ValuesIn(goldenCases()),

@@ -1,0 +1,430 @@
+// The invoice-issuing procedure: numbering and paging.
+#include "printing/issuing_print.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "data/database.h"
+#include "data/query.h"
+#include "printing/field_text.h"
+#include "printing/invoice_statements.h"
+#include "text/number_mask.h"
+#include "text/utf8.h"
+
+namespace nuvra::printing {
+
+namespace {
+
+constexpr const char* kKeyParam = "SEQUENCIAL_NOTA_ENTRADA";
+constexpr const char* kOpeningCarry = "DE TRANSPORTE .....  ";
+constexpr const char* kClosingCarry = "A TRANSPORTAR....    ";
+
+std::string keyText(double key) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", key);
+    return buf;
+}
+
+void place(print::LentPrintComponent& component, int line, int column, const std::string& text,
+           unsigned style) {
+    if (text.empty()) {
+        return;
+    }
+    if (style == 0) {
+        component.Imp(line, column, text);
+    } else {
+        component.ImpF(line, column, text, style);
+    }
+}
+
+void placeFields(print::LentPrintComponent& component, std::span<const FieldPosition> fields,
+                 data::Query& row) {
+    for (const FieldPosition& field : fields) {
+        place(component, field.line, field.column, fieldText(field, row), field.style);
+    }
+}
+
+// Abandons the job when the procedure leaves early, so that the component never keeps an open
+// job that the next print's ABRIR would refuse.
+class Job {
+public:
+    explicit Job(print::LentPrintComponent& component) : m_component(component) {
+        m_component.Abrir();
+    }
+    ~Job() {
+        if (m_open) {
+            try {
+                m_component.Abortar();
+            } catch (...) {
+                // The error that made the procedure leave is the one the host must see.
+            }
+        }
+    }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    void abandon() {
+        m_open = false;
+        m_component.Abortar();
+    }
+    void closing() { m_open = false; }
+
+private:
+    print::LentPrintComponent& m_component;
+    bool m_open = true;
+};
+
+// The screen's connection as a database component of its own for the numbering transaction:
+// the screen may lend another connection than the one the module adopted with DBSync.
+class ScreenDatabase {
+public:
+    explicit ScreenDatabase(engine::Connection& connection)
+        : m_database("Data_Base_TelaNotaEntrada") {
+        m_database.SetHandle(&connection);
+    }
+    ~ScreenDatabase() { m_database.SetHandle(nullptr); }
+    ScreenDatabase(const ScreenDatabase&) = delete;
+    ScreenDatabase& operator=(const ScreenDatabase&) = delete;
+
+    data::Database& operator*() { return m_database; }
+    data::Database* operator->() { return &m_database; }
+
+    std::unique_ptr<data::Query> query(const std::vector<std::string>& sql) {
+        auto q = std::make_unique<data::Query>();
+        q->DatabaseName = m_database.DatabaseName();
+        q->SetSQL(sql);
+        return q;
+    }
+
+private:
+    data::Database m_database;
+};
+
+std::unique_ptr<data::Query> openProperty(const IssuingLayout& layout,
+                                          const LentInvoiceScreen& screen) {
+    if (layout.propertySql.empty()) {
+        return nullptr;
+    }
+    auto query = std::make_unique<data::Query>();
+    query->SetSQL(layout.propertySql);
+    if (const std::optional<std::int64_t> chosen = screen.propriedadeRural()) {
+        query->ParamByName("propriedade").SetAsInteger(*chosen);
+    } else {
+        query->ParamByName("propriedade").Clear();
+    }
+    query->Open();
+    query->First();
+    return query;
+}
+
+// The property's values as the header's address parameters; none when no property was
+// chosen or the chosen one is not registered.
+void bindAddress(data::Query& header, data::Query* property) {
+    static const std::pair<const char*, const char*> kAddress[] = {
+        {"ENDERECO_CLIENTE", "ENDERECO"},
+        {"BAIRRO_CLIENTE", "BAIRRO"},
+        {"INSCRICAO_ESTADUAL_CLIENTE", "INSCRICAO_PRODUTOR"},
+        {"CNPJ_PROPRIEDADE", "CNPJ"},
+        {"CIDADE_CLIENTE", "CIDADE"},
+        {"CEP_CLIENTE", "CEP"},
+        {"UF_CLIENTE", "UF"},
+    };
+    for (const auto& [param, column] : kAddress) {
+        data::Param& p = header.ParamByName(param);
+        if (property != nullptr && !property->IsEmpty()) {
+            p.SetValue(property->FieldByName(column).Value());
+        } else {
+            p.Clear();
+        }
+    }
+}
+
+std::unique_ptr<data::Query> openHeader(const IssuingLayout& layout,
+                                        const LentInvoiceScreen& screen, double key,
+                                        data::Query* property) {
+    auto query = std::make_unique<data::Query>();
+    query->SetSQL(layout.headerSql);
+    query->ParamByName(kKeyParam).SetAsFloat(key);
+    for (const HostParameter& parameter : layout.hostParameters) {
+        const std::optional<double> value = screen.number(parameter.column);
+        data::Param& param = query->ParamByName(parameter.param);
+        if (value) {
+            param.SetAsFloat(*value);
+        } else {
+            param.Clear();
+        }
+    }
+    if (!layout.propertySql.empty()) {
+        bindAddress(*query, property);
+    }
+    query->Open();
+    query->First();
+    return query;
+}
+
+// Gives the invoice the company's next number: the number on the invoice, its stock movements
+// and the company's sequence row, the screen's record told of it, all or nothing.
+void issue(const IssuingLayout& layout, const LentInvoiceScreen& screen, double key,
+           const engine::Value& company, const engine::Value& propertyId) {
+    ScreenDatabase db(screen.connection());
+    try {
+        if (!db->InTransaction()) {
+            db->StartTransaction();
+        }
+        db.query(layout.lockBlock)->ExecSQL();
+
+        // Another workstation may have issued this invoice since its header was read: under
+        // the lock that is seen for sure, and the invoice keeps the number it was given.
+        auto state = db.query({"SELECT USO_INTERNO FROM NUVRA_MAT.NOTA_ENTRADA",
+                               " WHERE SEQUENCIAL_NOTA_ENTRADA = :chave"});
+        state->ParamByName("chave").SetAsFloat(key);
+        state->Open();
+        if (!state->IsEmpty() && !state->FieldByName("USO_INTERNO").AsString().empty()) {
+            db->Commit();
+            return;
+        }
+
+        auto next = db.query(layout.nextNumberSql);
+        next->ParamByName("empresa").SetValue(company);
+        next->Open();
+        const engine::Value number =
+            next->IsEmpty() ? engine::Value() : next->FieldByName("PROXIMA_NOTA").Value();
+        if (number.isNull()) {
+            // Without its row the company has no last number to go on from, and one written
+            // nowhere would be given again at the next print.
+            throw std::runtime_error("A empresa " + company.asText() +
+                                     " não tem a numeração de notas cadastrada "
+                                     "(NUVRA_MAT.NOTA_SAIDA_SEQUENCIA): a nota não foi emitida.");
+        }
+
+        if (!screen.editing()) {
+            screen.Edit();
+        }
+        screen.setNumber("nota_entrada", number.asDouble());
+        screen.Post();
+
+        auto block = db.query(layout.numberingBlock);
+        block->ParamByName("nota").SetValue(number);
+        block->ParamByName("empresa").SetValue(company);
+        block->ParamByName("sequencial_nota_entrada").SetAsFloat(key);
+        block->ParamByName("documento").SetValue(number);
+        if (data::Param* property = block->Params().FindParam("id_propriedade_rural")) {
+            property->SetValue(propertyId);
+        }
+        block->ExecSQL();
+
+        if (db->InTransaction()) {
+            db->Commit();
+        }
+        screen.CommitUpdates();
+    } catch (...) {
+        if (db->InTransaction()) {
+            try {
+                db->Rollback();
+            } catch (...) {
+                // The numbering's own error is the one to report.
+            }
+        }
+        try {
+            screen.CancelUpdates();
+        } catch (...) {
+            // As above.
+        }
+        throw;
+    }
+}
+
+// Lines of the observation as the layout places them.
+std::vector<std::string> observationLines(const IssuingObservation& observation,
+                                          data::Query& header) {
+    std::vector<std::string> lines;
+    if (observation.kind == ObservationKind::None) {
+        return lines;
+    }
+    const std::string text = header.FieldByName(observation.field).AsString();
+    if (observation.kind == ObservationKind::Stored) {
+        for (int i = 0; i < observation.pieces; ++i) {
+            lines.emplace_back(
+                text::utf8Substr(text, static_cast<std::size_t>(i * observation.pieceLength),
+                                 static_cast<std::size_t>(observation.pieceLength)));
+        }
+        return lines;
+    }
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            current += text[i];
+        }
+    }
+    if (!current.empty()) {
+        lines.push_back(std::move(current));
+    }
+    return lines;
+}
+
+// The pages of the items: header block, carry lines, starred boxes on every page but the
+// last, which carries the observation, totals and carrier.
+class Pages {
+public:
+    Pages(const IssuingLayout& layout, print::LentPrintComponent& component, data::Query& header)
+        : m_layout(layout), m_pages(layout.pages), m_component(component), m_header(header) {}
+
+    void print(data::Query& items) {
+        const std::vector<std::string> observation =
+            observationLines(m_layout.observation, m_header);
+        const bool typed = m_layout.observation.kind == ObservationKind::AsTyped;
+        const int observationBlock =
+            typed && !observation.empty()
+                ? m_layout.observation.linesAfterItems + static_cast<int>(observation.size()) - 1
+                : 0;
+
+        int remaining = items.RecordCount();
+        const int pageCount = m_pages.pageCount(remaining);
+        m_allowed = pageCount;
+        placeFields(m_component, m_layout.header, m_header);
+        m_line = m_pages.firstPageStartLine;
+        for (items.First(); !items.Eof(); items.Next()) {
+            ++m_line;
+            if (m_broke && m_running != 0) {
+                place(m_component, m_line, m_pages.openingCarryColumn,
+                      kOpeningCarry + text::formatNumber(kMoneyMask, m_running), 0);
+                m_carried = true;
+                ++m_line;
+            }
+            m_broke = false;
+            ++m_onPage;
+            for (const FieldPosition& field : m_layout.items) {
+                place(m_component, m_line, field.column, fieldText(field, items), field.style);
+            }
+            m_running += items.FieldByName("VALOR_TOTAL").AsFloat();
+            --remaining;
+
+            const int capacity = m_carried ? m_pages.carriedPageItems : m_pages.firstPageItems;
+            const bool full = m_onPage == capacity;
+            const bool breaks = m_pages.fitToTotals ? full && remaining > 0 &&
+                                                          m_line + remaining + observationBlock >
+                                                              m_pages.lastBodyLine
+                                                    : full && pageCount > 1;
+            if (breaks) {
+                closeFullPage();
+            }
+        }
+        // The observation goes below the last item: when it does not fit above the totals,
+        // the items' page is closed and the observation opens the next.
+        if (m_pages.fitToTotals && observationBlock > 0 &&
+            m_line + observationBlock > m_pages.lastBodyLine) {
+            closeFullPage();
+        }
+
+        const int first =
+            typed ? m_line + m_layout.observation.linesAfterItems : m_layout.observation.line;
+        for (std::size_t i = 0; i < observation.size(); ++i) {
+            const int line = first + static_cast<int>(i);
+            // A typed observation longer than a whole page's body keeps clear of the totals.
+            if (typed && line > m_pages.lastBodyLine) {
+                break;
+            }
+            place(m_component, line, m_layout.observation.column, observation[i], 0);
+        }
+        placeFields(m_component, m_layout.lastPage, m_header);
+        placeFields(m_component, m_layout.everyPage, m_header);
+    }
+
+private:
+    void closeFullPage() {
+        ++m_line;
+        place(m_component, m_line, m_pages.closingCarryColumn,
+              kClosingCarry + text::formatNumber("##,###,##0.00", m_running), 0);
+        if (m_allowed <= 0 && !m_pages.breakWhileItemsRemain) {
+            return;
+        }
+        placeFields(m_component, m_layout.starred, m_header);
+        placeFields(m_component, m_layout.everyPage, m_header);
+        m_component.NovaPagina();
+        placeFields(m_component, m_layout.header, m_header);
+        m_line = m_pages.laterPageStartLine;
+        m_onPage = 0;
+        m_carried = false;
+        m_broke = true;
+        --m_allowed;
+    }
+
+    const IssuingLayout& m_layout;
+    const IssuingPages& m_pages;
+    print::LentPrintComponent& m_component;
+    data::Query& m_header;
+    int m_allowed = 0;
+    int m_line = 0;
+    int m_onPage = 0;
+    bool m_carried = false;
+    bool m_broke = false;
+    double m_running = 0;
+};
+
+}  // namespace
+
+void ImprimeNotaEntradaEmitida(const IssuingLayout& layout, const LentInvoiceScreen& screen,
+                               print::LentPrintComponent& RDprint, double SequencialNotaEntrada,
+                               const PrintMessages& /*messages*/) {
+    const double key = SequencialNotaEntrada;
+    const std::unique_ptr<data::Query> property = openProperty(layout, screen);
+    std::unique_ptr<data::Query> header = openHeader(layout, screen, key, property.get());
+
+    const GridSettings& grid = layout.grid;
+    RDprint.setFonteTamanhoPadrao(grid.defaultPitchCode);
+    RDprint.setTamanhoQteColunas(grid.columns);
+    RDprint.setTamanhoQteLinhas(grid.lines);
+    RDprint.setTamanhoQteLPP(grid.lineSpacingCode);
+    if (grid.spooler) {
+        RDprint.setUsaGerenciadorImpr(*grid.spooler);
+    }
+    if (grid.preview) {
+        RDprint.setPreview(*grid.preview);
+    }
+    Job job(RDprint);
+    if (header->IsEmpty()) {
+        job.abandon();
+        throw std::runtime_error("A nota de entrada " + keyText(key) + layout.missingHeader +
+                                 ": nada foi impresso e a nota não foi emitida.");
+    }
+    if (layout.dialogAtEveryPrint) {
+        // A cancelled dialog abandons the job; the invoice is issued all the same and the
+        // fields below are refused by the component one by one.
+        RDprint.Setup();
+    }
+
+    if (header->FieldByName("USO_INTERNO").AsString().empty()) {
+        const engine::Value propertyId = property && !property->IsEmpty()
+                                             ? property->FieldByName("ID_PROPRIEDADE_RURAL").Value()
+                                             : engine::Value();
+        issue(layout, screen, key, header->FieldByName("CODIGO_EMPRESA").Value(), propertyId);
+        // The pages print the number just given.
+        header = openHeader(layout, screen, key, property.get());
+        if (header->IsEmpty()) {
+            throw std::runtime_error("A nota de entrada " + keyText(key) +
+                                     " foi emitida, mas não pôde ser lida de novo para a "
+                                     "impressão: imprima-a outra vez.");
+        }
+    }
+
+    auto items = std::make_unique<data::Query>();
+    items->SetSQL(layout.itemSql);
+    items->ParamByName(kKeyParam).SetAsFloat(key);
+    items->ParamByName("UF").SetValue(header->FieldByName(layout.addresseeStateColumn).Value());
+    items->Open();
+
+    Pages(layout, RDprint, *header).print(*items);
+    job.closing();
+    RDprint.Fechar();
+}
+
+}  // namespace nuvra::printing
