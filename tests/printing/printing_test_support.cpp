@@ -14,9 +14,10 @@ nuvra::test::ServerInstallation& demoPlant() {
     return plant;
 }
 
-SharedConnection::SharedConnection()
-    : m_connection(demoPlant().connect()),
-      m_database(std::make_unique<data::Database>("Data_Base")) {
+SharedConnection::SharedConnection() : SharedConnection(demoPlant()) {}
+
+SharedConnection::SharedConnection(const nuvra::test::ServerInstallation& plant)
+    : m_connection(plant.connect()), m_database(std::make_unique<data::Database>("Data_Base")) {
     m_database->SetHandle(m_connection.get());
 }
 
@@ -25,7 +26,11 @@ SharedConnection::~SharedConnection() {
 }
 
 std::string SharedConnection::usoInterno(double key) {
-    auto reader = demoPlant().connect();
+    return usoInterno(demoPlant(), key);
+}
+
+std::string SharedConnection::usoInterno(const nuvra::test::ServerInstallation& plant, double key) {
+    auto reader = plant.connect();
     const auto rows = reader->query(
         "SELECT NVL(USO_INTERNO, '-') FROM NUVRA_MAT.NOTA_ENTRADA WHERE "
         "SEQUENCIAL_NOTA_ENTRADA = :k",

@@ -7,6 +7,11 @@
 // there must be a time between the server's clock before and after the print, and the
 // expected page holds '#' in them. NUVRA_UPDATE_GOLDEN=1 writes the printed page as the expected
 // one, for a new case; the result must then be checked against the form before it is kept.
+//
+// Every case prints on a demo plant of its own: printing marks the invoice, and a page may
+// depend on whether its invoice was printed before (KelbranoCP's number), so no case may see
+// what another one printed, whether CTest runs each case in a process of its own or the
+// program runs them all in one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +28,14 @@
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_continuo.h"
+#include "printing/layout_lumarck_nordeli.h"
 #include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_pelvari.h"
 #include "printing/layout_lumarck_quedril.h"
+#include "printing/layout_sivolta_tremuna.h"
 #include "printing/layout_tarquel.h"
+#include "printing/layout_vantrel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
 
@@ -45,6 +55,11 @@ const std::map<std::string, LayoutEntry>& layouts() {
         {"Lumarck", ImprimeNotaEntradaLumarck},
         {"LumarckQuedril", ImprimeNotaEntradaLumarckQuedril},
         {"LumarckOstreni", ImprimeNotaEntradaLumarckOstreni},
+        {"LumarckContinuo", ImprimeNotaEntradaLumarckContinuo},
+        {"LumarckPelvari", ImprimeNotaEntradaLumarckPelvari},
+        {"LumarckNordeli", ImprimeNotaEntradaLumarckNordeli},
+        {"SivoltaTremuna", ImpressaoNotaEntradaSivoltaTremuna},
+        {"Vantrel", ImprimeNotaEntradaVantrel},
     };
     return entries;
 }
@@ -118,7 +133,8 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
 
     const std::vector<VariableCells> variable = variableCells(input["variable"]);
 
-    SharedConnection connection;
+    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    SharedConnection connection(plant);
     HostPrinter printer;
     const std::string before = serverTime(connection);
     layouts().at(input["layout"])(printer.lent, std::stod(input["invoice"]), PrintMessages{});
@@ -143,7 +159,7 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
     for (const std::string& difference : differences) {
         ADD_FAILURE() << golden.name << ": " << difference;
     }
-    EXPECT_EQ(SharedConnection::usoInterno(std::stod(input["invoice"])), "I");
+    EXPECT_EQ(SharedConnection::usoInterno(plant, std::stod(input["invoice"])), "I");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GoldenPage, ::testing::ValuesIn(goldenCases()),
