@@ -202,10 +202,13 @@ public:
         ++m_goodsLine;
         ++m_goodsOnForm;
     }
+    int servicesOnForm() const { return m_servicesOnForm; }
+
     void placeService(data::Query& item) {
         m_servicesTotal += item.FieldByName("VALOR_TOTAL").AsFloat();
         placeFields(m_component, m_layout.services, item, m_servicesLine);
         ++m_servicesLine;
+        ++m_servicesOnForm;
     }
     void placeObservationLine(const std::string& text) {
         placeText(m_component, m_goodsLine, 2, text, 0);
@@ -239,6 +242,7 @@ public:
             placeText(m_component, m_servicesLine, 2,
                       kVantrelDeTransporte + text::formatNumber(kMoney, m_servicesTotal), 0);
             ++m_servicesLine;
+            ++m_servicesOnForm;
         }
     }
 
@@ -248,6 +252,7 @@ private:
         m_goodsLine = kVantrelGoodsFirstLine;
         m_servicesLine = kVantrelServicesFirstLine;
         m_goodsOnForm = 0;
+        m_servicesOnForm = 0;
     }
 
     const VantrelLayout& m_layout;
@@ -257,6 +262,7 @@ private:
     int m_goodsLine = 0;
     int m_servicesLine = 0;
     int m_goodsOnForm = 0;
+    int m_servicesOnForm = 0;  // the opening carry line counts, as it does for the goods
     double m_goodsTotal = 0;
     double m_servicesTotal = 0;
 };
@@ -291,9 +297,8 @@ void printVantrel(const VantrelLayout& layout, print::LentPrintComponent& RDprin
             continue;
         }
         // At most a form's worth; the last service stays for the form of the last goods item.
-        for (int here = 0; servicesLeft > 0 && here < kVantrelServicesPerForm &&
-                           !(goodsLeft > 0 && servicesLeft == 1);
-             ++here) {
+        while (servicesLeft > 0 && forms.servicesOnForm() < kVantrelServicesPerForm &&
+               !(goodsLeft > 0 && servicesLeft == 1)) {
             forms.placeService(*services);
             services->Next();
             --servicesLeft;

@@ -1,11 +1,11 @@
 // The Vantrel layout (unit U_Impressao_Nota_Entrada_Vantrel): a continuous form of 88 lines by
 // 166 columns at 12 cpi, eight lines per inch, shown in the preview, addressed to the invoice's
 // supplier. Goods and services have areas of their own on the form, each with its running
-// total and carry lines: up to ten goods lines a form from line 26 (the opening carry line
-// counts as one), up to 13 services a form from line 42. The last goods item waits for the
-// form on which the remaining services fit beside it, and the last service is kept for the
-// form of the last goods item, so the last form always holds both streams' ends. The services
-// total and the ISS credited stand beside the services area when the invoice has services.
+// total and carry lines: up to ten goods lines a form from line 26 and up to 13 services lines
+// from line 42, the opening carry line of a continued form counting as one of them. The last goods
+// item waits for the form on which the remaining services fit beside it, and the last service is
+// kept for the form of the last goods item, so the last form always holds both streams' ends. The
+// services total and the ISS credited stand beside the services area when the invoice has services.
 //
 // The job is closed (printed or previewed) on every path, also when a failure interrupts the
 // print, so the user sees what was placed up to then; the invoice is marked only when the

@@ -141,8 +141,8 @@ const std::vector<FixtureItem>& ContinuousPlant::items(double key) const {
     throw std::invalid_argument("no fixture invoice " + std::to_string(key));
 }
 
-void ContinuousPlant::execute(const std::string& sql) {
-    m_connection->execute(sql);
+void ContinuousPlant::executeNative(const std::string& sql) {
+    m_connection->runNative(sql, {});
 }
 
 }  // namespace nuvra::printing::test

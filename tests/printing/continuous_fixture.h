@@ -42,8 +42,9 @@ public:
     // The items of an invoice made here, in name order (goods first).
     const std::vector<FixtureItem>& items(double key) const;
 
-    // Runs a statement of the module's dialect on the plant (to break it for a failure case).
-    void execute(const std::string& sql);
+    // Runs a statement of the embedded engine itself on the plant (to break it for a failure
+    // case: the module's dialect has no DROP).
+    void executeNative(const std::string& sql);
 
 private:
     void addMaterials(int count);
