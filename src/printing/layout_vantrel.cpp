@@ -195,6 +195,7 @@ public:
 
     int goodsLine() const { return m_goodsLine; }
     int goodsOnForm() const { return m_goodsOnForm; }
+    int servicesOnForm() const { return m_servicesOnForm; }
 
     void placeGoods(data::Query& item) {
         placeFields(m_component, m_layout.goods, item, m_goodsLine);
@@ -202,8 +203,6 @@ public:
         ++m_goodsLine;
         ++m_goodsOnForm;
     }
-    int servicesOnForm() const { return m_servicesOnForm; }
-
     void placeService(data::Query& item) {
         m_servicesTotal += item.FieldByName("VALOR_TOTAL").AsFloat();
         placeFields(m_component, m_layout.services, item, m_servicesLine);
@@ -215,8 +214,8 @@ public:
         ++m_goodsLine;
     }
 
-    // Ends this form with the carry lines (the goods one at `goodsCarryLine`) and its starred
-    // boxes, and opens the next one with the carried totals.
+    // Ends this form with the carry lines below each stream's last line and its starred boxes,
+    // and opens the next one with the carried totals.
     void continueForm() {
         if (m_goodsTotal > 0) {
             placeText(m_component, m_goodsLine, 28,
