@@ -2,7 +2,8 @@
 // the host drives it: refused before DBSync and with no component, the reference layout's
 // page through the host's component lent across the C table (the same page as its golden
 // case), the invoice marked, company 3 on its own form, and the refusals reaching the host as
-// errors with their message, or through the host's message sink.
+// errors with their message, or through the host's message sink; a continuous form's warning
+// about a company it cannot read reaches the sink too, and the print goes on.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -109,6 +110,41 @@ TEST(PluginPrint, TheReferenceLayoutThroughTheExport) {
 
     r = plugin.LibExit();
     EXPECT_EQ(r.status, NUVRA_STATUS_OK) << r.error;
+}
+
+TEST(PluginPrint, AContinuousFormsWarningReachesTheHostsSinkAndThePrintGoesOn) {
+    ServerInstallation installation(40);
+    auto host = installation.connect();
+    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
+    ASSERT_EQ(plugin.DBSync(&handle).status, NUVRA_STATUS_OK);
+    print::PrintComponent component(std::make_shared<print::PrintDriver>());
+    std::vector<print::PrintJob> previews;
+    component.OpcoesPreview().Preview = true;
+    component.setPreviewHandler([&](const print::PrintJob& job) { previews.push_back(job); });
+    print::PrintComponentExport lent(component);
+    int owner = 0;
+
+    // Without the invoice's company column neither the company nor the header can be read:
+    // the user is warned about the first, and the second fails the print with its own words.
+    host->runNative(
+        "ALTER TABLE \"NUVRA_MAT.NOTA_ENTRADA\" RENAME COLUMN CODIGO_EMPRESA TO EMPRESA_ANTIGA",
+        {});
+    std::vector<std::string> told;
+    plugin.setMessageSink(
+        [](void* context, const char* text) {
+            static_cast<std::vector<std::string>*>(context)->push_back(text);
+        },
+        &told);
+    const ExportResult r =
+        plugin.printInvoice("ex_imprime_nota_entrada_lumarck_continuo", &owner, lent.table(), 42);
+    plugin.setMessageSink(nullptr, nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"Nota Fiscal não encontrada para impressão."});
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_NE(r.error.find("CODIGO_EMPRESA"), std::string::npos) << r.error;
+    EXPECT_TRUE(previews.empty());
+    EXPECT_NE(component.jobState(), print::JobState::Open);
+    EXPECT_EQ(plugin.LibExit().status, NUVRA_STATUS_OK);
 }
 
 }  // namespace
