@@ -28,9 +28,14 @@
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_continuo.h"
+#include "printing/layout_lumarck_nordeli.h"
 #include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_pelvari.h"
 #include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_rambeco.h"
+#include "printing/layout_sivolta_tremuna.h"
+#include "printing/layout_vantrel.h"
 #include "printing/layout_wolbera.h"
 #include "server_routines.h"
 #include "ui/dialog_service.h"
@@ -221,6 +226,14 @@ nuvra::printing::PrintMessages printMessages() {
             nuvra::ui::DialogService::information(QString::fromStdString(text));
         };
     }
+    // A warning goes the same way; the print goes on after it.
+    if (g_messageSink) {
+        messages.warning = messages.information;
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        messages.warning = [](const std::string& text) {
+            nuvra::ui::DialogService::warning(QString::fromStdString(text));
+        };
+    }
     return messages;
 }
 
@@ -327,6 +340,33 @@ NUVRA_EXPORT void ex_imprime_nota_entrada_kelbranoCP(void* /*owner*/,
                                                      const nuvra_print_component* printComponent,
                                                      double key) {
     printExport(nuvra::printing::ImprimeNotaEntradaKelbranoCP, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_vantrel(void* /*owner*/,
+                                                  const nuvra_print_component* printComponent,
+                                                  double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaVantrel, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_ImpressaoNotaEntradaSivoltaTremuna(void* /*owner*/,
+                                                        const nuvra_print_component* printComponent,
+                                                        double key) {
+    printExport(nuvra::printing::ImpressaoNotaEntradaSivoltaTremuna, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck_continuo(
+    void* /*owner*/, const nuvra_print_component* printComponent, double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarckContinuo, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck_pelvari(
+    void* /*owner*/, const nuvra_print_component* printComponent, double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarckPelvari, printComponent, key);
+}
+
+NUVRA_EXPORT void ex_imprime_nota_entrada_lumarck_nordeli(
+    void* /*owner*/, const nuvra_print_component* printComponent, double key) {
+    printExport(nuvra::printing::ImprimeNotaEntradaLumarckNordeli, printComponent, key);
 }
 
 NUVRA_EXPORT void LibExit(void) {

@@ -27,6 +27,10 @@ struct PrintMessages {
     // one: a refusal then leaves as an error carrying the message, so that the host shows it
     // instead of the user being left with a print that silently did not happen.
     std::function<void(const std::string&)> information;
+    // Shows a warning box (titled ".:: Advertência ::.") with an OK button, after which the
+    // print goes on. Unset where the module has no way to show one: the print goes on all the
+    // same, and whatever the warning was about fails later with its own message.
+    std::function<void(const std::string&)> warning;
 };
 
 // Prints the invoice `SequencialNotaEntrada` on `layout`'s form through the host's component.

@@ -95,6 +95,25 @@ cmp -s "$dir/harvilo.txt" "$golden/harvilo-client-11-items/expected.txt" || fail
 [ $? -eq 1 ] || fail "belquim without client: exit status"
 grep -q "transportadora" "$dir/err" || fail "belquim without client: $(cat "$dir/err")"
 [ -e "$dir/belquim.txt" ] && fail "belquim without client wrote a page"
+# The continuous forms by name: the reference one's two forms as its golden pages (the time of
+# entry masked on each), one PNG a form, and every other continuous export to PDF.
+"$host" print --db "$dir/plant.db" --invoice 42 --export ex_imprime_nota_entrada_lumarck_continuo \
+  --output "$dir/continuo.txt" 2>"$dir/err" || fail "lumarck continuo: $(cat "$dir/err")"
+sed -E 's/[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$/########/' "$dir/continuo.txt" >"$dir/continuo-masked.txt"
+cmp -s "$dir/continuo-masked.txt" "$golden/continuo-26-items-carried/expected.txt" ||
+  fail "continuo pages: $(diff "$golden/continuo-26-items-carried/expected.txt" "$dir/continuo-masked.txt" | head)"
+[ "$(uso 42)" = $'U\nI' ] || fail "invoice 42 not marked: $(uso 42)"
+"$host" print --db "$dir/plant.db" --invoice 47 --export ex_ImpressaoNotaEntradaSivoltaTremuna \
+  --output "$dir/sivolta.png" 2>"$dir/err" || fail "sivolta to PNG: $(cat "$dir/err")"
+[ -s "$dir/sivolta.png" ] && [ -s "$dir/sivolta-2.png" ] && [ ! -e "$dir/sivolta-3.png" ] ||
+  fail "sivolta: not one PNG for each of its two forms: $(ls "$dir")"
+for pair in lumarck_pelvari:52 lumarck_nordeli:52 vantrel:55; do
+  name=ex_imprime_nota_entrada_${pair%:*}
+  "$host" print --db "$dir/plant.db" --invoice "${pair#*:}" --export $name \
+    --output "$dir/$name.pdf" 2>"$dir/err" || fail "$name: $(cat "$dir/err")"
+  [ "$(head -c 5 "$dir/$name.pdf")" = "%PDF-" ] || fail "$name: not a PDF"
+  [ "$(uso "${pair#*:}")" = $'U\nI' ] || fail "$name: invoice ${pair#*:} not marked"
+done
 
 "$host" print --db "$dir/plant.db" --invoice 30 --output "$dir/longa.txt" 2>"$dir/err"
 [ $? -eq 1 ] || fail "body limit: exit status"

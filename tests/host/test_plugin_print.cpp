@@ -5,7 +5,9 @@
 // errors with their message, or through the host's message sink; the forms that read the
 // host's invoice screen refusing to print without it, and an issuing form numbering the
 // invoice through the screen the host lends, the screen's record told of the number; the
-// screen's table answering a caller in C with codes and messages, never with an exception.
+// screen's table answering a caller in C with codes and messages, never with an exception; a
+// continuous form's warning about a company it cannot read reaches the sink too, and the print goes
+// on.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -207,6 +209,39 @@ TEST(InvoiceHandOver, AnswersWithCodesAndMessages) {
     hostapp::InvoiceHandOver none(record, *host, std::nullopt);
     EXPECT_EQ(none.table()->PropriedadeRural(none.table()->context, &property), 0);
     EXPECT_THROW(hostapp::InvoiceRecord(*host, 999999), std::runtime_error);
+}
+
+TEST(PluginPrint, AContinuousFormsWarningReachesTheHostsSinkAndThePrintGoesOn) {
+    ServerInstallation installation(40);
+    auto host = installation.connect();
+    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED, host.get()};
+    PluginLibrary plugin(NUVRA_PLUGIN_PATH);
+    ASSERT_EQ(plugin.DBSync(&handle).status, NUVRA_STATUS_OK);
+    print::PrintComponent component(std::make_shared<print::PrintDriver>());
+    std::vector<print::PrintJob> previews;
+    component.OpcoesPreview().Preview = true;
+    component.setPreviewHandler([&](const print::PrintJob& job) { previews.push_back(job); });
+    print::PrintComponentExport lent(component);
+    // Without the invoice's company column neither the company nor the header can be read:
+    // the user is warned about the first, and the second fails the print with its own words.
+    host->runNative(
+        "ALTER TABLE \"NUVRA_MAT.NOTA_ENTRADA\" RENAME COLUMN CODIGO_EMPRESA TO EMPRESA_ANTIGA",
+        {});
+    std::vector<std::string> told;
+    plugin.setMessageSink(
+        [](void* context, const char* text) {
+            static_cast<std::vector<std::string>*>(context)->push_back(text);
+        },
+        &told);
+    const ExportResult r =
+        plugin.printInvoice("ex_imprime_nota_entrada_lumarck_continuo", nullptr, lent.table(), 42);
+    plugin.setMessageSink(nullptr, nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"Nota Fiscal não encontrada para impressão."});
+    EXPECT_EQ(r.status, NUVRA_STATUS_ERROR);
+    EXPECT_NE(r.error.find("CODIGO_EMPRESA"), std::string::npos) << r.error;
+    EXPECT_TRUE(previews.empty());
+    EXPECT_NE(component.jobState(), print::JobState::Open);
+    EXPECT_EQ(plugin.LibExit().status, NUVRA_STATUS_OK);
 }
 
 }  // namespace

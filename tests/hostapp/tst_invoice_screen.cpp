@@ -5,7 +5,8 @@
 // host's settings, a form the plug-in does not carry is refused with a message, and the
 // component's first print asks for the printer through the printer dialog, which lists the
 // spooler's queues and whose choices the later prints keep; an issuing form numbers the
-// selected invoice at the address of the property chosen on the screen.
+// selected invoice at the address of the property chosen on the screen; every continuous form
+// prints its forms from the screen.
 #include <dlfcn.h>
 
 #include <QAction>
@@ -142,6 +143,41 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].contains(missing), qPrintable(messages[0]));
             QCOMPARE(previews.size(), std::size_t(1));
+        }
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void everyContinuousFormPrintsItsFormsFromTheScreen() {
+        QTemporaryDir config;  // the export chosen below is kept in the host's settings
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto opened = openScreen();
+        QVERIFY(opened);
+        InvoiceScreen* screen = opened->screen;
+        std::vector<nuvra::print::PrintJob> previews;
+        screen->printComponent().setPreviewHandler(
+            [&](const nuvra::print::PrintJob& job) { previews.push_back(job); });
+        screen->previewToggle()->setChecked(true);
+        PrinterDialogAnswer acceptAll;
+        // Invoices one form longer than each form holds: a client's of 26 items (42) and of 37
+        // (47, for the 32 lines of SivoltaTremuna), a supplier's of 26 with services (45).
+        const std::pair<const char*, double> forms[] = {
+            {"ex_imprime_nota_entrada_lumarck_continuo", 42},
+            {"ex_imprime_nota_entrada_lumarck_pelvari", 42},
+            {"ex_imprime_nota_entrada_lumarck_nordeli", 42},
+            {"ex_ImpressaoNotaEntradaSivoltaTremuna", 47},
+            {"ex_imprime_nota_entrada_vantrel", 45},
+        };
+        for (const auto& [name, invoice] : forms) {
+            screen->exportChoice()->setCurrentText(QString::fromUtf8(name));
+            QCOMPARE(screen->exportChoice()->currentText(), QString::fromUtf8(name));
+            QVERIFY(screen->selectInvoice(invoice));
+            const std::size_t before = previews.size();
+            screen->printButton()->click();
+            QVERIFY2(opened->messages.isEmpty(), qPrintable(opened->messages.join('\n')));
+            QCOMPARE(previews.size(), before + 1);
+            QVERIFY2(previews.back().pages.size() >= 2, name);
+            QVERIFY(nuvra::print::renderTextGrid(previews.back()).find("DE TRANSPORTE") !=
+                    std::string::npos);
         }
         qunsetenv("XDG_CONFIG_HOME");
     }

@@ -26,7 +26,10 @@ namespace nuvra::printing::test {
 // Demo size of every invoice-print test: the golden pages are pages of this plant.
 inline constexpr std::int64_t kDemoMaterials = 40;
 
-// The plant, made once per test program.
+// The plant, made once per test program. Printing marks invoices and some layouts print
+// differently once an invoice is marked (KelbranoCP's number), so a case that depends on an
+// invoice's state makes a plant of its own instead (a demo plant takes a tenth of a second):
+// the cases of a program all run in one process when it is started by hand.
 nuvra::test::ServerInstallation& demoPlant();
 
 // A connection of the host with the module's shared connection component adopting it, on the

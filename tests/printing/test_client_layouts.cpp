@@ -89,7 +89,7 @@ TEST(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced)
         HostPrinter printer;
         HostScreen screen(connection.host(), c.invoice);
         std::vector<std::string> shown;
-        const PrintMessages messages{[&](const std::string& text) { shown.push_back(text); }};
+        const PrintMessages messages{[&](const std::string& text) { shown.push_back(text); }, {}};
         if (c.prints) {
             EXPECT_NO_THROW(entry.print(screen.lent, printer.lent, c.invoice, messages))
                 << c.layout << " " << c.invoice;

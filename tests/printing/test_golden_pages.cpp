@@ -31,10 +31,15 @@
 #include "printing/layout_jostreva.h"
 #include "printing/layout_kelbrano.h"
 #include "printing/layout_lumarck.h"
+#include "printing/layout_lumarck_continuo.h"
+#include "printing/layout_lumarck_nordeli.h"
 #include "printing/layout_lumarck_ostreni.h"
+#include "printing/layout_lumarck_pelvari.h"
 #include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_rambeco.h"
+#include "printing/layout_sivolta_tremuna.h"
 #include "printing/layout_tarquel.h"
+#include "printing/layout_vantrel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
 
@@ -72,6 +77,11 @@ const std::map<std::string, LayoutEntry>& layouts() {
         {"Rambeco", onScreen(ImprimeNotaEntradaRambeco)},
         {"RambecoNovo", onScreen(ImprimeNotaEntradaRambecoNovo)},
         {"Belquim", onScreen(ImprimeNotaEntradaBelquim)},
+        {"LumarckContinuo", plain(ImprimeNotaEntradaLumarckContinuo)},
+        {"LumarckPelvari", plain(ImprimeNotaEntradaLumarckPelvari)},
+        {"LumarckNordeli", plain(ImprimeNotaEntradaLumarckNordeli)},
+        {"SivoltaTremuna", plain(ImpressaoNotaEntradaSivoltaTremuna)},
+        {"Vantrel", plain(ImprimeNotaEntradaVantrel)},
     };
     return entries;
 }

@@ -195,7 +195,8 @@ TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
     // dropped, the invoice left as it was.
     const std::string before = SharedConnection::usoInterno(30);
     std::vector<std::string> shown;
-    PrintMessages messages{[&](const std::string& text) { shown.push_back(text); }};
+    PrintMessages messages;
+    messages.information = [&](const std::string& text) { shown.push_back(text); };
     EXPECT_THROW(print(30, messages), SilentAbort);
     EXPECT_EQ(shown, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
     EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);

@@ -269,7 +269,8 @@ TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
         HostPrinter printer;
         std::vector<std::string> shown;
         const std::string before = SharedConnection::usoInterno(c.invoice);
-        PrintMessages messages{[&](const std::string& text) { shown.push_back(text); }};
+        PrintMessages messages;
+        messages.information = [&](const std::string& text) { shown.push_back(text); };
         if (c.prints) {
             EXPECT_NO_THROW(layoutNamed(c.layout).print(printer.lent, c.invoice, messages))
                 << c.layout << " " << c.why;

@@ -1,0 +1,86 @@
+// The shared steps of the paged invoice prints.
+#include "printing/invoice_job.h"
+
+#include <cstdio>
+
+namespace nuvra::printing {
+
+std::unique_ptr<data::Query> openForInvoice(const std::vector<std::string>& sql, const char* param,
+                                            double key) {
+    auto query = std::make_unique<data::Query>();
+    query->SetSQL(sql);
+    query->ParamByName(param).SetAsFloat(key);
+    query->Open();
+    query->First();
+    return query;
+}
+
+void applyGrid(const GridSettings& grid, print::LentPrintComponent& component) {
+    component.setFonteTamanhoPadrao(grid.defaultPitchCode);
+    component.setTamanhoQteColunas(grid.columns);
+    component.setTamanhoQteLinhas(grid.lines);
+    component.setTamanhoQteLPP(grid.lineSpacingCode);
+    if (grid.spooler) {
+        component.setUsaGerenciadorImpr(*grid.spooler);
+    }
+    if (grid.preview) {
+        component.setPreview(*grid.preview);
+    }
+}
+
+void placeText(print::LentPrintComponent& component, int line, int column, const std::string& text,
+               unsigned style) {
+    if (text.empty()) {
+        return;
+    }
+    if (style == 0) {
+        component.Imp(line, column, text);
+    } else {
+        component.ImpF(line, column, text, style);
+    }
+}
+
+void markInvoicePrinted(const std::vector<std::string>& block, double key) {
+    data::Query query;
+    query.SetSQL(block);
+    query.ParamByName(kInvoiceKeyParam).SetAsFloat(key);
+    query.ExecSQL();
+}
+
+std::string invoiceKeyText(double key) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", key);
+    return buf;
+}
+
+InvoiceJob::InvoiceJob(print::LentPrintComponent& component, Ending onFailure)
+    : m_component(component), m_onFailure(onFailure) {
+    m_component.Abrir();
+}
+
+InvoiceJob::~InvoiceJob() {
+    if (!m_open) {
+        return;
+    }
+    try {
+        if (m_onFailure == Ending::Close) {
+            m_component.Fechar();
+        } else {
+            m_component.Abortar();
+        }
+    } catch (...) {
+        // The error that made the print leave is the one the host must see.
+    }
+}
+
+void InvoiceJob::abandon() {
+    m_open = false;
+    m_component.Abortar();
+}
+
+void InvoiceJob::close() {
+    m_open = false;
+    m_component.Fechar();
+}
+
+}  // namespace nuvra::printing

@@ -1,0 +1,20 @@
+// The Lumarck Nordeli layout (unit U_Impressao_Nota_Entrada_Lumarck_Nordeli): a continuous form
+// of 88 lines by 165 columns at 20 cpi, eight lines per inch, written straight to the printer's
+// port (spooler off), addressed to the invoice's client with the server's time of entry, 25
+// lines of items a form from line 26. Companies 4 and 5 go to the branches' single-page forms
+// (Quedril, Ostreni).
+#pragma once
+
+#include "print/lent_print_component.h"
+#include "printing/continuous_layout.h"
+#include "printing/invoice_print.h"
+
+namespace nuvra::printing {
+
+const ContinuousLayout& layoutLumarckNordeli();
+
+// What the export ex_imprime_nota_entrada_lumarck_nordeli runs.
+void ImprimeNotaEntradaLumarckNordeli(print::LentPrintComponent& RDprint,
+                                      double SequencialNotaEntrada, const PrintMessages& messages);
+
+}  // namespace nuvra::printing
