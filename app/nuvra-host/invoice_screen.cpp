@@ -17,6 +17,7 @@
 #include "nuvra/print_exports.h"
 #include "print/qt/print_preview_window.h"
 #include "print/qt/printer_setup_dialog.h"
+#include "text/number_mask.h"
 
 namespace nuvra::hostapp {
 
@@ -43,6 +44,12 @@ bool printsProperty(const QString& exportName) {
     return exportName == QLatin1String("ex_imprime_nota_entrada_rambeco") ||
            exportName == QLatin1String("ex_ImprimeNotaEntradaRambecoNovo");
 }
+
+// Columns of the invoice list (kInvoiceList): the entry date and the printed flag are texts,
+// the others numbers, the total an amount.
+constexpr std::size_t kEntryColumn = 3;
+constexpr std::size_t kTotalColumn = 5;
+constexpr std::size_t kPrintedColumn = 6;
 
 QString cellText(const engine::Value& value) {
     return value.isNull() ? QString() : QString::fromStdString(value.asText());
@@ -163,9 +170,16 @@ void InvoiceScreen::refresh() {
     m_list->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size() && c < 7; ++c) {
-            auto* item = new QTableWidgetItem(cellText(rows[r][c]));
+            const engine::Value& value = rows[r][c];
+            const bool amount = c == kTotalColumn && !value.isNull();
+            auto* item = new QTableWidgetItem(
+                amount ? QString::fromStdString(text::formatNumber("#,##0.00", value.asDouble()))
+                       : cellText(value));
+            if (c != kEntryColumn && c != kPrintedColumn) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             if (c == 0) {
-                item->setData(Qt::UserRole, rows[r][c].asDouble());
+                item->setData(Qt::UserRole, value.asDouble());
             }
             m_list->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,6 +84,13 @@ private slots:
         // Eleven sizes of five kinds each, then three sizes for the main company and its two
         // branches with forms of their own, and two with five and six titles.
         QCOMPARE(screen->invoiceList()->rowCount(), 55 + 9 + 2);
+        // Totals read as amounts, numbers stand to the right.
+        const QTableWidgetItem* total = screen->invoiceList()->item(0, 5);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2}$"))
+                     .match(total->text())
+                     .hasMatch(),
+                 qPrintable(total->text()));
+        QVERIFY(total->textAlignment() & Qt::AlignRight);
         QVERIFY(!screen->printButton()->isEnabled());
         PrinterDialogAnswer acceptAll;
 
