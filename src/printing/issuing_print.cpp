@@ -287,6 +287,17 @@ public:
                 ? m_layout.observation.linesAfterItems + static_cast<int>(observation.size()) - 1
                 : 0;
 
+        // A stored observation stands at fixed lines inside the item area: the first of them
+        // that prints something, 0 when none does.
+        int storedFrom = 0;
+        if (m_layout.observation.kind == ObservationKind::Stored) {
+            for (std::size_t i = 0; i < observation.size() && storedFrom == 0; ++i) {
+                if (!observation[i].empty()) {
+                    storedFrom = m_layout.observation.line + static_cast<int>(i);
+                }
+            }
+        }
+
         int remaining = items.RecordCount();
         const int pageCount = m_pages.pageCount(remaining);
         m_allowed = pageCount;
@@ -310,10 +321,12 @@ public:
 
             const int capacity = m_carried ? m_pages.carriedPageItems : m_pages.firstPageItems;
             const bool full = m_onPage == capacity;
+            // With a stored observation to print a page never takes more than it holds, even
+            // where the form's own count would let one page run on to the observation's lines.
             const bool breaks = m_pages.fitToTotals ? full && remaining > 0 &&
                                                           m_line + remaining + observationBlock >
                                                               m_pages.lastBodyLine
-                                                    : full && pageCount > 1;
+                                                    : full && (pageCount > 1 || storedFrom > 0);
             if (breaks) {
                 closeFullPage();
             }
@@ -322,6 +335,12 @@ public:
         // the items' page is closed and the observation opens the next.
         if (m_pages.fitToTotals && observationBlock > 0 &&
             m_line + observationBlock > m_pages.lastBodyLine) {
+            closeFullPage();
+        }
+        // A stored observation would print over the last items that reach its lines: their
+        // page is closed as a full one, and the observation and totals go on a page of their
+        // own.
+        if (storedFrom > 0 && m_onPage > 0 && m_line >= storedFrom) {
             closeFullPage();
         }
 
