@@ -35,6 +35,21 @@ const ClientLayout kLayouts[] = {
     {"Forvane", layoutForvane, ImprimeNotaEntradaForvane},
 };
 
+// A sales product `id` of `material` with a fiscal classification of its own, under the same
+// key.
+void addSalesProduct(engine::Connection& host, const engine::Value& material, int id,
+                     const char* classification) {
+    host.execute(
+        "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (:id, :c, :id)",
+        engine::Params{{"id", id}, {"c", classification}});
+    host.execute(
+        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (:id, 'P' || :id, 'PRODUTO DE TESTE', "
+        ":m, :id)",
+        engine::Params{{"id", id}, {"m", material}});
+}
+
 TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
     SharedConnection connection;
     for (const ClientLayout& entry : kLayouts) {
@@ -120,14 +135,7 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
         "ORDER BY M.NOME");
     const engine::Value material = first.at(0).at(0);
-    host.execute(
-        "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
-        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (9901, '9999.90.01', '99999001')");
-    host.execute(
-        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (9901, 'P9901', 'PRODUTO DE TESTE', "
-        ":m, 9901)",
-        engine::Params{{"m", material}});
+    addSalesProduct(host, material, 9901, "9999.90.01");
     HostPrinter printer;
     HostScreen screen(host, 7);
     ImprimeNotaEntradaHarvilo(screen.lent, printer.lent, 7, {});
@@ -156,18 +164,8 @@ TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsCl
         "ORDER BY M.NOME");
     ASSERT_EQ(items.size(), 11u);
     const engine::Value material = items.at(0).at(0);
-    for (const auto& [id, classification] :
-         {std::pair{9902, "8888.80.02"}, std::pair{9901, "7777.70.01"}}) {
-        host.execute(
-            "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
-            "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (:id, :c, :id)",
-            engine::Params{{"id", id}, {"c", classification}});
-        host.execute(
-            "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-            "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (:id, 'P' || :id, 'PRODUTO', :m, "
-            ":id)",
-            engine::Params{{"id", id}, {"m", material}});
-    }
+    addSalesProduct(host, material, 9902, "8888.80.02");
+    addSalesProduct(host, material, 9901, "7777.70.01");
     struct Form {
         const ClientLayout& layout;
         int firstLine;

@@ -36,17 +36,6 @@ namespace {
 using IssuingFn = void (*)(const LentInvoiceScreen&, print::LentPrintComponent&, double,
                            const PrintMessages&);
 
-// The text placed at a line and column of a page, the later of two at the same place.
-std::string textAt(const print::Page& page, int line, int column) {
-    std::string found;
-    for (const print::PlacedText& text : page.texts) {
-        if (text.line == line && text.column == column) {
-            found = text.text;
-        }
-    }
-    return found;
-}
-
 // The material codes of the item lines of a job, page by page, in the order placed.
 std::vector<std::vector<std::string>> itemCodes(const print::PrintJob& job, int codeColumn) {
     std::vector<std::vector<std::string>> pages;
@@ -162,8 +151,8 @@ TEST_F(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
     EXPECT_FALSE(first.record.pending());
     // The page shows it at the top and the foot.
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 3, 130), std::to_string(before + 1));
-    EXPECT_EQ(textAt(page, 64, 124), std::to_string(before + 1));
+    EXPECT_EQ(placedAt(page, 3, 130), std::to_string(before + 1));
+    EXPECT_EQ(placedAt(page, 64, 124), std::to_string(before + 1));
 
     HostScreen second(m_shared.host(), 7);
     ImprimeNotaEntradaBelquim(second.lent, m_printer.lent, 7, {});
@@ -327,26 +316,26 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
             const bool last = p + 1 == job.pages.size();
             // A later page opens with what the pages before carried, unless it has no item.
             if (p > 0 && !pages[p].empty()) {
-                EXPECT_EQ(textAt(page, 19, 32),
+                EXPECT_EQ(placedAt(page, 19, 32),
                           "DE TRANSPORTE .....  " + text::formatNumber("###,###,##0.00", running))
                     << c.invoice << " page " << p + 1;
             } else if (p > 0) {
-                EXPECT_EQ(textAt(page, 19, 32), "") << c.invoice << " page " << p + 1;
+                EXPECT_EQ(placedAt(page, 19, 32), "") << c.invoice << " page " << p + 1;
             }
             for (std::size_t i = 0; i < pages[p].size(); ++i) {
                 running += totals.at(item++).at(0).asDouble();
             }
             if (!last) {
-                EXPECT_EQ(textAt(page, 38, 32),
+                EXPECT_EQ(placedAt(page, 38, 32),
                           "A TRANSPORTAR....    " + text::formatNumber("##,###,##0.00", running))
                     << c.invoice << " page " << p + 1;
-                EXPECT_EQ(textAt(page, 50, 64), "DIVERSAS") << c.invoice;
-                EXPECT_EQ(textAt(page, 41, 105), "") << c.invoice;
+                EXPECT_EQ(placedAt(page, 50, 64), "DIVERSAS") << c.invoice;
+                EXPECT_EQ(placedAt(page, 41, 105), "") << c.invoice;
             } else {
-                EXPECT_EQ(textAt(page, 50, 64), "") << c.invoice;
-                EXPECT_NE(textAt(page, 43, 105), "") << c.invoice;
+                EXPECT_EQ(placedAt(page, 50, 64), "") << c.invoice;
+                EXPECT_NE(placedAt(page, 43, 105), "") << c.invoice;
             }
-            EXPECT_EQ(textAt(page, 53, 78), "CODIGO DO POSTO FISCAL: 521-6") << c.invoice;
+            EXPECT_EQ(placedAt(page, 53, 78), "CODIGO DO POSTO FISCAL: 521-6") << c.invoice;
             // Nothing but the totals, carrier and foot below the item lines.
             for (const print::PlacedText& text : page.texts) {
                 if (text.line > 38 && text.line < 41) {
@@ -356,8 +345,8 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
             }
         }
         if (c.withoutObservation) {
-            EXPECT_EQ(textAt(job.pages[0], 19, 24), expected.front());
-            EXPECT_EQ(textAt(job.pages[0], 38, 24), expected.back());
+            EXPECT_EQ(placedAt(job.pages[0], 19, 24), expected.front());
+            EXPECT_EQ(placedAt(job.pages[0], 38, 24), expected.back());
         }
     }
 }
@@ -371,15 +360,15 @@ TEST_F(IssuingPrint, APropertyWithoutDistrictCityOrStateLeavesThoseBoxesEmpty) {
     ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 2, {});
     ASSERT_EQ(m_printer.previews.size(), 1u);
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 13, 24), "ESTRADA GERAL");
-    EXPECT_EQ(textAt(page, 13, 81), "");
-    EXPECT_EQ(textAt(page, 15, 24), "");
-    EXPECT_EQ(textAt(page, 15, 92), "");
-    EXPECT_EQ(textAt(page, 13, 109), "89800000");
+    EXPECT_EQ(placedAt(page, 13, 24), "ESTRADA GERAL");
+    EXPECT_EQ(placedAt(page, 13, 81), "");
+    EXPECT_EQ(placedAt(page, 15, 24), "");
+    EXPECT_EQ(placedAt(page, 15, 92), "");
+    EXPECT_EQ(placedAt(page, 13, 109), "89800000");
     // Without a state registration the producer's prints, and the client's number stands in
     // for the property's missing CNPJ.
-    EXPECT_EQ(textAt(page, 15, 102), "PR12345678");
-    EXPECT_EQ(textAt(page, 11, 101),
+    EXPECT_EQ(placedAt(page, 15, 102), "PR12345678");
+    EXPECT_EQ(placedAt(page, 11, 101),
               scalar("SELECT C.CGC FROM NUVRA_FIN.CLIENTE C, NUVRA_MAT.NOTA_ENTRADA N WHERE "
                      "C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND N.SEQUENCIAL_NOTA_ENTRADA = 2")
                   .asText());
@@ -395,8 +384,8 @@ TEST_F(IssuingPrint, ANumberOfMoreThanSixDigitsPrintsItsLastSix) {
     ASSERT_EQ(m_printer.previews.size(), 1u);
     EXPECT_EQ(invoiceColumn(22, "NOTA_ENTRADA").asInteger(), 1234568);
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 3, 130), "234568");
-    EXPECT_EQ(textAt(page, 64, 124), "234568");
+    EXPECT_EQ(placedAt(page, 3, 130), "234568");
+    EXPECT_EQ(placedAt(page, 64, 124), "234568");
 }
 
 TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneStillIssues) {
@@ -449,7 +438,7 @@ TEST_F(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
             }
             if (p + 1 < job.pages.size()) {
                 EXPECT_EQ(onPage, p == 0 ? 14u : 13u) << key << " page " << p + 1;
-                EXPECT_EQ(textAt(job.pages[p], 42, 8), "******") << key;
+                EXPECT_EQ(placedAt(job.pages[p], 42, 8), "******") << key;
             }
             items += onPage;
         }
@@ -459,7 +448,7 @@ TEST_F(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
                          engine::Params{{"k", key}})
                       .asInteger())
             << key;
-        EXPECT_EQ(textAt(job.pages.back(), 42, 8).find('*'), std::string::npos) << key;
+        EXPECT_EQ(placedAt(job.pages.back(), 42, 8).find('*'), std::string::npos) << key;
     }
 }
 
@@ -537,7 +526,7 @@ void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::
         // A page closed early is closed as a full one, and the page after it opens with the
         // carried total only when it has items.
         if (!last) {
-            EXPECT_EQ(textAt(job.pages[p], lastItemLine + 1, layout.pages.closingCarryColumn)
+            EXPECT_EQ(placedAt(job.pages[p], lastItemLine + 1, layout.pages.closingCarryColumn)
                           .rfind("A TRANSPORTAR", 0),
                       0u)
                 << context << ", page " << p + 1;
@@ -548,7 +537,7 @@ void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::
             }
         }
         const FieldPosition& totals = layout.lastPage.front();
-        const std::string box = textAt(job.pages[p], totals.line, totals.column);
+        const std::string box = placedAt(job.pages[p], totals.line, totals.column);
         EXPECT_EQ(box == layout.starred.front().source, !last)
             << context << ", page " << p + 1 << ": '" << box << "'";
     }
