@@ -27,6 +27,7 @@
 #include "printing/layout_rambeco.h"
 #include "printing_test_support.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 #include "text/text_routines.h"
 #include "text/utf8.h"
 
@@ -546,8 +547,8 @@ void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::
 
 TEST(IssuingObservation, NeverPrintsOverAnItem) {
     // Rambeco's observation stands at lines 36 to 38, where the items of a full page run;
-    // Belquim's follows the items. Observations of one and of three form lines around the
-    // pages' capacities (19 and 18 on Rambeco, 14 and 13 on Belquim).
+    // Belquim's follows the items. Observations of one form line and of several, on invoices
+    // around the pages' capacities (19 and 18 on Rambeco, 14 and 13 on Belquim).
     const std::string longText =
         "MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE, CONFORME LAUDO ANEXO AO CONHECIMENTO "
         "DE FRETE; O VALOR SERA ABATIDO DA PROXIMA FATURA DO CLIENTE, SEM JUROS NEM MULTA, "
@@ -594,6 +595,22 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
                                             " items, observation of " +
                                             std::to_string(observation.size()) + " bytes";
                 expectItemsClearOfTheObservation(form.layout, printer.previews[0], key, context);
+                // The observation's first line, on the last page only.
+                const IssuingObservation& placement = form.layout.observation;
+                const std::string opening =
+                    placement.kind == ObservationKind::Stored
+                        ? std::string(text::utf8Substr(
+                              observation, 0, static_cast<std::size_t>(placement.pieceLength)))
+                        : text::splitLines(observation).front();
+                const auto& pages = printer.previews[0].pages;
+                for (std::size_t p = 0; p < pages.size(); ++p) {
+                    const auto count = std::count_if(
+                        pages[p].texts.begin(), pages[p].texts.end(), [&](const auto& text) {
+                            return text.column == placement.column && text.text == opening;
+                        });
+                    EXPECT_EQ(count, p + 1 == pages.size() ? 1 : 0)
+                        << context << ", page " << p + 1;
+                }
                 if (form.onePage > 0) {
                     EXPECT_EQ(printer.previews[0].pages.size(),
                               fixture.items(key).size() <= form.onePage ? 1u : 2u)
