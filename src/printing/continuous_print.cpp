@@ -41,10 +41,7 @@ public:
         : m_layout(layout), m_component(component), m_header(header) {}
 
     void startForm() {
-        for (const FieldPosition& field : m_layout.pageHeader) {
-            placeText(m_component, field.line, field.column, fieldText(field, m_header),
-                      field.style);
-        }
+        placeFields(m_component, m_layout.pageHeader, m_header);
         m_line = m_layout.firstItemLine - 1;
         m_linesOnForm = 0;
     }
@@ -69,9 +66,7 @@ private:
     void continueOnNextForm() {
         const std::string total = text::formatNumber(kCarryMask, m_total);
         placeText(m_component, m_line, m_layout.carryColumn, kATransportar + total, 0);
-        for (const FieldPosition& star : m_layout.stars) {
-            placeText(m_component, star.line, star.column, fieldText(star, m_header), star.style);
-        }
+        placeFields(m_component, m_layout.stars, m_header);
         m_component.NovaPagina();
         startForm();
         ++m_line;
@@ -121,11 +116,7 @@ void printContinuous(const ContinuousLayout& layout, print::LentPrintComponent& 
         // would only leave a form without it.
         const bool moveOn = last && forms.linesOnForm() + 1 + observationLines > area &&
                             2 + observationLines <= area;
-        const int line = forms.nextLine(moveOn);
-        const FieldRows rows(*items);
-        for (const FieldPosition& field : layout.items) {
-            placeText(RDprint, line, field.column, fieldText(field, rows), field.style);
-        }
+        placeFields(RDprint, layout.items, FieldRows(*items), forms.nextLine(moveOn));
         forms.add(items->FieldByName("VALOR_TOTAL").AsFloat());
     }
     // Also without items: nothing of the invoice is left off the form.
@@ -133,19 +124,9 @@ void printContinuous(const ContinuousLayout& layout, print::LentPrintComponent& 
         placeText(RDprint, forms.nextLine(false), layout.observationColumn, piece, 0);
     }
 
-    for (const FieldPosition& field : layout.lastPage) {
-        placeText(RDprint, field.line, field.column, fieldText(field, headerRows), field.style);
-    }
+    placeFields(RDprint, layout.lastPage, headerRows);
 
-    RDprint.NovaPagina();
-    // The printer dialog comes once per component: later prints keep its first choices.
-    if (RDprint.Tag() == 0) {
-        RDprint.Setup();
-        RDprint.setTag(1);
-    }
-    job.close();
-    // Also after a cancelled printer dialog: the invoice counts as printed.
-    markInvoicePrinted(layout.markPrintedBlock, key);
+    finishAndMarkPrinted(job, RDprint, layout.markPrintedBlock, key);
 }
 
 }  // namespace
@@ -164,15 +145,8 @@ std::vector<std::string> continuousObservationLines(std::string_view observation
 
 void ImprimeNotaEntradaContinua(const ContinuousLayout& layout, print::LentPrintComponent& RDprint,
                                 double SequencialNotaEntrada, const PrintMessages& messages) {
-    const std::int64_t company = readCompany(layout, SequencialNotaEntrada, messages);
-    for (const CompanyDispatch& dispatch : layout.dispatch) {
-        if (dispatch.company != company) {
-            continue;
-        }
-        const InvoiceLayout* other = dispatch.layout ? dispatch.layout() : nullptr;
-        if (!other) {
-            throw std::runtime_error(dispatch.unavailableMessage);
-        }
+    if (const InvoiceLayout* other = dispatchedLayout(
+            layout.dispatch, readCompany(layout, SequencialNotaEntrada, messages))) {
         // The branch's own layout prints and marks the invoice; this one does no more.
         ImprimeNotaEntrada(*other, RDprint, SequencialNotaEntrada, messages);
         throw SilentAbort();

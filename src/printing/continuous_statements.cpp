@@ -45,10 +45,7 @@ std::vector<std::string> continuousMarkPrintedBlock(const char* tag) {
 
 std::vector<std::string> vantrelItemSql(VantrelStream stream) {
     const bool goods = stream == VantrelStream::Goods;
-    // The classification is that of the material's first sales product: a material sold in
-    // several units has several products, and a join on them would print its item once per
-    // product and add its value as often to the running total.
-    return {
+    std::vector<std::string> sql = {
         std::string("SELECT ") + kVantrelTag + " I.QUANTIDADE_UND,",
         "       I.UNIDADE_ENTRADA,",
         "       I.VALOR_UNITARIO_ITEM VALOR_UNITARIO,",
@@ -56,30 +53,22 @@ std::vector<std::string> vantrelItemSql(VantrelStream stream) {
         "       I.CODIGO_SITUACAO_TRIBUTARIA,",
         "       M.CODIGO_MATERIAL,",
         goods ? "       NVL(I.DETALHES, M.NOME) DESCRICAO," : "       M.NOME DESCRICAO,",
-        "       (SELECT C.CODIGO_NCM",
-        "          FROM NUVRA_VEN.PRODUTO P, NUVRA_FIS.CLASSIFICACAO_FISCAL C",
-        "         WHERE C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
-        "           AND P.SEQUENCIAL_PRODUTO = (SELECT MIN(P2.SEQUENCIAL_PRODUTO)",
-        "                                         FROM NUVRA_VEN.PRODUTO P2",
-        "                                        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))",
-        "       CODIGO_NCM,",
-        "       (SELECT C.CODIGO_CLASSIFICACAO",
-        "          FROM NUVRA_VEN.PRODUTO P, NUVRA_FIS.CLASSIFICACAO_FISCAL C",
-        "         WHERE C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
-        "           AND P.SEQUENCIAL_PRODUTO = (SELECT MIN(P2.SEQUENCIAL_PRODUTO)",
-        "                                         FROM NUVRA_VEN.PRODUTO P2",
-        "                                        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))",
-        "       CODIGO_CLASSIFICACAO,",
-        "       0 DESCONTO,",
-        "       I.ICMS ALIQUOTA_ICMS,",
-        "       M.TIPO_MATERIAL",
-        "  FROM NUVRA_MAT.ITEM_ENTRADA I,",
-        "       NUVRA_MAT.MATERIAL M",
-        " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
-        goods ? "   AND M.TIPO_MATERIAL IN ('P','M')" : "   AND M.TIPO_MATERIAL = 'S'",
-        "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-        " ORDER BY M.NOME",
     };
+    sql.insert(sql.end(), kSalesProductClassificationColumns.begin(),
+               kSalesProductClassificationColumns.end());
+    sql.insert(sql.end(),
+               {
+                   "       0 DESCONTO,",
+                   "       I.ICMS ALIQUOTA_ICMS,",
+                   "       M.TIPO_MATERIAL",
+                   "  FROM NUVRA_MAT.ITEM_ENTRADA I,",
+                   "       NUVRA_MAT.MATERIAL M",
+                   " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
+                   goods ? "   AND M.TIPO_MATERIAL IN ('P','M')" : "   AND M.TIPO_MATERIAL = 'S'",
+                   "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+                   " ORDER BY M.NOME",
+               });
+    return sql;
 }
 
 const std::vector<std::string> kVantrelServicesTotalSql = {

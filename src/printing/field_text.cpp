@@ -1,6 +1,7 @@
 // Field formatting of the invoice layouts.
 #include "printing/field_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "text/document_number.h"
@@ -123,16 +124,10 @@ std::vector<std::string> observationPieces(std::string_view observation, int pie
     if (pieceLength <= 0) {
         throw std::invalid_argument("observationPieces: piece length must be positive");
     }
-    const std::string flat = text::JuntaLinhas(observation);
-    std::vector<std::string> out;
-    for (int i = 0; i < pieces; ++i) {
-        const std::string_view piece = text::utf8Substr(
-            flat, static_cast<std::size_t>(i) * static_cast<std::size_t>(pieceLength),
-            static_cast<std::size_t>(pieceLength));
-        if (!piece.empty()) {
-            out.emplace_back(piece);
-        }
-    }
+    std::vector<std::string> out =
+        text::utf8Pieces(text::JuntaLinhas(observation), static_cast<std::size_t>(pieceLength),
+                         static_cast<std::size_t>(std::max(pieces, 0)));
+    std::erase_if(out, [](const std::string& piece) { return piece.empty(); });
     return out;
 }
 

@@ -2,6 +2,8 @@
 #include "printing/invoice_job.h"
 
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 namespace nuvra::printing {
 
@@ -13,6 +15,34 @@ std::unique_ptr<data::Query> openForInvoice(const std::vector<std::string>& sql,
     query->Open();
     query->First();
     return query;
+}
+
+void bindHostParameters(data::Query& query, std::span<const HostParameter> parameters,
+                        const LentInvoiceScreen& screen) {
+    for (const HostParameter& parameter : parameters) {
+        const std::optional<double> value = screen.number(parameter.column);
+        data::Param& param = query.ParamByName(parameter.param);
+        if (value) {
+            param.SetAsFloat(*value);
+        } else {
+            param.Clear();
+        }
+    }
+}
+
+const InvoiceLayout* dispatchedLayout(std::span<const CompanyDispatch> dispatch,
+                                      std::int64_t company) {
+    for (const CompanyDispatch& entry : dispatch) {
+        if (entry.company != company) {
+            continue;
+        }
+        const InvoiceLayout* other = entry.layout ? entry.layout() : nullptr;
+        if (!other) {
+            throw std::runtime_error(entry.unavailableMessage);
+        }
+        return other;
+    }
+    return nullptr;
 }
 
 void applyGrid(const GridSettings& grid, print::LentPrintComponent& component) {
@@ -37,6 +67,14 @@ void placeText(print::LentPrintComponent& component, int line, int column, const
         component.Imp(line, column, text);
     } else {
         component.ImpF(line, column, text, style);
+    }
+}
+
+void placeFields(print::LentPrintComponent& component, std::span<const FieldPosition> fields,
+                 const FieldRows& rows, int line) {
+    for (const FieldPosition& field : fields) {
+        placeText(component, line > 0 ? line : field.line, field.column, fieldText(field, rows),
+                  field.style);
     }
 }
 
@@ -81,6 +119,17 @@ void InvoiceJob::abandon() {
 void InvoiceJob::close() {
     m_open = false;
     m_component.Fechar();
+}
+
+void finishAndMarkPrinted(InvoiceJob& job, print::LentPrintComponent& component,
+                          const std::vector<std::string>& markPrintedBlock, double key) {
+    component.NovaPagina();
+    if (component.Tag() == 0) {
+        component.Setup();
+        component.setTag(1);
+    }
+    job.close();
+    markInvoicePrinted(markPrintedBlock, key);
 }
 
 }  // namespace nuvra::printing

@@ -1,8 +1,6 @@
 // The shared statements of the invoice layouts.
 #include "printing/invoice_statements.h"
 
-#include <algorithm>
-
 namespace nuvra::printing {
 
 const std::vector<std::string> kCompanySql = {
@@ -112,44 +110,65 @@ std::vector<std::string> headerSql(HeaderEntity entity) {
     return sql;
 }
 
+const std::vector<std::string> kSalesProductClassificationColumns = {
+    "       (SELECT C.CODIGO_NCM",
+    "          FROM NUVRA_VEN.PRODUTO P, NUVRA_FIS.CLASSIFICACAO_FISCAL C",
+    "         WHERE C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
+    "           AND P.SEQUENCIAL_PRODUTO = (SELECT MIN(P2.SEQUENCIAL_PRODUTO)",
+    "                                         FROM NUVRA_VEN.PRODUTO P2",
+    "                                        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))",
+    "       CODIGO_NCM,",
+    "       (SELECT C.CODIGO_CLASSIFICACAO",
+    "          FROM NUVRA_VEN.PRODUTO P, NUVRA_FIS.CLASSIFICACAO_FISCAL C",
+    "         WHERE C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
+    "           AND P.SEQUENCIAL_PRODUTO = (SELECT MIN(P2.SEQUENCIAL_PRODUTO)",
+    "                                         FROM NUVRA_VEN.PRODUTO P2",
+    "                                        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))",
+    "       CODIGO_CLASSIFICACAO,",
+};
+
 std::vector<std::string> itemSql(ItemColumns columns) {
+    const bool product = columns == ItemColumns::ThroughSalesProduct;
     std::vector<std::string> sql = {
         "SELECT /*PRG#7783*/ I.QUANTIDADE_UND,",
         "       I.UNIDADE_ENTRADA,",
-        "       I.VALOR_UNITARIO_ITEM VALOR_UNITARIO,",
+        columns == ItemColumns::InvoiceUnitValue ? "       I.VALOR_UNITARIO VALOR_UNITARIO,"
+                                                 : "       I.VALOR_UNITARIO_ITEM VALOR_UNITARIO,",
         "       I.VALOR_TOTAL,",
         "       I.CODIGO_SITUACAO_TRIBUTARIA,",
         "       M.CODIGO_MATERIAL,",
         "       NVL(I.DETALHES, M.NOME) DESCRICAO,",
-        "       C.CODIGO_NCM,",
-        "       0 DESCONTO,",
-        "       I.ICMS ALIQUOTA_ICMS",
-        "  FROM NUVRA_MAT.ITEM_ENTRADA I,",
-        "       NUVRA_MAT.MATERIAL M,",
-        "       NUVRA_FIS.CLASSIFICACAO_FISCAL C",
-        " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
-        "   AND C.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL",
-        "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-        " ORDER BY M.NOME",
     };
-    if (columns == ItemColumns::InvoiceUnitValue) {
-        sql.at(2) = "       I.VALOR_UNITARIO VALOR_UNITARIO,";
+    if (product) {
+        sql.insert(sql.end(), kSalesProductClassificationColumns.begin(),
+                   kSalesProductClassificationColumns.end());
+    } else {
+        sql.push_back(columns == ItemColumns::WithClassification
+                          ? "       C.CODIGO_NCM, C.CODIGO_CLASSIFICACAO,"
+                          : "       C.CODIGO_NCM,");
     }
-    if (columns == ItemColumns::WithClassification || columns == ItemColumns::ThroughSalesProduct) {
-        sql.at(7) = "       C.CODIGO_NCM, C.CODIGO_CLASSIFICACAO,";
+    sql.insert(sql.end(), {
+                              "       0 DESCONTO,",
+                              "       I.ICMS ALIQUOTA_ICMS",
+                              "  FROM NUVRA_MAT.ITEM_ENTRADA I,",
+                          });
+    if (product) {
+        sql.insert(sql.end(), {
+                                  "       NUVRA_MAT.MATERIAL M",
+                                  " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
+                              });
+    } else {
+        sql.insert(sql.end(), {
+                                  "       NUVRA_MAT.MATERIAL M,",
+                                  "       NUVRA_FIS.CLASSIFICACAO_FISCAL C",
+                                  " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
+                                  "   AND C.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL",
+                              });
     }
-    if (columns == ItemColumns::ThroughSalesProduct) {
-        const auto replace = [&sql](const std::string& line,
-                                    std::initializer_list<std::string> with) {
-            const auto at = std::find(sql.begin(), sql.end(), line);
-            sql.insert(sql.erase(at), with);
-        };
-        replace("       NUVRA_MAT.MATERIAL M,",
-                {"       NUVRA_MAT.MATERIAL M,", "       NUVRA_VEN.PRODUTO P,"});
-        replace("   AND C.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL",
-                {"   AND P.CODIGO_MATERIAL(+) = M.CODIGO_MATERIAL",
-                 "   AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"});
-    }
+    sql.insert(sql.end(), {
+                              "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+                              " ORDER BY M.NOME",
+                          });
     return sql;
 }
 

@@ -49,10 +49,16 @@ enum class ItemColumns {
     Reference,           // VALOR_UNITARIO from VALOR_UNITARIO_ITEM
     WithClassification,  // also C.CODIGO_CLASSIFICACAO
     InvoiceUnitValue,    // VALOR_UNITARIO from the item's VALOR_UNITARIO
-    // the classification through the material's sales product (NUVRA_VEN.PRODUTO), with
-    // C.CODIGO_CLASSIFICACAO
+    // CODIGO_NCM and CODIGO_CLASSIFICACAO of the material's first sales product
+    // (kSalesProductClassificationColumns)
     ThroughSalesProduct,
 };
+
+// CODIGO_NCM and CODIGO_CLASSIFICACAO of the fiscal classification of the first sales product
+// (lowest SEQUENCIAL_PRODUTO) of the material M, as select-list lines, each ending in a comma.
+// They are scalar subqueries, not a join: a material sold in several units has several
+// products, and a join on them would print its item once per product.
+extern const std::vector<std::string> kSalesProductClassificationColumns;
 
 // The item rows ordered by material name; binds :SEQUENCIAL_NOTA_ENTRADA.
 std::vector<std::string> itemSql(ItemColumns columns);

@@ -1,7 +1,6 @@
 // The invoice-issuing procedure: numbering and paging.
 #include "printing/issuing_print.h"
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,72 +9,18 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "printing/field_text.h"
+#include "printing/invoice_job.h"
 #include "printing/invoice_statements.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 #include "text/utf8.h"
 
 namespace nuvra::printing {
 
 namespace {
 
-constexpr const char* kKeyParam = "SEQUENCIAL_NOTA_ENTRADA";
 constexpr const char* kOpeningCarry = "DE TRANSPORTE .....  ";
 constexpr const char* kClosingCarry = "A TRANSPORTAR....    ";
-
-std::string keyText(double key) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", key);
-    return buf;
-}
-
-void place(print::LentPrintComponent& component, int line, int column, const std::string& text,
-           unsigned style) {
-    if (text.empty()) {
-        return;
-    }
-    if (style == 0) {
-        component.Imp(line, column, text);
-    } else {
-        component.ImpF(line, column, text, style);
-    }
-}
-
-void placeFields(print::LentPrintComponent& component, std::span<const FieldPosition> fields,
-                 data::Query& row) {
-    for (const FieldPosition& field : fields) {
-        place(component, field.line, field.column, fieldText(field, row), field.style);
-    }
-}
-
-// Abandons the job when the procedure leaves early, so that the component never keeps an open
-// job that the next print's ABRIR would refuse.
-class Job {
-public:
-    explicit Job(print::LentPrintComponent& component) : m_component(component) {
-        m_component.Abrir();
-    }
-    ~Job() {
-        if (m_open) {
-            try {
-                m_component.Abortar();
-            } catch (...) {
-                // The error that made the procedure leave is the one the host must see.
-            }
-        }
-    }
-    Job(const Job&) = delete;
-    Job& operator=(const Job&) = delete;
-
-    void abandon() {
-        m_open = false;
-        m_component.Abortar();
-    }
-    void closing() { m_open = false; }
-
-private:
-    print::LentPrintComponent& m_component;
-    bool m_open = true;
-};
 
 // The screen's connection as a database component of its own for the numbering transaction:
 // the screen may lend another connection than the one the module adopted with DBSync.
@@ -147,16 +92,8 @@ std::unique_ptr<data::Query> openHeader(const IssuingLayout& layout,
                                         data::Query* property) {
     auto query = std::make_unique<data::Query>();
     query->SetSQL(layout.headerSql);
-    query->ParamByName(kKeyParam).SetAsFloat(key);
-    for (const HostParameter& parameter : layout.hostParameters) {
-        const std::optional<double> value = screen.number(parameter.column);
-        data::Param& param = query->ParamByName(parameter.param);
-        if (value) {
-            param.SetAsFloat(*value);
-        } else {
-            param.Clear();
-        }
-    }
+    query->ParamByName(kInvoiceKeyParam).SetAsFloat(key);
+    bindHostParameters(*query, layout.hostParameters, screen);
     if (!layout.propertySql.empty()) {
         bindAddress(*query, property);
     }
@@ -240,35 +177,15 @@ void issue(const IssuingLayout& layout, const LentInvoiceScreen& screen, double 
 // Lines of the observation as the layout places them.
 std::vector<std::string> observationLines(const IssuingObservation& observation,
                                           data::Query& header) {
-    std::vector<std::string> lines;
     if (observation.kind == ObservationKind::None) {
-        return lines;
+        return {};
     }
     const std::string text = header.FieldByName(observation.field).AsString();
     if (observation.kind == ObservationKind::Stored) {
-        for (int i = 0; i < observation.pieces; ++i) {
-            lines.emplace_back(
-                text::utf8Substr(text, static_cast<std::size_t>(i * observation.pieceLength),
-                                 static_cast<std::size_t>(observation.pieceLength)));
-        }
-        return lines;
+        return text::utf8Pieces(text, static_cast<std::size_t>(observation.pieceLength),
+                                static_cast<std::size_t>(observation.pieces));
     }
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            current += text[i];
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back(std::move(current));
-    }
-    return lines;
+    return text::splitLines(text);
 }
 
 // The pages of the items: header block, carry lines, starred boxes on every page but the
@@ -287,33 +204,44 @@ public:
                 ? m_layout.observation.linesAfterItems + static_cast<int>(observation.size()) - 1
                 : 0;
 
+        // A stored observation stands at fixed lines inside the item area: the first of them
+        // that prints something, 0 when none does.
+        int storedFrom = 0;
+        if (m_layout.observation.kind == ObservationKind::Stored) {
+            for (std::size_t i = 0; i < observation.size() && storedFrom == 0; ++i) {
+                if (!observation[i].empty()) {
+                    storedFrom = m_layout.observation.line + static_cast<int>(i);
+                }
+            }
+        }
+
         int remaining = items.RecordCount();
         const int pageCount = m_pages.pageCount(remaining);
         m_allowed = pageCount;
-        placeFields(m_component, m_layout.header, m_header);
+        placeFields(m_component, m_layout.header, FieldRows(m_header));
         m_line = m_pages.firstPageStartLine;
         for (items.First(); !items.Eof(); items.Next()) {
             ++m_line;
             if (m_broke && m_running != 0) {
-                place(m_component, m_line, m_pages.openingCarryColumn,
-                      kOpeningCarry + text::formatNumber(kMoneyMask, m_running), 0);
+                placeText(m_component, m_line, m_pages.openingCarryColumn,
+                          kOpeningCarry + text::formatNumber(kMoneyMask, m_running), 0);
                 m_carried = true;
                 ++m_line;
             }
             m_broke = false;
             ++m_onPage;
-            for (const FieldPosition& field : m_layout.items) {
-                place(m_component, m_line, field.column, fieldText(field, items), field.style);
-            }
+            placeFields(m_component, m_layout.items, FieldRows(items), m_line);
             m_running += items.FieldByName("VALOR_TOTAL").AsFloat();
             --remaining;
 
             const int capacity = m_carried ? m_pages.carriedPageItems : m_pages.firstPageItems;
             const bool full = m_onPage == capacity;
+            // With a stored observation to print a page never takes more than it holds, even
+            // where the form's own count would let one page run on to the observation's lines.
             const bool breaks = m_pages.fitToTotals ? full && remaining > 0 &&
                                                           m_line + remaining + observationBlock >
                                                               m_pages.lastBodyLine
-                                                    : full && pageCount > 1;
+                                                    : full && (pageCount > 1 || storedFrom > 0);
             if (breaks) {
                 closeFullPage();
             }
@@ -322,6 +250,12 @@ public:
         // the items' page is closed and the observation opens the next.
         if (m_pages.fitToTotals && observationBlock > 0 &&
             m_line + observationBlock > m_pages.lastBodyLine) {
+            closeFullPage();
+        }
+        // A stored observation would print over the last items that reach its lines: their
+        // page is closed as a full one, and the observation and totals go on a page of their
+        // own.
+        if (storedFrom > 0 && m_onPage > 0 && m_line >= storedFrom) {
             closeFullPage();
         }
 
@@ -333,24 +267,24 @@ public:
             if (typed && line > m_pages.lastBodyLine) {
                 break;
             }
-            place(m_component, line, m_layout.observation.column, observation[i], 0);
+            placeText(m_component, line, m_layout.observation.column, observation[i], 0);
         }
-        placeFields(m_component, m_layout.lastPage, m_header);
-        placeFields(m_component, m_layout.everyPage, m_header);
+        placeFields(m_component, m_layout.lastPage, FieldRows(m_header));
+        placeFields(m_component, m_layout.everyPage, FieldRows(m_header));
     }
 
 private:
     void closeFullPage() {
         ++m_line;
-        place(m_component, m_line, m_pages.closingCarryColumn,
-              kClosingCarry + text::formatNumber("##,###,##0.00", m_running), 0);
+        placeText(m_component, m_line, m_pages.closingCarryColumn,
+                  kClosingCarry + text::formatNumber("##,###,##0.00", m_running), 0);
         if (m_allowed <= 0 && !m_pages.breakWhileItemsRemain) {
             return;
         }
-        placeFields(m_component, m_layout.starred, m_header);
-        placeFields(m_component, m_layout.everyPage, m_header);
+        placeFields(m_component, m_layout.starred, FieldRows(m_header));
+        placeFields(m_component, m_layout.everyPage, FieldRows(m_header));
         m_component.NovaPagina();
-        placeFields(m_component, m_layout.header, m_header);
+        placeFields(m_component, m_layout.header, FieldRows(m_header));
         m_line = m_pages.laterPageStartLine;
         m_onPage = 0;
         m_carried = false;
@@ -379,21 +313,11 @@ void ImprimeNotaEntradaEmitida(const IssuingLayout& layout, const LentInvoiceScr
     const std::unique_ptr<data::Query> property = openProperty(layout, screen);
     std::unique_ptr<data::Query> header = openHeader(layout, screen, key, property.get());
 
-    const GridSettings& grid = layout.grid;
-    RDprint.setFonteTamanhoPadrao(grid.defaultPitchCode);
-    RDprint.setTamanhoQteColunas(grid.columns);
-    RDprint.setTamanhoQteLinhas(grid.lines);
-    RDprint.setTamanhoQteLPP(grid.lineSpacingCode);
-    if (grid.spooler) {
-        RDprint.setUsaGerenciadorImpr(*grid.spooler);
-    }
-    if (grid.preview) {
-        RDprint.setPreview(*grid.preview);
-    }
-    Job job(RDprint);
+    applyGrid(layout.grid, RDprint);
+    InvoiceJob job(RDprint, InvoiceJob::Ending::Abandon);
     if (header->IsEmpty()) {
         job.abandon();
-        throw std::runtime_error("A nota de entrada " + keyText(key) + layout.missingHeader +
+        throw std::runtime_error("A nota de entrada " + invoiceKeyText(key) + layout.missingHeader +
                                  ": nada foi impresso e a nota não foi emitida.");
     }
     if (layout.dialogAtEveryPrint) {
@@ -410,7 +334,7 @@ void ImprimeNotaEntradaEmitida(const IssuingLayout& layout, const LentInvoiceScr
         // The pages print the number just given.
         header = openHeader(layout, screen, key, property.get());
         if (header->IsEmpty()) {
-            throw std::runtime_error("A nota de entrada " + keyText(key) +
+            throw std::runtime_error("A nota de entrada " + invoiceKeyText(key) +
                                      " foi emitida, mas não pôde ser lida de novo para a "
                                      "impressão: imprima-a outra vez.");
         }
@@ -418,13 +342,12 @@ void ImprimeNotaEntradaEmitida(const IssuingLayout& layout, const LentInvoiceScr
 
     auto items = std::make_unique<data::Query>();
     items->SetSQL(layout.itemSql);
-    items->ParamByName(kKeyParam).SetAsFloat(key);
+    items->ParamByName(kInvoiceKeyParam).SetAsFloat(key);
     items->ParamByName("UF").SetValue(header->FieldByName(layout.addresseeStateColumn).Value());
     items->Open();
 
     Pages(layout, RDprint, *header).print(*items);
-    job.closing();
-    RDprint.Fechar();
+    job.close();
 }
 
 }  // namespace nuvra::printing

@@ -11,6 +11,7 @@
 #include "printing/field_text.h"
 #include "printing/invoice_job.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 
 namespace nuvra::printing {
 
@@ -154,36 +155,6 @@ VantrelLayout makeLayout() {
     return layout;
 }
 
-void placeFields(print::LentPrintComponent& component, std::span<const FieldPosition> fields,
-                 data::Query& row, int line = 0) {
-    const FieldRows rows(row);
-    for (const FieldPosition& field : fields) {
-        placeText(component, line > 0 ? line : field.line, field.column, fieldText(field, rows),
-                  field.style);
-    }
-}
-
-// The observation's lines as typed (CR, LF or CR LF end a line); a last empty line is none.
-std::vector<std::string> typedLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            current += text[i];
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back(std::move(current));
-    }
-    return lines;
-}
-
 // The forms of one print: where each stream goes on, and the running totals.
 class VantrelForms {
 public:
@@ -198,14 +169,14 @@ public:
     int servicesOnForm() const { return m_servicesOnForm; }
 
     void placeGoods(data::Query& item) {
-        placeFields(m_component, m_layout.goods, item, m_goodsLine);
+        placeFields(m_component, m_layout.goods, FieldRows(item), m_goodsLine);
         m_goodsTotal += item.FieldByName("VALOR_TOTAL").AsFloat();
         ++m_goodsLine;
         ++m_goodsOnForm;
     }
     void placeService(data::Query& item) {
         m_servicesTotal += item.FieldByName("VALOR_TOTAL").AsFloat();
-        placeFields(m_component, m_layout.services, item, m_servicesLine);
+        placeFields(m_component, m_layout.services, FieldRows(item), m_servicesLine);
         ++m_servicesLine;
         ++m_servicesOnForm;
     }
@@ -226,9 +197,9 @@ public:
                       kVantrelATransportar + text::formatNumber(kCarryMask, m_servicesTotal), 0);
         }
         if (m_hasServices) {
-            placeFields(m_component, m_layout.servicesStars, m_header);
+            placeFields(m_component, m_layout.servicesStars, FieldRows(m_header));
         }
-        placeFields(m_component, m_layout.stars, m_header);
+        placeFields(m_component, m_layout.stars, FieldRows(m_header));
         m_component.NovaPagina();
         startForm();
         if (m_goodsTotal > 0) {
@@ -247,7 +218,7 @@ public:
 
 private:
     void startForm() {
-        placeFields(m_component, m_layout.header, m_header);
+        placeFields(m_component, m_layout.header, FieldRows(m_header));
         m_goodsLine = kVantrelGoodsFirstLine;
         m_servicesLine = kVantrelServicesFirstLine;
         m_goodsOnForm = 0;
@@ -311,7 +282,7 @@ void printVantrel(const VantrelLayout& layout, print::LentPrintComponent& RDprin
     // the room left goes on over the next form, its last line of the area taken by the carry
     // line.
     const std::vector<std::string> observation =
-        typedLines(header->FieldByName("OBSERVACOES").AsString());
+        text::splitLines(header->FieldByName("OBSERVACOES").AsString());
     for (std::size_t i = 0; i < observation.size(); ++i) {
         const bool more = i + 1 < observation.size();
         if (forms.goodsLine() > kVantrelGoodsLastLine ||
@@ -324,10 +295,10 @@ void printVantrel(const VantrelLayout& layout, print::LentPrintComponent& RDprin
     if (hasServices) {
         auto total = openForInvoice(kVantrelServicesTotalSql, kInvoiceKeyParam, key);
         auto iss = openForInvoice(kVantrelIssSql, kInvoiceKeyParam, key);
-        placeFields(RDprint, layout.servicesBoxes.subspan(0, 1), *total);
-        placeFields(RDprint, layout.servicesBoxes.subspan(1, 1), *iss);
+        placeFields(RDprint, layout.servicesBoxes.subspan(0, 1), FieldRows(*total));
+        placeFields(RDprint, layout.servicesBoxes.subspan(1, 1), FieldRows(*iss));
     }
-    placeFields(RDprint, layout.lastPage, *header);
+    placeFields(RDprint, layout.lastPage, FieldRows(*header));
 
     // The job first: an invoice whose job did not reach the printer or the preview is not
     // marked as printed.

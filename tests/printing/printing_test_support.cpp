@@ -1,6 +1,7 @@
 // Helpers of the invoice-print tests.
 #include "printing_test_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -200,6 +201,43 @@ std::string readFile(const std::filesystem::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+Placed placedOn(const print::Page& page) {
+    Placed placed;
+    for (const print::PlacedText& text : page.texts) {
+        placed[{text.line, text.column}] = text.text;
+    }
+    return placed;
+}
+
+std::string placedAt(const print::Page& page, int line, int column) {
+    std::string found;
+    for (const print::PlacedText& text : page.texts) {
+        if (text.line == line && text.column == column) {
+            found = text.text;
+        }
+    }
+    return found;
+}
+
+std::optional<long long> cents(const std::string& text, const std::string& prefix) {
+    if (!text.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (char c : text.substr(prefix.size())) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c != '.' && c != ',' && c != ' ') {
+            return std::nullopt;
+        }
+    }
+    return digits.empty() ? std::nullopt : std::optional<long long>(std::stoll(digits));
+}
+
+bool stars(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '*'; });
 }
 
 }  // namespace nuvra::printing::test

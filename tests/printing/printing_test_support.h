@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "print/lent_print_component.h"
 #include "print/print_component.h"
 #include "print/print_component_export.h"
+#include "print/print_job.h"
 #include "printing/lent_invoice_screen.h"
 #include "support/server_installation.h"
 
@@ -107,5 +109,19 @@ std::string cellsAt(std::string_view grid, const VariableCells& range);
 std::string withCellsFilled(std::string_view grid, const VariableCells& range, char fill);
 
 std::string readFile(const std::filesystem::path& path);
+
+// The texts of a page by line and column (the later one where two share a place).
+using Placed = std::map<std::pair<int, int>, std::string>;
+Placed placedOn(const print::Page& page);
+
+// The text placed at a line and column of a page, the later of two at the same place; empty
+// where nothing was placed.
+std::string placedAt(const print::Page& page, int line, int column);
+
+// "1.234,56" (after `prefix`) in cents; nothing when the text is not such an amount.
+std::optional<long long> cents(const std::string& text, const std::string& prefix = "");
+
+// A starred box: asterisks only.
+bool stars(const std::string& text);
 
 }  // namespace nuvra::printing::test

@@ -9,10 +9,13 @@
 // company 2 without carrier, already printed.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/silent_abort.h"
 #include "printing/layout_forvane.h"
 #include "printing/layout_harvilo.h"
 #include "printing_test_support.h"
+#include "text/text_routines.h"
 
 namespace nuvra::printing::test {
 namespace {
@@ -31,6 +34,21 @@ const ClientLayout kLayouts[] = {
     {"Harvilo", layoutHarvilo, ImprimeNotaEntradaHarvilo},
     {"Forvane", layoutForvane, ImprimeNotaEntradaForvane},
 };
+
+// A sales product `id` of `material` with a fiscal classification of its own, under the same
+// key.
+void addSalesProduct(engine::Connection& host, const engine::Value& material, int id,
+                     const char* classification) {
+    host.execute(
+        "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
+        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (:id, :c, :id)",
+        engine::Params{{"id", id}, {"c", classification}});
+    host.execute(
+        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (:id, 'P' || :id, 'PRODUTO DE TESTE', "
+        ":m, :id)",
+        engine::Params{{"id", id}, {"m", material}});
+}
 
 TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
     SharedConnection connection;
@@ -117,14 +135,7 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
         "ORDER BY M.NOME");
     const engine::Value material = first.at(0).at(0);
-    host.execute(
-        "INSERT INTO NUVRA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, "
-        "CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (9901, '9999.90.01', '99999001')");
-    host.execute(
-        "INSERT INTO NUVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (9901, 'P9901', 'PRODUTO DE TESTE', "
-        ":m, 9901)",
-        engine::Params{{"m", material}});
+    addSalesProduct(host, material, 9901, "9999.90.01");
     HostPrinter printer;
     HostScreen screen(host, 7);
     ImprimeNotaEntradaHarvilo(screen.lent, printer.lent, 7, {});
@@ -139,6 +150,55 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
     }
     EXPECT_EQ(classifications, std::vector<std::string>{"9999"});
     EXPECT_EQ(codes, 11);  // one line per item, the product's join adds none
+}
+
+TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsClassification) {
+    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    SharedConnection connection(plant);
+    engine::Connection& host = connection.host();
+    // The first item of invoice 7 (of 11) is sold in two units, as two products with
+    // classifications of their own.
+    const auto items = host.query(
+        "SELECT M.CODIGO_MATERIAL FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
+        "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
+        "ORDER BY M.NOME");
+    ASSERT_EQ(items.size(), 11u);
+    const engine::Value material = items.at(0).at(0);
+    addSalesProduct(host, material, 9902, "8888.80.02");
+    addSalesProduct(host, material, 9901, "7777.70.01");
+    struct Form {
+        const ClientLayout& layout;
+        int firstLine;
+        int codeColumn;
+        int classificationColumn;
+    };
+    for (const Form& form : {Form{kLayouts[0], 25, 2, 36}, Form{kLayouts[1], 32, 1, 87}}) {
+        HostPrinter printer;
+        HostScreen screen(host, 7);
+        form.layout.print(screen.lent, printer.lent, 7, {});
+        ASSERT_EQ(printer.previews.size(), 1u) << form.layout.name;
+        std::map<int, std::string> codes;
+        std::map<int, std::string> classifications;
+        for (const print::PlacedText& text : printer.previews[0].pages.at(0).texts) {
+            if (text.line < form.firstLine || text.line >= form.firstLine + 11) {
+                continue;
+            }
+            if (text.column == form.codeColumn) {
+                codes[text.line] += text.text;
+            }
+            if (text.column == form.classificationColumn) {
+                classifications[text.line] += text.text;
+            }
+        }
+        std::vector<std::string> expected;
+        std::vector<std::string> printed;
+        for (int i = 0; i < 11; ++i) {
+            expected.push_back(text::PreencheEsquerda(items.at(i).at(0).asText(), 5));
+            printed.push_back(codes[form.firstLine + i]);
+        }
+        EXPECT_EQ(printed, expected) << form.layout.name << ": every item once, in order";
+        EXPECT_EQ(classifications[form.firstLine], "7777") << form.layout.name;
+    }
 }
 
 TEST(ClientLayouts, TakeTheClientAndTheMissingCarrierFromTheScreen) {

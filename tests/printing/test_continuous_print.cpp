@@ -49,26 +49,6 @@ const Member kMembers[] = {
     {"SivoltaTremuna", layoutSivoltaTremuna, ImpressaoNotaEntradaSivoltaTremuna},
 };
 
-// "1.234,56" (after `prefix`) in cents; nothing when the text is not such an amount.
-std::optional<long long> cents(const std::string& text, const std::string& prefix = "") {
-    if (!text.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    std::string digits;
-    for (char c : text.substr(prefix.size())) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        } else if (c != '.' && c != ',' && c != ' ') {
-            return std::nullopt;
-        }
-    }
-    return digits.empty() ? std::nullopt : std::optional<long long>(std::stoll(digits));
-}
-
-bool stars(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '*'; });
-}
-
 int columnOf(std::span<const FieldPosition> fields, const std::string& source) {
     for (const FieldPosition& field : fields) {
         if (field.source == source) {
@@ -76,16 +56,6 @@ int columnOf(std::span<const FieldPosition> fields, const std::string& source) {
         }
     }
     throw std::invalid_argument("no field " + source);
-}
-
-// The texts of a page by line and column (the later one where two share a place).
-using Placed = std::map<std::pair<int, int>, std::string>;
-Placed placedOn(const print::Page& page) {
-    Placed placed;
-    for (const print::PlacedText& text : page.texts) {
-        placed[{text.line, text.column}] = text.text;
-    }
-    return placed;
 }
 
 bool placedBy(std::span<const FieldPosition> fields, int line, int column) {

@@ -3,8 +3,9 @@
 // movements, the sequence row and the screen's record) and two issues in a row; an issued
 // invoice printed again; a failure inside the numbering block and a lock not obtained in time,
 // each leaving nothing numbered and the screen's change cancelled; the pages of 20, 21, 37 and
-// 200 items; a property without district, city or state; a number of more than six digits;
-// Belquim's printer dialog at every print; and two processes issuing at once.
+// 200 items; an observation that never stands over an item; a property without district, city
+// or state; a number of more than six digits; Belquim's printer dialog at every print; and two
+// processes issuing at once.
 //
 // Demo invoices to a client of company 1, never issued: 2 (1 item), 7 (11), 12 (12), 17 (13),
 // 22 (14), 27 (20), 32 (21), 37 (25), 42 (26), 47 (37), 52 (200). Company 1's last number is
@@ -14,33 +15,27 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "continuous_fixture.h"
 #include "data/query.h"
 #include "print/text_grid.h"
+#include "printing/field_text.h"
 #include "printing/issuing_print.h"
 #include "printing/layout_belquim.h"
 #include "printing/layout_rambeco.h"
 #include "printing_test_support.h"
 #include "text/number_mask.h"
+#include "text/strings.h"
 #include "text/text_routines.h"
+#include "text/utf8.h"
 
 namespace nuvra::printing::test {
 namespace {
 
 using IssuingFn = void (*)(const LentInvoiceScreen&, print::LentPrintComponent&, double,
                            const PrintMessages&);
-
-// The text placed at a line and column of a page, the later of two at the same place.
-std::string textAt(const print::Page& page, int line, int column) {
-    std::string found;
-    for (const print::PlacedText& text : page.texts) {
-        if (text.line == line && text.column == column) {
-            found = text.text;
-        }
-    }
-    return found;
-}
 
 // The material codes of the item lines of a job, page by page, in the order placed.
 std::vector<std::vector<std::string>> itemCodes(const print::PrintJob& job, int codeColumn) {
@@ -157,8 +152,8 @@ TEST_F(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
     EXPECT_FALSE(first.record.pending());
     // The page shows it at the top and the foot.
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 3, 130), std::to_string(before + 1));
-    EXPECT_EQ(textAt(page, 64, 124), std::to_string(before + 1));
+    EXPECT_EQ(placedAt(page, 3, 130), std::to_string(before + 1));
+    EXPECT_EQ(placedAt(page, 64, 124), std::to_string(before + 1));
 
     HostScreen second(m_shared.host(), 7);
     ImprimeNotaEntradaBelquim(second.lent, m_printer.lent, 7, {});
@@ -260,20 +255,35 @@ TEST_F(IssuingPrint, ALockNotObtainedInTimeFailsWithTheServersMessage) {
 TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
     struct Case {
         double invoice;
+        bool withoutObservation;
         std::vector<std::size_t> itemsPerPage;
     };
-    // 20 items: one page (the count is 1); 21: 19 and 2; 37: 19, 18 and a page of totals; 200:
-    // more breaks than the count of 10 allows, still 19, then 18 a page, and 1 on the twelfth.
+    // 20 items without observation: one page (the count is 1); with its observation, whose
+    // lines (36 to 38) the 18th to 20th items would stand on: 19 and 1. 21: 19 and 2; 37: 19,
+    // 18 and a page of totals; 200: more breaks than the count of 10 allows, still 19, then 18
+    // a page, and 1 on the twelfth.
     const Case cases[] = {
-        {27, {20}},
-        {32, {19, 2}},
-        {47, {19, 18, 0}},
-        {52, {19, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 1}},
+        {27, true, {20}},
+        {27, false, {19, 1}},
+        {32, false, {19, 2}},
+        {47, false, {19, 18, 0}},
+        {52, false, {19, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 1}},
     };
     for (const Case& c : cases) {
+        const engine::Value observation = invoiceColumn(c.invoice, "OBSERVACOES_CORPO");
+        if (c.withoutObservation) {
+            m_shared.host().execute(
+                "UPDATE NUVRA_MAT.NOTA_ENTRADA SET OBSERVACOES_CORPO = NULL WHERE "
+                "SEQUENCIAL_NOTA_ENTRADA = :k",
+                engine::Params{{"k", c.invoice}});
+        }
         HostPrinter printer;
         HostScreen screen(m_shared.host(), c.invoice, ScreenChoices{std::nullopt, std::nullopt, 1});
         ImprimeNotaEntradaRambeco(screen.lent, printer.lent, c.invoice, {});
+        m_shared.host().execute(
+            "UPDATE NUVRA_MAT.NOTA_ENTRADA SET OBSERVACOES_CORPO = :o WHERE "
+            "SEQUENCIAL_NOTA_ENTRADA = :k",
+            engine::Params{{"o", observation}, {"k", c.invoice}});
         ASSERT_EQ(printer.previews.size(), 1u) << c.invoice;
         const print::PrintJob& job = printer.previews[0];
         const auto pages = itemCodes(job, 24);
@@ -307,26 +317,26 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
             const bool last = p + 1 == job.pages.size();
             // A later page opens with what the pages before carried, unless it has no item.
             if (p > 0 && !pages[p].empty()) {
-                EXPECT_EQ(textAt(page, 19, 32),
+                EXPECT_EQ(placedAt(page, 19, 32),
                           "DE TRANSPORTE .....  " + text::formatNumber("###,###,##0.00", running))
                     << c.invoice << " page " << p + 1;
             } else if (p > 0) {
-                EXPECT_EQ(textAt(page, 19, 32), "") << c.invoice << " page " << p + 1;
+                EXPECT_EQ(placedAt(page, 19, 32), "") << c.invoice << " page " << p + 1;
             }
             for (std::size_t i = 0; i < pages[p].size(); ++i) {
                 running += totals.at(item++).at(0).asDouble();
             }
             if (!last) {
-                EXPECT_EQ(textAt(page, 38, 32),
+                EXPECT_EQ(placedAt(page, 38, 32),
                           "A TRANSPORTAR....    " + text::formatNumber("##,###,##0.00", running))
                     << c.invoice << " page " << p + 1;
-                EXPECT_EQ(textAt(page, 50, 64), "DIVERSAS") << c.invoice;
-                EXPECT_EQ(textAt(page, 41, 105), "") << c.invoice;
+                EXPECT_EQ(placedAt(page, 50, 64), "DIVERSAS") << c.invoice;
+                EXPECT_EQ(placedAt(page, 41, 105), "") << c.invoice;
             } else {
-                EXPECT_EQ(textAt(page, 50, 64), "") << c.invoice;
-                EXPECT_NE(textAt(page, 43, 105), "") << c.invoice;
+                EXPECT_EQ(placedAt(page, 50, 64), "") << c.invoice;
+                EXPECT_NE(placedAt(page, 43, 105), "") << c.invoice;
             }
-            EXPECT_EQ(textAt(page, 53, 78), "CODIGO DO POSTO FISCAL: 521-6") << c.invoice;
+            EXPECT_EQ(placedAt(page, 53, 78), "CODIGO DO POSTO FISCAL: 521-6") << c.invoice;
             // Nothing but the totals, carrier and foot below the item lines.
             for (const print::PlacedText& text : page.texts) {
                 if (text.line > 38 && text.line < 41) {
@@ -335,9 +345,9 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
                 }
             }
         }
-        if (c.invoice == 27) {
-            EXPECT_EQ(textAt(job.pages[0], 19, 24), expected.front());
-            EXPECT_EQ(textAt(job.pages[0], 38, 24), expected.back());
+        if (c.withoutObservation) {
+            EXPECT_EQ(placedAt(job.pages[0], 19, 24), expected.front());
+            EXPECT_EQ(placedAt(job.pages[0], 38, 24), expected.back());
         }
     }
 }
@@ -351,15 +361,15 @@ TEST_F(IssuingPrint, APropertyWithoutDistrictCityOrStateLeavesThoseBoxesEmpty) {
     ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 2, {});
     ASSERT_EQ(m_printer.previews.size(), 1u);
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 13, 24), "ESTRADA GERAL");
-    EXPECT_EQ(textAt(page, 13, 81), "");
-    EXPECT_EQ(textAt(page, 15, 24), "");
-    EXPECT_EQ(textAt(page, 15, 92), "");
-    EXPECT_EQ(textAt(page, 13, 109), "89800000");
+    EXPECT_EQ(placedAt(page, 13, 24), "ESTRADA GERAL");
+    EXPECT_EQ(placedAt(page, 13, 81), "");
+    EXPECT_EQ(placedAt(page, 15, 24), "");
+    EXPECT_EQ(placedAt(page, 15, 92), "");
+    EXPECT_EQ(placedAt(page, 13, 109), "89800000");
     // Without a state registration the producer's prints, and the client's number stands in
     // for the property's missing CNPJ.
-    EXPECT_EQ(textAt(page, 15, 102), "PR12345678");
-    EXPECT_EQ(textAt(page, 11, 101),
+    EXPECT_EQ(placedAt(page, 15, 102), "PR12345678");
+    EXPECT_EQ(placedAt(page, 11, 101),
               scalar("SELECT C.CGC FROM NUVRA_FIN.CLIENTE C, NUVRA_MAT.NOTA_ENTRADA N WHERE "
                      "C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND N.SEQUENCIAL_NOTA_ENTRADA = 2")
                   .asText());
@@ -375,8 +385,8 @@ TEST_F(IssuingPrint, ANumberOfMoreThanSixDigitsPrintsItsLastSix) {
     ASSERT_EQ(m_printer.previews.size(), 1u);
     EXPECT_EQ(invoiceColumn(22, "NOTA_ENTRADA").asInteger(), 1234568);
     const print::Page& page = m_printer.previews[0].pages.at(0);
-    EXPECT_EQ(textAt(page, 3, 130), "234568");
-    EXPECT_EQ(textAt(page, 64, 124), "234568");
+    EXPECT_EQ(placedAt(page, 3, 130), "234568");
+    EXPECT_EQ(placedAt(page, 64, 124), "234568");
 }
 
 TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneStillIssues) {
@@ -429,7 +439,7 @@ TEST_F(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
             }
             if (p + 1 < job.pages.size()) {
                 EXPECT_EQ(onPage, p == 0 ? 14u : 13u) << key << " page " << p + 1;
-                EXPECT_EQ(textAt(job.pages[p], 42, 8), "******") << key;
+                EXPECT_EQ(placedAt(job.pages[p], 42, 8), "******") << key;
             }
             items += onPage;
         }
@@ -439,7 +449,175 @@ TEST_F(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
                          engine::Params{{"k", key}})
                       .asInteger())
             << key;
-        EXPECT_EQ(textAt(job.pages.back(), 42, 8).find('*'), std::string::npos) << key;
+        EXPECT_EQ(placedAt(job.pages.back(), 42, 8).find('*'), std::string::npos) << key;
+    }
+}
+
+// Cells [first, last] of a placed text on its line.
+std::pair<int, int> cellsOf(const print::PlacedText& text) {
+    return {text.column, text.column + static_cast<int>(text::utf8Length(text.text)) - 1};
+}
+
+// Every item of the invoice once, in the order of the item query, each on a line that nothing
+// but its own fields writes into, and the observation and totals on the last page only.
+void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::PrintJob& job,
+                                      double key, const std::string& context) {
+    data::Query items;
+    items.SetSQL(layout.itemSql);
+    items.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(key);
+    items.ParamByName("UF").Clear();
+    items.Open();
+    // The texts each item's fields place, the code first.
+    std::vector<std::vector<std::pair<int, std::string>>> own;
+    for (items.First(); !items.Eof(); items.Next()) {
+        auto& texts = own.emplace_back();
+        for (const FieldPosition& field : layout.items) {
+            if (std::string t = fieldText(field, items); !t.empty()) {
+                texts.emplace_back(field.column, std::move(t));
+            }
+        }
+    }
+    ASSERT_FALSE(own.empty()) << context;
+    const int codeColumn = own.front().front().first;
+
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        int lastItemLine = 0;
+        std::map<int, std::vector<const print::PlacedText*>> lines;
+        for (const print::PlacedText& text : job.pages[p].texts) {
+            lines[text.line].push_back(&text);
+        }
+        for (const auto& [line, texts] : lines) {
+            const auto code = std::find_if(texts.begin(), texts.end(), [&](const auto* t) {
+                return t->column == codeColumn &&
+                       std::any_of(own.begin(), own.end(), [&](const auto& item) {
+                           return item.front().second == t->text;
+                       });
+            });
+            if (code == texts.end()) {
+                continue;
+            }
+            const std::string where =
+                context + ", page " + std::to_string(p + 1) + ", line " + std::to_string(line);
+            ASSERT_LT(next, own.size()) << where << ": an item printed twice";
+            ASSERT_EQ((*code)->text, own[next].front().second) << where << ": out of order";
+            // Each of the item's texts once; whatever else the line holds keeps off its cells.
+            std::vector<const print::PlacedText*> others = texts;
+            std::vector<std::pair<int, int>> itemCells;
+            for (const auto& [column, text] : own[next]) {
+                const auto at = std::find_if(others.begin(), others.end(), [&](const auto* t) {
+                    return t->column == column && t->text == text;
+                });
+                ASSERT_NE(at, others.end()) << where << ": '" << text << "' missing";
+                itemCells.push_back(cellsOf(**at));
+                others.erase(at);
+            }
+            for (const print::PlacedText* other : others) {
+                const auto [first, last] = cellsOf(*other);
+                for (const auto& [from, to] : itemCells) {
+                    EXPECT_TRUE(last < from || first > to)
+                        << where << ": '" << other->text << "' at column " << other->column
+                        << " over the item's cells " << from << "-" << to;
+                }
+            }
+            lastItemLine = line;
+            ++next;
+        }
+        const bool last = p + 1 == job.pages.size();
+        // A page closed early is closed as a full one, and the page after it opens with the
+        // carried total only when it has items.
+        if (!last) {
+            EXPECT_EQ(placedAt(job.pages[p], lastItemLine + 1, layout.pages.closingCarryColumn)
+                          .rfind("A TRANSPORTAR", 0),
+                      0u)
+                << context << ", page " << p + 1;
+        }
+        if (lastItemLine == 0) {
+            for (const print::PlacedText& text : job.pages[p].texts) {
+                EXPECT_NE(text.text.rfind("DE TRANSPORTE", 0), 0u) << context << ", page " << p + 1;
+            }
+        }
+        const FieldPosition& totals = layout.lastPage.front();
+        const std::string box = placedAt(job.pages[p], totals.line, totals.column);
+        EXPECT_EQ(box == layout.starred.front().source, !last)
+            << context << ", page " << p + 1 << ": '" << box << "'";
+    }
+    EXPECT_EQ(next, own.size()) << context << ": items missing";
+}
+
+TEST(IssuingObservation, NeverPrintsOverAnItem) {
+    // Rambeco's observation stands at lines 36 to 38, where the items of a full page run;
+    // Belquim's follows the items. Observations of one form line and of several, on invoices
+    // around the pages' capacities (19 and 18 on Rambeco, 14 and 13 on Belquim).
+    const std::string longText =
+        "MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE, CONFORME LAUDO ANEXO AO CONHECIMENTO "
+        "DE FRETE; O VALOR SERA ABATIDO DA PROXIMA FATURA DO CLIENTE, SEM JUROS NEM MULTA, "
+        "COMBINADO COM O SETOR COMERCIAL.";
+    const std::string typed =
+        "DEVOLUCAO PARCIAL\r\nREFERENTE A NOTA 18.734\r\nLAUDO ANEXO\r\n\r\nLINHA 5\r\n"
+        "LINHA 6\r\nLINHA 7\r\nLINHA 8";
+    ContinuousPlant fixture;
+    std::vector<ContinuousPlant::Size> sizes;
+    for (int items = 12; items <= 21; ++items) {
+        sizes.push_back({items, 0, ""});
+    }
+    const std::vector<double> keys = fixture.addInvoices(sizes);
+    SharedConnection connection(fixture.plant());
+    struct Form {
+        const IssuingLayout& layout;
+        std::vector<std::string> observations;
+        // Up to this many items the observation leaves the form's one page alone; from there
+        // on the items' page is closed and the observation and totals take one more. 0: not
+        // checked.
+        std::size_t onePage;
+    };
+    const Form forms[] = {
+        {layoutRambeco(),
+         {"DEVOLUÇÃO PARCIAL REFERENTE À NOTA FISCAL DE VENDA Nº 18.734.", longText},
+         17},
+        {layoutRambecoNovo(), {longText}, 17},
+        {layoutBelquim(), {"DEVOLUCAO PARCIAL", typed}, 0},
+    };
+    for (const Form& form : forms) {
+        for (const std::string& observation : form.observations) {
+            for (const double key : keys) {
+                connection.host().execute(
+                    "UPDATE NUVRA_MAT.NOTA_ENTRADA SET OBSERVACOES_CORPO = :o WHERE "
+                    "SEQUENCIAL_NOTA_ENTRADA = :k",
+                    engine::Params{{"o", observation}, {"k", key}});
+                HostPrinter printer;
+                HostScreen screen(connection.host(), key,
+                                  ScreenChoices{std::nullopt, std::nullopt, 1});
+                ImprimeNotaEntradaEmitida(form.layout, screen.lent, printer.lent, key, {});
+                ASSERT_EQ(printer.previews.size(), 1u);
+                const std::string context = std::string(form.layout.name) + ", " +
+                                            std::to_string(fixture.items(key).size()) +
+                                            " items, observation of " +
+                                            std::to_string(observation.size()) + " bytes";
+                expectItemsClearOfTheObservation(form.layout, printer.previews[0], key, context);
+                // The observation's first line, on the last page only.
+                const IssuingObservation& placement = form.layout.observation;
+                const std::string opening =
+                    placement.kind == ObservationKind::Stored
+                        ? std::string(text::utf8Substr(
+                              observation, 0, static_cast<std::size_t>(placement.pieceLength)))
+                        : text::splitLines(observation).front();
+                const auto& pages = printer.previews[0].pages;
+                for (std::size_t p = 0; p < pages.size(); ++p) {
+                    const auto count = std::count_if(
+                        pages[p].texts.begin(), pages[p].texts.end(), [&](const auto& text) {
+                            return text.column == placement.column && text.text == opening;
+                        });
+                    EXPECT_EQ(count, p + 1 == pages.size() ? 1 : 0)
+                        << context << ", page " << p + 1;
+                }
+                if (form.onePage > 0) {
+                    EXPECT_EQ(printer.previews[0].pages.size(),
+                              fixture.items(key).size() <= form.onePage ? 1u : 2u)
+                        << context;
+                }
+            }
+        }
     }
 }
 

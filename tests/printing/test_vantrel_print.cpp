@@ -21,34 +21,6 @@
 namespace nuvra::printing::test {
 namespace {
 
-std::optional<long long> cents(const std::string& text, const std::string& prefix = "") {
-    if (!text.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    std::string digits;
-    for (char c : text.substr(prefix.size())) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        } else if (c != '.' && c != ',' && c != ' ') {
-            return std::nullopt;
-        }
-    }
-    return digits.empty() ? std::nullopt : std::optional<long long>(std::stoll(digits));
-}
-
-bool stars(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '*'; });
-}
-
-using Placed = std::map<std::pair<int, int>, std::string>;
-Placed placedOn(const print::Page& page) {
-    Placed placed;
-    for (const print::PlacedText& text : page.texts) {
-        placed[{text.line, text.column}] = text.text;
-    }
-    return placed;
-}
-
 // Columns of the form: goods description, services description, carry lines.
 constexpr int kGoodsDescription = 11;
 constexpr int kGoodsTotal = 84;

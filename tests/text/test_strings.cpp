@@ -1,7 +1,7 @@
-// Tests of the shared string helpers: which characters count as blanks, case
-// mapping of accented letters by Unicode's rules with malformed bytes kept,
-// the ASCII-only mapping that keeps every other byte where it was, and the
-// language numbers' fallback.
+// Tests of the shared string helpers: which characters count as blanks, the
+// lines of a typed text, pieces cut in characters, case mapping of accented
+// letters by Unicode's rules with malformed bytes kept, the ASCII-only mapping
+// that keeps every other byte where it was, and the language numbers' fallback.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "text/language.h"
 #include "text/strings.h"
+#include "text/utf8.h"
 
 namespace nuvra::text {
 namespace {
@@ -33,6 +34,28 @@ TEST(StringsTest, IsBlankHoldsForEmptyAndBlankTextOnly) {
     EXPECT_TRUE(isBlank(" \t\r\n"));
     EXPECT_FALSE(isBlank(" x "));
     EXPECT_FALSE(isBlank("\xC2\xA0"));  // a no-break space is text, as on the server
+}
+
+TEST(StringsTest, SplitLinesEndsALineAtCrLfOrCrLfAndDropsOnlyAnEmptyLastLine) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"", {}},
+        {"uma", {"uma"}},
+        {"uma\r\nduas\ntrês\rquatro", {"uma", "duas", "três", "quatro"}},
+        {"uma\r\n", {"uma"}},
+        {"uma\r\n\r\n", {"uma", ""}},
+        {"\n\nduas  ", {"", "", "duas  "}},
+        {"uma\n\rduas", {"uma", "", "duas"}},  // LF CR is two line ends
+    };
+    for (const auto& [input, lines] : cases) {
+        EXPECT_EQ(splitLines(input), lines) << '"' << input << '"';
+    }
+}
+
+TEST(StringsTest, Utf8PiecesCutInCharactersAndLeaveTheRestOut) {
+    EXPECT_EQ(utf8Pieces("ação é boa", 4, 3), (std::vector<std::string>{"ação", " é b", "oa"}));
+    EXPECT_EQ(utf8Pieces("abc", 2, 3), (std::vector<std::string>{"ab", "c", ""}));
+    EXPECT_EQ(utf8Pieces("abcdefg", 2, 2), (std::vector<std::string>{"ab", "cd"}));
+    EXPECT_EQ(utf8Pieces("", 5, 2), (std::vector<std::string>{"", ""}));
 }
 
 TEST(StringsTest, UpperAndLowerMapAccentedLettersAndKeepMalformedBytes) {

@@ -1,10 +1,12 @@
-// The string helpers every layer shares: trimming, blank checks and letter
-// case, written once here so that every caller agrees on what a blank is and
-// which letters change case. Texts are UTF-8.
+// The string helpers every layer shares: trimming, blank checks, letter case
+// and the lines of a typed text, written once here so that every caller agrees
+// on what a blank is, which letters change case and where a line ends. Texts
+// are UTF-8.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuvra::text {
 
@@ -13,6 +15,10 @@ std::string trim(std::string_view text);
 
 // True when `text` is empty or holds blanks only.
 bool isBlank(std::string_view text);
+
+// The lines of a text as typed, without their ends: CR, LF or CR LF end a line, and an empty
+// last line (after a final line end) is none. Nothing else is touched.
+std::vector<std::string> splitLines(std::string_view text);
 
 // Upper and lower case by Unicode's rules for every letter, accented ones
 // included, as the server's UPPER and LOWER do ("ação" → "AÇÃO"). Malformed

@@ -73,6 +73,17 @@ std::string_view utf8Substr(std::string_view text, std::size_t first, std::size_
     return text.substr(begin, offset - begin);
 }
 
+std::vector<std::string> utf8Pieces(std::string_view text, std::size_t length, std::size_t count) {
+    std::vector<std::string> pieces;
+    pieces.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view piece = utf8Substr(text, 0, length);
+        pieces.emplace_back(piece);
+        text.remove_prefix(piece.size());
+    }
+    return pieces;
+}
+
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         codePoint = U'\uFFFD';

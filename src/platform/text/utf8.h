@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuvra::text {
 
@@ -24,6 +25,10 @@ std::size_t utf8Length(std::string_view text);
 
 // The characters [first, first + count) of `text`, clamped to its end; first is 0-based.
 std::string_view utf8Substr(std::string_view text, std::size_t first, std::size_t count);
+
+// `text` cut into `count` pieces of `length` characters each, in order; the pieces past the
+// text's end are empty, and what lies beyond the last piece is left out.
+std::vector<std::string> utf8Pieces(std::string_view text, std::size_t length, std::size_t count);
 
 // Appends the UTF-8 form of `codePoint`; surrogates and values past U+10FFFF become U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
