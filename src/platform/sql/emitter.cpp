@@ -111,11 +111,14 @@ void Emitter::translateInto(Statement& statement, std::vector<Translation>& step
 
 Translation Emitter::translateSimple(Statement& st) {
     m_params.clear();
+    m_textSearches.clear();
+    m_searchConditions.clear();
     Translation t;
     t.kind = st.kind;
     switch (st.kind) {
         case StatementKind::Query:
             t.sql = select(*st.select, &t.columns);
+            t.textSearches = m_textSearches;
             break;
         case StatementKind::Insert: {
             t.sql = "INSERT INTO " + tableName(st.table, st.offset);
@@ -314,6 +317,7 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         }
     }
     if (c.where) {
+        noteTextSearches(c);
         out += " WHERE " + expr(*c.where);
     }
     if (!c.groupBy.empty()) {
@@ -445,6 +449,66 @@ std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from) {
         out += (i > from ? ", " : "") + expr(*items[i]);
     }
     return out;
+}
+
+// Only a condition every row of the block must meet can be narrowed by an
+// index, so only the terms of the WHERE's top-level AND chain are noted.
+void Emitter::noteTextSearches(const SelectCore& c) {
+    std::vector<const Expr*> pending{c.where.get()};
+    while (!pending.empty()) {
+        const Expr* e = pending.back();
+        pending.pop_back();
+        if (e->kind == ExprKind::Binary && e->text == "AND") {
+            pending.push_back(e->args[1].get());
+            pending.push_back(e->args[0].get());
+        } else if (e->kind == ExprKind::Tuple && e->args.size() == 1) {
+            pending.push_back(e->args[0].get());
+        } else if (e->kind == ExprKind::Like && !e->negated && e->args.size() == 2 &&
+                   e->args[0]->kind == ExprKind::Column && e->args[0]->name.parts.size() == 2 &&
+                   e->args[1]->kind == ExprKind::Parameter) {
+            m_searchConditions.insert(e);
+        }
+    }
+}
+
+// The marker of a noted condition whose column a text index covers: its
+// qualifier must name a table or view of the block itself.
+std::string Emitter::textSearchMarker(const Expr& like, const std::string& parameter) {
+    if (!m_catalog || !m_searchConditions.erase(&like) || m_scopes.empty()) {
+        return {};
+    }
+    const Name& name = like.args[0]->name;
+    const std::string qualifier = upperAscii(name.parts[0]);
+    const std::string column = upperAscii(name.parts[1]);
+    const TableRef* found = nullptr;
+    int matches = 0;
+    auto consider = [&](const TableRef& ref) {
+        if (upperAscii(exposedName(ref)) == qualifier) {
+            found = &ref;
+            ++matches;
+        }
+    };
+    for (const auto& ref : m_scopes.back()->from) {
+        consider(*ref);
+        for (const TableRef::Join& j : ref->joins) {
+            consider(*j.table);
+        }
+    }
+    if (matches != 1 || found->select || found->table.empty()) {
+        return {};
+    }
+    const std::string table = upperAscii(found->table.joined());
+    if (!m_catalog->hasTextIndex(table, column)) {
+        return {};
+    }
+    TextSearch search;
+    search.marker = "/*TEXT_SEARCH " + std::to_string(m_textSearches.size() + 1) + "*/";
+    search.alias = quoteIdentifier(exposedName(*found));
+    search.table = table;
+    search.column = column;
+    search.parameter = std::stoi(parameter.substr(1));
+    m_textSearches.push_back(search);
+    return search.marker;
 }
 
 bool Emitter::isRoutine(const Name& name) const {
@@ -647,12 +711,12 @@ std::string Emitter::expr(Expr& e) {
             if (isDate(*e.args[0])) {
                 subject = "ORA_TO_CHAR(" + subject + ", 'DD/MM/YYYY HH24:MI:SS')";
             }
-            std::string out =
-                "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
+            const std::string pattern = expr(*e.args[1]);
+            std::string out = "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + pattern;
             if (e.args.size() > 2) {
                 out += " ESCAPE " + expr(*e.args[2]);
             }
-            return out + ")";
+            return out + ")" + textSearchMarker(e, pattern);
         }
         case ExprKind::Between:
         case ExprKind::InList: {

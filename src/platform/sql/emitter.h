@@ -1,6 +1,7 @@
 // Writes a parsed statement out in the embedded engine's SQL.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ private:
     bool viewColumnIsNumber(const Select& view, const std::string& column);
     std::string comparand(Expr& e, bool toNumber);
     bool isRoutine(const Name& name) const;
+    void noteTextSearches(const SelectCore& c);
+    std::string textSearchMarker(const Expr& like, const std::string& parameter);
 
     const std::string& m_text;
     const Catalog* m_catalog;
@@ -53,6 +56,10 @@ private:
     // Inline views whose column types are being worked out, so that a name
     // the view does not define cannot lead back into the view itself.
     std::vector<const Select*> m_resolving;
+    // The "column LIKE :param" conditions at the top of the WHERE of a block
+    // being written, and the text searches found so far.
+    std::set<const Expr*> m_searchConditions;
+    std::vector<TextSearch> m_textSearches;
 };
 
 std::string quoteIdentifier(const std::string& name);
