@@ -16,4 +16,7 @@ void addServerSchema(engine::CreateOptions& options);
 // version 2 on).
 std::vector<engine::TextIndexDefinition> textIndexes();
 
+// What brings an installation of an older schema version to this program's.
+engine::UpgradeOptions upgradeOptions();
+
 }  // namespace nuvra::server

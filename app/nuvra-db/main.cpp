@@ -261,8 +261,7 @@ int create(const Args& a) {
 }
 
 int upgrade(const Args& a) {
-    nuvra::engine::UpgradeOptions options;
-    options.textIndexes = nuvra::server::textIndexes();
+    nuvra::engine::UpgradeOptions options = nuvra::server::upgradeOptions();
     bool shown = false;
     options.progress = [&shown](const std::string& stage, double fraction) {
         showProgress("upgrade", stage, fraction);

@@ -291,6 +291,18 @@ TEST(TextIndexUpgrade, APlantOfTheFirstVersionGetsItsIndexInPlace) {
         engine::Installation::create(path, options);
         auto db = engine::openSqlite(path, SQLITE_OPEN_READWRITE);
         server::fillDemoData(db.get(), demo);
+        // The first version had the material's view in one piece.
+        std::string view = engine::queryNative(db.get(),
+                                               "SELECT sql FROM sqlite_schema WHERE name = "
+                                               "'NUVRA_MAT.V_MATERIAL_LINHA'",
+                                               {})[0][0]
+                               .asText();
+        view.replace(view.find("\"NUVRA_MAT.V_MATERIAL_LINHA\""), 28, "\"NUVRA_MAT.V_MATERIAL\"");
+        view.erase(view.find("M.rowid ROWID_MATERIAL,"), 23);
+        engine::execNative(db.get(),
+                           "DROP VIEW \"NUVRA_MAT.V_MATERIAL\"; DROP VIEW "
+                           "\"NUVRA_MAT.V_MATERIAL_LINHA\"; " +
+                               view);
     }
     ASSERT_EQ(engine::Installation::checkFile(path), 1);
     engine::Routines routines;
@@ -311,8 +323,7 @@ TEST(TextIndexUpgrade, APlantOfTheFirstVersionGetsItsIndexInPlace) {
     ASSERT_FALSE(before.empty());
 
     std::vector<double> fractions;
-    engine::UpgradeOptions upgrade;
-    upgrade.textIndexes = server::textIndexes();
+    engine::UpgradeOptions upgrade = server::upgradeOptions();
     upgrade.progress = [&](const std::string& stage, double fraction) {
         EXPECT_EQ(stage, "text index NUVRA_MAT.MATERIAL_TEXTO");
         fractions.push_back(fraction);

@@ -296,6 +296,10 @@ int Installation::upgrade(const std::string& path, const UpgradeOptions& options
     const int from = checkFile(path, options.lockTimeoutMs);
     const InstallationPaths paths = InstallationPaths::of(path);
     for (int version = from + 1; version <= kSupportedSchemaVersion; ++version) {
+        auto step = options.steps.find(version);
+        if (step == options.steps.end()) {
+            throw EngineError("no upgrade step to schema version " + std::to_string(version));
+        }
         SqliteDb db = openSqlite(paths.main, SQLITE_OPEN_READWRITE);
         sqlite3_busy_timeout(db.get(), options.lockTimeoutMs);
         execNative(db.get(), "BEGIN IMMEDIATE");
@@ -306,10 +310,11 @@ int Installation::upgrade(const std::string& path, const UpgradeOptions& options
                 execNative(db.get(), "ROLLBACK");
                 continue;
             }
-            if (version == 2) {
-                for (const TextIndexDefinition& index : options.textIndexes) {
-                    createTextIndex(db.get(), index, options.progress);
-                }
+            for (const std::string& sql : step->second.sql) {
+                execNative(db.get(), sql);
+            }
+            for (const TextIndexDefinition& index : step->second.textIndexes) {
+                createTextIndex(db.get(), index, options.progress);
             }
             execNative(db.get(), "PRAGMA user_version = " + std::to_string(version));
             execNative(db.get(), "COMMIT");

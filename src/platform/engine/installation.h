@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,10 +46,16 @@ struct CreateOptions {
     bool replace = false;  // remove existing files first
 };
 
-// What the schema versions after the first add, for an upgrade.
+// What a schema version adds to the one before it: engine SQL, then text
+// indexes built over the rows already there.
+struct UpgradeStep {
+    std::vector<std::string> sql;
+    std::vector<TextIndexDefinition> textIndexes;
+};
+
 struct UpgradeOptions {
-    std::vector<TextIndexDefinition> textIndexes;  // version 2
-    Progress progress;                             // may be empty
+    std::map<int, UpgradeStep> steps;  // by the version each step makes
+    Progress progress;                 // may be empty
     int lockTimeoutMs = 30000;
 };
 

@@ -315,21 +315,25 @@ void createTextIndex(sqlite3* db, const TextIndexDefinition& index, const Progre
     execNative(db,
                "CREATE TABLE IF NOT EXISTS main.NUVRA_ENGINE_TEXT_INDEX ("
                "SOURCE_NAME TEXT NOT NULL, COLUMN_NAME TEXT NOT NULL, INDEX_NAME TEXT NOT NULL, "
-               "TABLE_NAME TEXT NOT NULL, PRIMARY KEY (SOURCE_NAME, COLUMN_NAME))");
+               "TABLE_NAME TEXT NOT NULL, KEYED_SOURCE TEXT NOT NULL, KEY_COLUMN TEXT NOT NULL, "
+               "PRIMARY KEY (SOURCE_NAME, COLUMN_NAME))");
     // Case folded (the engine's LIKE keeps case, but the index only proposes
     // candidates, and one index then serves any case the user types); no
     // diacritics removed, which this tokenizer does not offer on every engine
     // version and the search does not need: LIKE tells "A" from "Ã" anyway.
+    // No column sizes: they only serve ranking, and would cost every write.
     execNative(db, "CREATE VIRTUAL TABLE " + quoted(index.name) + " USING fts5(" +
                        columnList(index.columns, "") + ", content=" + literal(index.table) +
-                       ", tokenize='trigram case_sensitive 0')");
+                       ", tokenize='trigram case_sensitive 0', columnsize=0)");
     createTriggers(db, index);
-    std::vector<std::string> sources{index.table};
+    std::vector<TextIndexView> sources{{index.table, index.table, "rowid"}};
     sources.insert(sources.end(), index.views.begin(), index.views.end());
-    for (const std::string& source : sources) {
+    for (const TextIndexView& source : sources) {
         for (const std::string& column : index.columns) {
-            queryNative(db, "INSERT INTO main.NUVRA_ENGINE_TEXT_INDEX VALUES (?1, ?2, ?3, ?4)",
-                        {upper(source), upper(column), index.name, index.table});
+            queryNative(db,
+                        "INSERT INTO main.NUVRA_ENGINE_TEXT_INDEX VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                        {upper(source.view), upper(column), index.name, index.table,
+                         source.keyedView, source.keyColumn});
         }
     }
     fill(db, index, progress);
@@ -345,10 +349,11 @@ TextIndexCatalogue readTextIndexes(sqlite3* db) {
         return out;
     }
     for (const auto& row : queryNative(db,
-                                       "SELECT SOURCE_NAME, COLUMN_NAME, INDEX_NAME, TABLE_NAME "
-                                       "FROM main.NUVRA_ENGINE_TEXT_INDEX",
+                                       "SELECT SOURCE_NAME, COLUMN_NAME, INDEX_NAME, TABLE_NAME, "
+                                       "KEYED_SOURCE, KEY_COLUMN FROM main.NUVRA_ENGINE_TEXT_INDEX",
                                        {})) {
-        out[{row[0].asText(), row[1].asText()}] = {row[2].asText(), row[3].asText()};
+        out[{row[0].asText(), row[1].asText()}] = {row[2].asText(), row[3].asText(),
+                                                   row[4].asText(), row[5].asText()};
     }
     return out;
 }
@@ -386,8 +391,7 @@ std::optional<std::string> textIndexQuery(const std::string& column, const std::
 std::optional<std::string> narrowedQuery(sqlite3* db, const std::string& sql,
                                          const sql::TextSearch& search,
                                          const TextIndexColumn& index, int queryParameter) {
-    const std::size_t at = sql.find(search.marker);
-    if (at == std::string::npos) {
+    if (sql.find(search.marker) == std::string::npos) {
         return std::nullopt;
     }
     const std::string candidates = "SELECT rowid FROM " + quoted(index.index) + " WHERE " +
@@ -395,21 +399,68 @@ std::optional<std::string> narrowedQuery(sqlite3* db, const std::string& sql,
                                    std::to_string(queryParameter);
     try {
         const std::vector<PlanLine> original = planOf(db, sql);
-        std::vector<std::string> conditions;
+        // The statement that can name the table's rowid: the table itself, or
+        // the view's keyed twin in its place, with the view's columns for
+        // "alias".* (the twin has one more).
+        std::string keyed = sql;
+        std::string key;
         if (upper(search.table) == upper(index.table)) {
-            conditions.push_back(search.alias + ".rowid IN (" + candidates + ")");
+            key = search.alias + ".rowid";
+        } else if (!search.sourceMarker.empty() &&
+                   upper(index.keyedSource) != upper(search.table)) {
+            const std::size_t at = keyed.find(search.sourceMarker);
+            const std::size_t open = at == std::string::npos || at == 0 || keyed[at - 1] != '"'
+                                         ? std::string::npos
+                                         : keyed.rfind('"', at - 2);
+            if (open != std::string::npos) {
+                keyed.replace(open, at + search.sourceMarker.size() - open,
+                              quoted(index.keyedSource));
+                key = search.alias + "." + quoted(index.keyColumn);
+            }
+            if (!key.empty() && !search.starMarker.empty()) {
+                const std::string star = search.starMarker + search.alias + ".*";
+                const std::size_t starAt = keyed.find(star);
+                std::vector<std::string> columns;
+                for (const auto& row :
+                     queryNative(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid",
+                                 {search.table})) {
+                    columns.push_back(row[0].asText());
+                }
+                if (starAt == std::string::npos || columns.empty()) {
+                    key.clear();
+                } else {
+                    keyed.replace(starAt, star.size(), columnList(columns, search.alias + "."));
+                }
+            }
         }
         const std::vector<std::string> columns = reachingColumns(db, original, index.table);
+        std::string reached;
         if (!columns.empty()) {
-            const std::string inner = columnList(columns, "");
             const std::string outer = columnList(columns, search.alias + ".");
-            conditions.push_back((columns.size() > 1 ? "(" + outer + ")" : outer) + " IN (SELECT " +
-                                 inner + " FROM " + quoted(index.table) + " WHERE rowid IN (" +
-                                 candidates + "))");
+            reached = (columns.size() > 1 ? "(" + outer + ")" : outer) + " IN (SELECT " +
+                      columnList(columns, "") + " FROM " + quoted(index.table) +
+                      " WHERE rowid IN (" + candidates + "))";
         }
-        for (const std::string& condition : conditions) {
-            std::string narrowed = sql;
-            narrowed.replace(at, search.marker.size(), " AND (" + condition + ")");
+        // Best first: the candidates' rows by their rowid; the candidates'
+        // rows among those the plan reaches by the same columns as the
+        // original, told from the others by the rowid in the index entry
+        // before the row is read (the unary + keeps the plan from driving by
+        // it); the rows the plan reaches by the candidates' columns.
+        std::vector<std::pair<const std::string*, std::string>> conditions;
+        if (!key.empty()) {
+            conditions.push_back({&keyed, key + " IN (" + candidates + ")"});
+            if (!reached.empty()) {
+                conditions.push_back(
+                    {&keyed, reached + " AND +" + key + " IN (" + candidates + ")"});
+            }
+        }
+        if (!reached.empty()) {
+            conditions.push_back({&sql, reached});
+        }
+        for (const auto& [text, condition] : conditions) {
+            std::string narrowed = *text;
+            narrowed.replace(narrowed.find(search.marker), search.marker.size(),
+                             " AND (" + condition + ")");
             if (samePlanOrder(db, original, planOf(db, narrowed))) {
                 return narrowed;
             }

@@ -22,13 +22,21 @@ struct TextSearch;
 
 namespace nuvra::engine {
 
+// A view whose rows are the table's rows, with the table's columns under
+// their own names, and its twin that also shows the row's storage number
+// (rowid) in `keyColumn`: a search over the view that the index narrows
+// reads the twin, to name the index's candidates.
+struct TextIndexView {
+    std::string view;
+    std::string keyedView;
+    std::string keyColumn;
+};
+
 struct TextIndexDefinition {
     std::string name;   // SCHEMA.NAME of the index table
     std::string table;  // the table whose columns it covers
     std::vector<std::string> columns;
-    // Views whose rows are the table's rows, with the table's columns under
-    // their own names (searches over them use the index too).
-    std::vector<std::string> views;
+    std::vector<TextIndexView> views;  // searched through the index too
 };
 
 // Long work reports its stage and the fraction of it done (0 to 1).
@@ -40,8 +48,10 @@ void createTextIndex(sqlite3* db, const TextIndexDefinition& index, const Progre
 
 // Where a searched column of a table or view is indexed.
 struct TextIndexColumn {
-    std::string index;  // the index table
-    std::string table;  // the table it covers
+    std::string index;        // the index table
+    std::string table;        // the table it covers
+    std::string keyedSource;  // the searched table, or its view's keyed twin
+    std::string keyColumn;    // there, the column holding the table's rowid
 };
 using TextIndexCatalogue = std::map<std::pair<std::string, std::string>, TextIndexColumn>;
 

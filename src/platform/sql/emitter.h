@@ -1,7 +1,7 @@
 // Writes a parsed statement out in the embedded engine's SQL.
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +46,7 @@ private:
     bool isRoutine(const Name& name) const;
     void noteTextSearches(const SelectCore& c);
     std::string textSearchMarker(const Expr& like, const std::string& parameter);
+    const TableRef* searchedSource(const std::string& qualifier) const;
 
     const std::string& m_text;
     const Catalog* m_catalog;
@@ -56,9 +57,16 @@ private:
     // Inline views whose column types are being worked out, so that a name
     // the view does not define cannot lead back into the view itself.
     std::vector<const Select*> m_resolving;
-    // The "column LIKE :param" conditions at the top of the WHERE of a block
-    // being written, and the text searches found so far.
-    std::set<const Expr*> m_searchConditions;
+    // The "column LIKE :param" conditions at the top of the WHERE of the
+    // blocks being written that a text index covers, with the FROM items they
+    // search (and those items' markers); the text searches found so far.
+    struct SearchedSource {
+        std::string sourceMarker;
+        std::string starMarker;
+        bool starWritten = false;
+    };
+    std::map<const Expr*, const TableRef*> m_searchConditions;
+    std::map<const TableRef*, SearchedSource> m_searchedSources;
     std::vector<TextSearch> m_textSearches;
 };
 

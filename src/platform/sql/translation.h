@@ -19,9 +19,15 @@ struct ColumnInfo {
 // A top-level condition "column LIKE :param" of a query block, on a table or
 // view the engine keeps a text index for. The condition stays as written; an
 // engine that can narrow the rows with its index adds a condition of its own
-// where `marker` (a comment right after the condition) stands.
+// where `marker` (a comment right after the condition) stands. It may also
+// read the table from another view of the same rows: `sourceMarker` follows
+// the table's name in the FROM list, and `starMarker` precedes the block's
+// "alias".* (empty when the block has none; no source marker when the block
+// selects an unqualified *).
 struct TextSearch {
     std::string marker;
+    std::string sourceMarker;
+    std::string starMarker;
     std::string alias;   // the block's name for the table, as written in `sql`
     std::string table;   // upper case, as the statement names it
     std::string column;  // upper case
