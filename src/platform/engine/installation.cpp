@@ -316,6 +316,7 @@ int Installation::upgrade(const std::string& path, const UpgradeOptions& options
             for (const TextIndexDefinition& index : step->second.textIndexes) {
                 createTextIndex(db.get(), index, options.progress);
             }
+            renewTextIndexTriggers(db.get());
             execNative(db.get(), "PRAGMA user_version = " + std::to_string(version));
             execNative(db.get(), "COMMIT");
         } catch (...) {

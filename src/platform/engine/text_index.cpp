@@ -7,8 +7,8 @@
 // because the engine fires the newest trigger first and these are created
 // last; triggers that stamp the row with a second UPDATE then reach the
 // index as a change of their own, from values it already holds. A trigger
-// added to the table later must be created before these (drop and create
-// them again after it).
+// added to the table later makes them older than itself: every upgrade step
+// creates them again.
 #include "text_index.h"
 
 #include <algorithm>
@@ -337,6 +337,30 @@ void createTextIndex(sqlite3* db, const TextIndexDefinition& index, const Progre
         }
     }
     fill(db, index, progress);
+}
+
+void renewTextIndexTriggers(sqlite3* db) {
+    if (queryNative(db,
+                    "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND "
+                    "name = 'NUVRA_ENGINE_TEXT_INDEX'",
+                    {})
+            .empty()) {
+        return;
+    }
+    for (const auto& row : queryNative(
+             db, "SELECT DISTINCT INDEX_NAME, TABLE_NAME FROM main.NUVRA_ENGINE_TEXT_INDEX", {})) {
+        TextIndexDefinition index;
+        index.name = row[0].asText();
+        index.table = row[1].asText();
+        for (const auto& column :
+             queryNative(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", {index.name})) {
+            index.columns.push_back(column[0].asText());
+        }
+        for (const char* suffix : {"_AI", "_AD", "_AU"}) {
+            execNative(db, "DROP TRIGGER IF EXISTS " + quoted(index.name + suffix));
+        }
+        createTriggers(db, index);
+    }
 }
 
 TextIndexCatalogue readTextIndexes(sqlite3* db) {

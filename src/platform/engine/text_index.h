@@ -46,6 +46,11 @@ using Progress = std::function<void(const std::string& stage, double fraction)>;
 // every row the table holds, in the caller's transaction.
 void createTextIndex(sqlite3* db, const TextIndexDefinition& index, const Progress& progress);
 
+// Creates the triggers of every text index of the installation again, so
+// that they are again the newest on their tables (see text_index.cpp): run
+// after every schema step that may add triggers.
+void renewTextIndexTriggers(sqlite3* db);
+
 // Where a searched column of a table or view is indexed.
 struct TextIndexColumn {
     std::string index;        // the index table
