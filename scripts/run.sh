@@ -2,7 +2,8 @@
 # Builds the project and starts the host program with the materials plug-in
 # on the demo database ("scripts/run.sh sql" opens the SQL shell instead).
 # On first use the database is created with the demo plant, with its
-# credentials file beside it, readable by its owner only.
+# credentials file beside it, readable by its owner only; a database of an
+# older build is upgraded in place first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,6 +25,8 @@ if [ ! -e "$db" ]; then
   "$bin/nuvra-db/nuvra-db" create "$db" --demo
 fi
 set -a; . "$credentials"; set +a
+# A database made by an older build gets what this one adds (its progress on stderr).
+"$bin/nuvra-db/nuvra-db" upgrade "$db" >/dev/null
 if [ "${1:-}" = sql ]; then
   shift
   exec "$bin/nuvra-db/nuvra-db" sql "$db" "$@"

@@ -16,5 +16,7 @@ const std::vector<SchemaFile>& mainSchemaFiles();
 const char* auxSchemaText();
 // "SCHEMA.NAME START" per line.
 const char* sequencesText();
+// "INDEX TABLE COLUMN,... VIEW,...|-" per line.
+const char* textIndexesText();
 
 }  // namespace nuvra::server

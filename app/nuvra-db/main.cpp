@@ -4,6 +4,7 @@
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
 //   nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...
+//   nuvra-db upgrade PATH   (brings an installation to this program's schema version)
 //   nuvra-db --help   (nuvra-db sql --help): the above, and how the shell's transactions work
 //
 // Passwords may also come from NUVRA_PASSWORD / NUVRA_ROLE_PASSWORD /
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "  nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]\n"
     "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
+    "  nuvra-db upgrade PATH\n"
     "  nuvra-db --help\n";
 
 constexpr const char* kHelp =
@@ -51,6 +53,10 @@ constexpr const char* kHelp =
     "commits. Nothing is kept of a script that is interrupted before it ends.\n"
     "A transaction may write the main tables or the integration log's tables, not\n"
     "both: commit between them.\n"
+    "\n"
+    "nuvra-db upgrade brings an installation made by an older version of this\n"
+    "program to its schema version, one step a transaction, with its progress;\n"
+    "an installation already there is left as it is.\n"
     "\n"
     "Passwords may also come from NUVRA_PASSWORD, NUVRA_ROLE_PASSWORD and\n"
     "NUVRA_DEMO_PASSWORD, the user from NUVRA_USER.\n";
@@ -173,13 +179,13 @@ nuvra::server::DemoOptions demoOptions(const Args& a) {
 }
 
 // Stage and percentage on one line of the terminal, rewritten in place.
-void showProgress(const std::string& stage, double fraction) {
+void showProgress(const std::string& work, const std::string& stage, double fraction) {
     static std::string last;
     const int percent = static_cast<int>(fraction * 100);
     if (isatty(STDERR_FILENO)) {
-        std::cerr << "\r  demo: " << stage << " " << percent << "%\033[K" << std::flush;
+        std::cerr << "\r  " << work << ": " << stage << " " << percent << "%\033[K" << std::flush;
     } else if (stage != last) {
-        std::cerr << "  demo: " << stage << "\n";
+        std::cerr << "  " << work << ": " << stage << "\n";
     }
     last = stage;
 }
@@ -208,7 +214,9 @@ int create(const Args& a) {
     std::optional<nuvra::server::DemoOptions> demo;
     if (a.demo || a.materials || a.seed) {
         demo = demoOptions(a);
-        demo->progress = showProgress;
+        demo->progress = [](const std::string& stage, double fraction) {
+            showProgress("demo", stage, fraction);
+        };
     }
     if (!a.password) {
         throw std::invalid_argument("no password for the new user (--password or NUVRA_PASSWORD)");
@@ -249,6 +257,27 @@ int create(const Args& a) {
         }
     }
     std::cout << "created " << a.path << "\n";
+    return 0;
+}
+
+int upgrade(const Args& a) {
+    nuvra::engine::UpgradeOptions options = nuvra::server::upgradeOptions();
+    bool shown = false;
+    options.progress = [&shown](const std::string& stage, double fraction) {
+        showProgress("upgrade", stage, fraction);
+        shown = true;
+    };
+    const int from = nuvra::engine::Installation::upgrade(a.path, options);
+    if (shown && isatty(STDERR_FILENO)) {
+        std::cerr << "\n";
+    }
+    const int to = nuvra::engine::Installation::kSupportedSchemaVersion;
+    if (from == to) {
+        std::cout << a.path << " is up to date (schema version " << to << ")\n";
+    } else {
+        std::cout << "upgraded " << a.path << " from schema version " << from << " to " << to
+                  << "\n";
+    }
     return 0;
 }
 
@@ -296,6 +325,9 @@ int main(int argc, char** argv) {
         }
         if (a.command == "sql") {
             return sql(a);
+        }
+        if (a.command == "upgrade") {
+            return upgrade(a);
         }
         throw std::invalid_argument("unknown command " + a.command);
     } catch (const std::invalid_argument& e) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of nuvra-db create --demo: bad sizes and seeds exit with
 # status 2 and create nothing; a small demo builds, its users log in with the
-# demo password, and the owner's materials list shows every material.
+# demo password, the owner's materials list shows every material, and an
+# upgrade leaves the new plant as it is and refuses a missing one.
 set -u
 bin=$1
 dir=$(mktemp -d)
@@ -31,4 +32,9 @@ out=$("$bin" sql "$dir/demo.db" --user comprador --password dp --csv -e "select 
 out=$("$bin" sql "$dir/demo.db" --csv -e "select count(*) n from nuvra_mat.v_material m, nuvra_mat.grupo_usuario gu where gu.codigo_familia = m.codigo_familia and gu.codigo_grupo = m.codigo_grupo and gu.usuario = trim(user) and gu.manutencao = 1") ||
   fail "owner's list"
 [ "$out" = $'N\n30' ] || fail "owner's list: $out"
+
+out=$("$bin" upgrade "$dir/demo.db") || fail "upgrade of a new plant"
+[ "$out" = "$dir/demo.db is up to date (schema version 2)" ] || fail "upgrade: $out"
+"$bin" upgrade "$dir/missing.db" 2>"$dir/err" && fail "upgraded a missing plant"
+grep -q "does not exist" "$dir/err" || fail "missing plant: $(cat "$dir/err")"
 echo ok

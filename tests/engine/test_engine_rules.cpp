@@ -184,7 +184,8 @@ TEST(Files, ForeignMissingAndNewerFilesAreRefusedUntouched) {
         engine::execNative(raw.get(), "PRAGMA user_version = 99");
     }
     EXPECT_EQ(errorOf([&] { db.connect(); }),
-              db.path() + " has schema version 99, newer than this program supports (1)");
+              db.path() + " has schema version 99, newer than this program supports (" +
+                  std::to_string(engine::Installation::kSupportedSchemaVersion) + ")");
 }
 
 std::map<std::string, std::string> filesIn(const std::filesystem::path& dir) {

@@ -287,9 +287,12 @@ std::string dump(const std::string& path) {
     Db db(path);
     db.rows("ATTACH DATABASE '" + engine::InstallationPaths::of(path).aux + "' AS AUX");
     std::string out;
+    // The text index is made from the tables it covers, not data of its own.
     for (const auto& table :
-         db.rows("SELECT 'main', NAME FROM main.sqlite_master WHERE TYPE = 'table' AND NAME LIKE "
-                 "'NUVRA%.%' UNION ALL SELECT 'AUX', NAME FROM AUX.sqlite_master WHERE TYPE = "
+         db.rows("SELECT 'main', NAME FROM main.sqlite_master T WHERE TYPE = 'table' AND NAME LIKE "
+                 "'NUVRA%.%' AND NOT EXISTS (SELECT 1 FROM main.sqlite_master V WHERE V.SQL LIKE "
+                 "'CREATE VIRTUAL TABLE%' AND (T.NAME = V.NAME OR T.NAME LIKE V.NAME || '\\_%' "
+                 "ESCAPE '\\')) UNION ALL SELECT 'AUX', NAME FROM AUX.sqlite_master WHERE TYPE = "
                  "'table' AND NAME LIKE 'NUVRA%.%' ORDER BY 1, 2")) {
         const std::string name = table[0] + ".\"" + table[1] + "\"";
         std::string columns;

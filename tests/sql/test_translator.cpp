@@ -221,3 +221,62 @@ TEST(Translator, RolePasswordIsNotShownInTheDescription) {
 
 }  // namespace
 }  // namespace nuvra::sql
+
+namespace nuvra::sql {
+namespace {
+
+// Indexed: NOME of T and of the view V.
+class TextIndexCatalog : public Catalog {
+public:
+    bool isRoutine(const std::string&) const override { return false; }
+    bool hasTextIndex(const std::string& table, const std::string& column) const override {
+        return (table == "T" || table == "S.V") && column == "NOME";
+    }
+};
+
+TEST(TextSearches, OnlyConditionsEveryRowMeetsOnAnIndexedColumnOfTheBlockAreMarked) {
+    struct Case {
+        const char* statement;
+        std::size_t searches;
+        bool keyedSource;  // the FROM item is marked for another view of its rows
+    };
+    const Case cases[] = {
+        {"SELECT X.* FROM T X WHERE X.NOME LIKE :P", 1, true},
+        {"SELECT * FROM T X WHERE X.NOME LIKE :P", 1, false},
+        {"SELECT M.A FROM S.V M, U WHERE U.B = M.A AND (M.NOME LIKE :P AND U.C = 1)", 1, true},
+        {"SELECT Y.* FROM (SELECT X.* FROM T X WHERE X.NOME LIKE :P) Y WHERE ROWNUM <= 10", 1,
+         true},
+        {"SELECT X.* FROM T X WHERE X.NOME LIKE :P OR X.A = 1", 0, false},
+        {"SELECT X.* FROM T X WHERE NOT X.NOME LIKE :P", 0, false},
+        {"SELECT X.* FROM T X WHERE X.NOME NOT LIKE :P", 0, false},
+        {"SELECT X.* FROM T X WHERE X.NOME LIKE :P ESCAPE '!'", 0, false},
+        {"SELECT X.* FROM T X WHERE X.NOME LIKE 'A%'", 0, false},
+        {"SELECT X.* FROM T X WHERE X.OUTRO LIKE :P", 0, false},
+        {"SELECT X.* FROM U X WHERE X.NOME LIKE :P", 0, false},
+        {"SELECT X.* FROM T X WHERE NOME LIKE :P", 0, false},
+        {"SELECT X.* FROM T X WHERE EXISTS (SELECT 1 FROM U WHERE X.NOME LIKE :P)", 0, false},
+    };
+    TextIndexCatalog catalog;
+    for (const Case& c : cases) {
+        const Translation t = translateStatement(c.statement, &catalog);
+        ASSERT_EQ(t.textSearches.size(), c.searches) << c.statement;
+        for (const TextSearch& s : t.textSearches) {
+            EXPECT_NE(t.sql.find(s.marker), std::string::npos) << c.statement;
+            EXPECT_EQ(s.column, "NOME");
+            EXPECT_EQ(t.parameters.at(static_cast<std::size_t>(s.parameter - 1)), "P");
+            EXPECT_EQ(!s.sourceMarker.empty(), c.keyedSource) << c.statement;
+            if (c.keyedSource) {
+                EXPECT_NE(t.sql.find(s.sourceMarker + " AS " + s.alias), std::string::npos)
+                    << t.sql;
+            }
+        }
+    }
+    // Without an index catalogue nothing is marked and the text is as before.
+    const Translation plain =
+        translateStatement("SELECT X.* FROM T X WHERE X.NOME LIKE :P", nullptr);
+    EXPECT_TRUE(plain.textSearches.empty());
+    EXPECT_EQ(plain.sql.find("/*"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nuvra::sql

@@ -38,8 +38,9 @@ ServerInstallation::~ServerInstallation() {
     std::filesystem::remove_all(m_dir, ignored);
 }
 
-std::unique_ptr<engine::EmbeddedConnection> ServerInstallation::connect() const {
+std::unique_ptr<engine::EmbeddedConnection> ServerInstallation::connect(bool useTextIndexes) const {
     engine::ConnectOptions options;
+    options.useTextIndexes = useTextIndexes;
     options.path = m_path;
     options.user = kUser;
     options.password = kPassword;

@@ -20,7 +20,8 @@ public:
 
     const std::string& path() const { return m_path; }
     const engine::Routines& routines() const { return m_routines; }
-    std::unique_ptr<engine::EmbeddedConnection> connect() const;
+    // Without text indexes, every search reads the rows as its statement says.
+    std::unique_ptr<engine::EmbeddedConnection> connect(bool useTextIndexes = true) const;
 
     static constexpr const char* kUser = "NUVRA";
     static constexpr const char* kPassword = "senha-de-teste";

@@ -100,6 +100,9 @@ EmbeddedConnection::EmbeddedConnection(const ConnectOptions& options)
          queryNative(db, "SELECT SQL FROM main.NUVRA_ENGINE_SESSION_SQL ORDER BY SEQ", {})) {
         execNative(db, row[0].asText());
     }
+    if (options.useTextIndexes) {
+        m_textIndexes = readTextIndexes(db);
+    }
 }
 
 EmbeddedConnection::~EmbeddedConnection() {
@@ -277,6 +280,42 @@ bool EmbeddedConnection::isDateColumn(const std::string& table, const std::strin
 
 bool EmbeddedConnection::isNumberColumn(const std::string& table, const std::string& column) const {
     return columnKinds(table).numbers.count(column) > 0;
+}
+
+bool EmbeddedConnection::hasTextIndex(const std::string& table, const std::string& column) const {
+    return textIndexOf(table, column) != nullptr;
+}
+
+const TextIndexColumn* EmbeddedConnection::textIndexOf(const std::string& table,
+                                                       const std::string& column) const {
+    auto it = m_textIndexes.find({table, column});
+    return it == m_textIndexes.end() ? nullptr : &it->second;
+}
+
+bool EmbeddedConnection::fewTextMatches(const std::string& index, const std::string& query) {
+    constexpr int kFewMatches = 100;
+    auto it = m_textMatchCounts.find(index);
+    if (it == m_textMatchCounts.end()) {
+        const std::string name = "\"" + index + "\"";
+        it = m_textMatchCounts
+                 .emplace(index,
+                          prepareNative(m_db.get(), "SELECT count(*) FROM (SELECT 1 FROM " + name +
+                                                        " WHERE " + name + " MATCH ?1 LIMIT " +
+                                                        std::to_string(kFewMatches) + ")"))
+                 .first;
+    }
+    sqlite3_stmt* st = it->second.get();
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, query.data(), static_cast<int>(query.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        const int code = sqlite3_extended_errcode(m_db.get());
+        const std::string text = sqlite3_errmsg(m_db.get());
+        sqlite3_reset(st);
+        throw EngineError(serverMessage(code, text, false));
+    }
+    const bool few = sqlite3_column_int64(st, 0) < kFewMatches;
+    sqlite3_reset(st);
+    return few;
 }
 
 std::int64_t EmbeddedConnection::nextValue(const std::string& sequence) {

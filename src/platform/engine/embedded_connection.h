@@ -15,6 +15,7 @@
 #include "sql/catalog.h"
 #include "sql/translator.h"
 #include "sqlite_util.h"
+#include "text_index.h"
 
 namespace nuvra::engine {
 
@@ -25,6 +26,9 @@ struct ConnectOptions {
     const Routines* routines = nullptr;  // the server side; may be null
     // How long a statement waits for a lock another connection holds.
     int lockTimeoutMs = 30000;
+    // Whether searches may be narrowed by the installation's text indexes;
+    // without them every search reads the rows as the statement says.
+    bool useTextIndexes = true;
 };
 
 class EmbeddedConnection final : public Connection, public Session, private sql::Catalog {
@@ -63,6 +67,15 @@ public:
     void noteWrites(const FileWrites& writes);
     sqlite3* handle() const { return m_db.get(); }
 
+    // The text index of a searched column, or null.
+    const TextIndexColumn* textIndexOf(const std::string& table, const std::string& column) const;
+    // Whether the index query finds so few rows that narrowing by them pays:
+    // beyond a page of the list, reading the table in its own order finds the
+    // page's rows sooner than walking the candidates' part of it.
+    bool fewTextMatches(const std::string& index, const std::string& query);
+    // How many executions a text index has narrowed on this connection.
+    std::int64_t textIndexSearches() const { return m_textIndexSearches; }
+
 private:
     friend class EmbeddedStatement;
 
@@ -70,6 +83,7 @@ private:
     bool routineReturnsDate(const std::string& name) const override;
     bool isDateColumn(const std::string& table, const std::string& column) const override;
     bool isNumberColumn(const std::string& table, const std::string& column) const override;
+    bool hasTextIndex(const std::string& table, const std::string& column) const override;
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
     void lockFileOf(const std::string& table);
@@ -106,6 +120,9 @@ private:
     FileWrites* m_recording = nullptr;
     // What the open transaction has written, by file.
     FileWrites m_written;
+    TextIndexCatalogue m_textIndexes;
+    std::map<std::string, SqliteStmt> m_textMatchCounts;
+    std::int64_t m_textIndexSearches = 0;
 };
 
 }  // namespace nuvra::engine

@@ -35,6 +35,12 @@ EmbeddedStatement::EmbeddedStatement(EmbeddedConnection& connection,
             m_dateColumns.push_back(meta.isDate);
             m_columns.push_back(std::move(meta));
         }
+        for (const sql::TextSearch& search : m_translation->textSearches) {
+            if (const TextIndexColumn* index =
+                    m_connection.textIndexOf(search.table, search.column)) {
+                m_narrowings.push_back({&search, index, false, nullptr});
+            }
+        }
     }
 }
 
@@ -134,8 +140,8 @@ void EmbeddedStatement::execute(const Params& params) {
         runStep(step, params);
         return;
     }
-    bind(step, params);
-    const int rc = sqlite3_step(step.statement.get());
+    m_reading = queryFor(params);
+    const int rc = sqlite3_step(m_reading);
     if (rc == SQLITE_ROW) {
         m_rowPending = true;
         m_done = false;
@@ -152,7 +158,7 @@ bool EmbeddedStatement::next() {
     if (m_done) {
         return false;
     }
-    const int rc = sqlite3_step(m_steps.front().statement.get());
+    const int rc = sqlite3_step(m_reading);
     if (rc == SQLITE_ROW) {
         return true;
     }
@@ -167,8 +173,53 @@ Value EmbeddedStatement::value(std::size_t column) const {
     if (column >= m_columns.size()) {
         throw EngineError("column index " + std::to_string(column) + " out of range");
     }
-    return columnValue(m_steps.front().statement.get(), static_cast<int>(column),
-                       m_dateColumns[column]);
+    return columnValue(m_reading ? m_reading : m_steps.front().statement.get(),
+                       static_cast<int>(column), m_dateColumns[column]);
+}
+
+sqlite3_stmt* EmbeddedStatement::queryFor(const Params& params) {
+    Step& step = m_steps.front();
+    for (Narrowing& n : m_narrowings) {
+        if (n.statement) {
+            sqlite3_reset(n.statement.get());
+        }
+    }
+    bind(step, params);
+    const std::vector<std::string>& names = step.translation->parameters;
+    for (Narrowing& n : m_narrowings) {
+        const Value* pattern =
+            params.find(names[static_cast<std::size_t>(n.search->parameter - 1)]);
+        if (!pattern || pattern->type() != ValueType::Text) {
+            continue;
+        }
+        const std::optional<std::string> query =
+            textIndexQuery(n.search->column, pattern->asText());
+        if (!query || !m_connection.fewTextMatches(n.index->index, *query)) {
+            continue;
+        }
+        if (!n.prepared) {
+            n.prepared = true;
+            // The query's own parameters keep their numbers; the index query comes after them.
+            const int queryParameter = static_cast<int>(names.size()) + 1;
+            if (const auto sql = narrowedQuery(m_connection.handle(), step.translation->sql,
+                                               *n.search, *n.index, queryParameter)) {
+                n.statement = prepareNative(m_connection.handle(), *sql);
+            }
+        }
+        if (!n.statement) {
+            continue;
+        }
+        sqlite3_stmt* st = n.statement.get();
+        sqlite3_clear_bindings(st);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            bindValue(st, static_cast<int>(i + 1), *params.find(names[i]));
+        }
+        sqlite3_bind_text(st, static_cast<int>(names.size() + 1), query->data(),
+                          static_cast<int>(query->size()), SQLITE_TRANSIENT);
+        ++m_connection.m_textIndexSearches;
+        return st;
+    }
+    return step.statement.get();
 }
 
 void EmbeddedStatement::runBlock(const Params& params) {

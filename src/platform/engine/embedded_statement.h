@@ -11,6 +11,7 @@
 #include "connection.h"
 #include "sql/translation.h"
 #include "sqlite_util.h"
+#include "text_index.h"
 
 namespace nuvra::engine {
 
@@ -36,7 +37,19 @@ private:
         std::map<std::string, std::string> writes;  // tables it may write, by file
     };
 
+    // A text search of the query and, once asked for, the query narrowed by
+    // its index (null when no narrowing keeps the query's order).
+    struct Narrowing {
+        const sql::TextSearch* search;
+        const TextIndexColumn* index;
+        bool prepared = false;
+        SqliteStmt statement;
+    };
+
     void prepareSteps();
+    // The statement that runs the query for these values: a narrowed one when
+    // a search's pattern lets its index find few rows, else the query itself.
+    sqlite3_stmt* queryFor(const Params& params);
     void bind(Step& step, const Params& params);
     void runStep(Step& step, const Params& params);
     void runBlock(const Params& params);
@@ -45,6 +58,8 @@ private:
     std::shared_ptr<const sql::Translation> m_translation;
     std::vector<std::string> m_parameterNames;
     std::vector<Step> m_steps;
+    std::vector<Narrowing> m_narrowings;
+    sqlite3_stmt* m_reading = nullptr;  // the statement whose rows next() steps
     std::vector<ColumnMeta> m_columns;
     std::vector<bool> m_dateColumns;
     bool m_rowPending = false;

@@ -218,6 +218,11 @@ void Installation::create(const std::string& path, const CreateOptions& options)
             for (const std::string& sql : options.mainSql) {
                 execNative(main.get(), sql);
             }
+            if (options.schemaVersion >= 2) {
+                for (const TextIndexDefinition& index : options.textIndexes) {
+                    createTextIndex(main.get(), index, nullptr);
+                }
+            }
             execNative(main.get(), "COMMIT");
         }
         {
@@ -285,6 +290,44 @@ int Installation::checkFile(const std::string& path, int lockTimeoutMs) {
                            std::to_string(kSupportedSchemaVersion) + ")");
     }
     return version;
+}
+
+int Installation::upgrade(const std::string& path, const UpgradeOptions& options) {
+    const int from = checkFile(path, options.lockTimeoutMs);
+    const InstallationPaths paths = InstallationPaths::of(path);
+    for (int version = from + 1; version <= kSupportedSchemaVersion; ++version) {
+        auto step = options.steps.find(version);
+        if (step == options.steps.end()) {
+            throw EngineError("no upgrade step to schema version " + std::to_string(version));
+        }
+        SqliteDb db = openSqlite(paths.main, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(db.get(), options.lockTimeoutMs);
+        execNative(db.get(), "BEGIN IMMEDIATE");
+        try {
+            // Read again under the write lock: another upgrade may have run meanwhile.
+            const auto current = queryNative(db.get(), "PRAGMA user_version", {})[0][0].asInteger();
+            if (current >= version) {
+                execNative(db.get(), "ROLLBACK");
+                continue;
+            }
+            for (const std::string& sql : step->second.sql) {
+                execNative(db.get(), sql);
+            }
+            for (const TextIndexDefinition& index : step->second.textIndexes) {
+                createTextIndex(db.get(), index, options.progress);
+            }
+            renewTextIndexTriggers(db.get());
+            execNative(db.get(), "PRAGMA user_version = " + std::to_string(version));
+            execNative(db.get(), "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        SqliteDb aux = openSqlite(paths.aux, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(aux.get(), options.lockTimeoutMs);
+        execNative(aux.get(), "PRAGMA user_version = " + std::to_string(version));
+    }
+    return from;
 }
 
 void Installation::addUser(const std::string& path, const Account& user) {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "text_index.h"
 
 namespace nuvra::engine {
 
@@ -37,8 +40,23 @@ struct CreateOptions {
     std::vector<std::string> auxSql;      // engine SQL run on the auxiliary file
     std::vector<std::string> sessionSql;  // engine SQL run on every new connection (TEMP objects)
     std::vector<SequenceDefinition> sequences;
-    int schemaVersion = 1;
+    // Built after mainSql, from schema version 2 on.
+    std::vector<TextIndexDefinition> textIndexes;
+    int schemaVersion = 2;
     bool replace = false;  // remove existing files first
+};
+
+// What a schema version adds to the one before it: engine SQL, then text
+// indexes built over the rows already there.
+struct UpgradeStep {
+    std::vector<std::string> sql;
+    std::vector<TextIndexDefinition> textIndexes;
+};
+
+struct UpgradeOptions {
+    std::map<int, UpgradeStep> steps;  // by the version each step makes
+    Progress progress;                 // may be empty
+    int lockTimeoutMs = 30000;
 };
 
 class Installation {
@@ -46,7 +64,8 @@ public:
     // "NVRA": marks a main file as ours.
     static constexpr std::int32_t kApplicationId = 0x4E565241;
     // Highest server schema version this program can work with.
-    static constexpr int kSupportedSchemaVersion = 1;
+    // 1: the first; 2: text indexes.
+    static constexpr int kSupportedSchemaVersion = 2;
 
     // Builds the files. Refuses to touch existing files unless options.replace.
     static void create(const std::string& path, const CreateOptions& options);
@@ -56,6 +75,11 @@ public:
     static int checkFile(const std::string& path, int lockTimeoutMs = 30000);
 
     static void addUser(const std::string& path, const Account& user);
+
+    // Brings the installation to kSupportedSchemaVersion, one version a
+    // transaction (an interrupted step leaves the version before it), while
+    // other connections wait; returns the version it had.
+    static int upgrade(const std::string& path, const UpgradeOptions& options);
 };
 
 }  // namespace nuvra::engine

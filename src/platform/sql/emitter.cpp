@@ -111,11 +111,15 @@ void Emitter::translateInto(Statement& statement, std::vector<Translation>& step
 
 Translation Emitter::translateSimple(Statement& st) {
     m_params.clear();
+    m_textSearches.clear();
+    m_searchConditions.clear();
+    m_searchedSources.clear();
     Translation t;
     t.kind = st.kind;
     switch (st.kind) {
         case StatementKind::Query:
             t.sql = select(*st.select, &t.columns);
+            t.textSearches = m_textSearches;
             break;
         case StatementKind::Insert: {
             t.sql = "INSERT INTO " + tableName(st.table, st.offset);
@@ -216,7 +220,12 @@ std::string Emitter::tableRef(TableRef& ref) {
             out += " AS " + quoteIdentifier(ref.alias);
         }
     } else {
-        out = tableName(ref.table, ref.offset) + " AS " + quoteIdentifier(exposedName(ref));
+        out = tableName(ref.table, ref.offset);
+        auto searched = m_searchedSources.find(&ref);
+        if (searched != m_searchedSources.end()) {
+            out += searched->second.sourceMarker;
+        }
+        out += " AS " + quoteIdentifier(exposedName(ref));
     }
     for (TableRef::Join& j : ref.joins) {
         switch (j.kind) {
@@ -282,11 +291,22 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         std::vector<const SelectCore*>& scopes;
         ~ScopeGuard() { scopes.pop_back(); }
     } guard{m_scopes};
+    if (c.where) {
+        noteTextSearches(c);
+    }
     std::string out = c.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < c.items.size(); ++i) {
         SelectItem& item = c.items[i];
         out += i ? ", " : "";
         if (item.expr->kind == ExprKind::Star) {
+            if (!item.expr->name.empty()) {
+                const TableRef* ref = searchedSource(upperAscii(item.expr->name.parts.back()));
+                auto it = ref ? m_searchedSources.find(ref) : m_searchedSources.end();
+                if (it != m_searchedSources.end() && !it->second.starWritten) {
+                    out += it->second.starMarker;
+                    it->second.starWritten = true;
+                }
+            }
             out += expr(*item.expr);
             continue;
         }
@@ -445,6 +465,100 @@ std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from) {
         out += (i > from ? ", " : "") + expr(*items[i]);
     }
     return out;
+}
+
+// The FROM item of the block being written that `qualifier` (upper case)
+// names, when it is the only one and a table or view.
+const TableRef* Emitter::searchedSource(const std::string& qualifier) const {
+    const TableRef* found = nullptr;
+    int matches = 0;
+    auto consider = [&](const TableRef& ref) {
+        if (upperAscii(exposedName(ref)) == qualifier) {
+            found = &ref;
+            ++matches;
+        }
+    };
+    for (const auto& ref : m_scopes.back()->from) {
+        consider(*ref);
+        for (const TableRef::Join& j : ref->joins) {
+            consider(*j.table);
+        }
+    }
+    if (matches != 1 || found->select || found->table.empty()) {
+        return nullptr;
+    }
+    return found;
+}
+
+// Only a condition every row of the block must meet can be narrowed by an
+// index, so only the terms of the WHERE's top-level AND chain are noted, and
+// only those whose column, qualified by a table or view of the block itself,
+// a text index covers.
+void Emitter::noteTextSearches(const SelectCore& c) {
+    if (!m_catalog) {
+        return;
+    }
+    bool unqualifiedStar = false;
+    for (const SelectItem& item : c.items) {
+        unqualifiedStar =
+            unqualifiedStar || (item.expr->kind == ExprKind::Star && item.expr->name.empty());
+    }
+    std::vector<const Expr*> pending{c.where.get()};
+    while (!pending.empty()) {
+        const Expr* e = pending.back();
+        pending.pop_back();
+        if (e->kind == ExprKind::Binary && e->text == "AND") {
+            pending.push_back(e->args[1].get());
+            pending.push_back(e->args[0].get());
+            continue;
+        }
+        if (e->kind == ExprKind::Tuple && e->args.size() == 1) {
+            pending.push_back(e->args[0].get());
+            continue;
+        }
+        if (e->kind != ExprKind::Like || e->negated || e->args.size() != 2 ||
+            e->args[0]->kind != ExprKind::Column || e->args[0]->name.parts.size() != 2 ||
+            e->args[1]->kind != ExprKind::Parameter) {
+            continue;
+        }
+        const Name& name = e->args[0]->name;
+        const TableRef* ref = searchedSource(upperAscii(name.parts[0]));
+        if (!ref ||
+            !m_catalog->hasTextIndex(upperAscii(ref->table.joined()), upperAscii(name.parts[1]))) {
+            continue;
+        }
+        m_searchConditions[e] = ref;
+        if (!m_searchedSources.count(ref)) {
+            const std::string n = std::to_string(m_searchedSources.size() + 1);
+            SearchedSource source;
+            if (!unqualifiedStar) {
+                source.sourceMarker = "/*TEXT_SOURCE " + n + "*/";
+            }
+            source.starMarker = "/*TEXT_STAR " + n + "*/";
+            m_searchedSources.emplace(ref, source);
+        }
+    }
+}
+
+// The marker of a noted condition, where the engine may add its own.
+std::string Emitter::textSearchMarker(const Expr& like, const std::string& parameter) {
+    auto it = m_searchConditions.find(&like);
+    if (it == m_searchConditions.end()) {
+        return {};
+    }
+    const TableRef& ref = *it->second;
+    m_searchConditions.erase(it);
+    const SearchedSource& source = m_searchedSources.at(&ref);
+    TextSearch search;
+    search.marker = "/*TEXT_SEARCH " + std::to_string(m_textSearches.size() + 1) + "*/";
+    search.sourceMarker = source.sourceMarker;
+    search.starMarker = source.starWritten ? source.starMarker : std::string();
+    search.alias = quoteIdentifier(exposedName(ref));
+    search.table = upperAscii(ref.table.joined());
+    search.column = upperAscii(like.args[0]->name.parts[1]);
+    search.parameter = std::stoi(parameter.substr(1));
+    m_textSearches.push_back(search);
+    return search.marker;
 }
 
 bool Emitter::isRoutine(const Name& name) const {
@@ -647,12 +761,12 @@ std::string Emitter::expr(Expr& e) {
             if (isDate(*e.args[0])) {
                 subject = "ORA_TO_CHAR(" + subject + ", 'DD/MM/YYYY HH24:MI:SS')";
             }
-            std::string out =
-                "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
+            const std::string pattern = expr(*e.args[1]);
+            std::string out = "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + pattern;
             if (e.args.size() > 2) {
                 out += " ESCAPE " + expr(*e.args[2]);
             }
-            return out + ")";
+            return out + ")" + textSearchMarker(e, pattern);
         }
         case ExprKind::Between:
         case ExprKind::InList: {

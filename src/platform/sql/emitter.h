@@ -1,6 +1,7 @@
 // Writes a parsed statement out in the embedded engine's SQL.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ private:
     bool viewColumnIsNumber(const Select& view, const std::string& column);
     std::string comparand(Expr& e, bool toNumber);
     bool isRoutine(const Name& name) const;
+    void noteTextSearches(const SelectCore& c);
+    std::string textSearchMarker(const Expr& like, const std::string& parameter);
+    const TableRef* searchedSource(const std::string& qualifier) const;
 
     const std::string& m_text;
     const Catalog* m_catalog;
@@ -53,6 +57,17 @@ private:
     // Inline views whose column types are being worked out, so that a name
     // the view does not define cannot lead back into the view itself.
     std::vector<const Select*> m_resolving;
+    // The "column LIKE :param" conditions at the top of the WHERE of the
+    // blocks being written that a text index covers, with the FROM items they
+    // search (and those items' markers); the text searches found so far.
+    struct SearchedSource {
+        std::string sourceMarker;
+        std::string starMarker;
+        bool starWritten = false;
+    };
+    std::map<const Expr*, const TableRef*> m_searchConditions;
+    std::map<const TableRef*, SearchedSource> m_searchedSources;
+    std::vector<TextSearch> m_textSearches;
 };
 
 std::string quoteIdentifier(const std::string& name);
