@@ -18,15 +18,6 @@
 
 namespace nuvra::engine {
 
-struct ConnectOptions {
-    std::string path;
-    std::string user;
-    std::string password;
-    const Routines* routines = nullptr;  // the server side; may be null
-    // How long a statement waits for a lock another connection holds.
-    int lockTimeoutMs = 30000;
-};
-
 class EmbeddedConnection final : public Connection, public Session, private sql::Catalog {
 public:
     // Throws ConnectError for a missing or foreign file, a newer schema and

@@ -16,11 +16,6 @@ namespace nuvra::sql {
 
 namespace {
 
-std::string limitClause(const std::string& bound) {
-    // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
-    return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
-}
-
 std::string upperAscii(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -75,8 +70,42 @@ std::string quoteIdentifier(const std::string& name) {
     return out + "\"";
 }
 
-Emitter::Emitter(const std::string& text, const Catalog* catalog)
-    : m_text(text), m_catalog(catalog) {}
+Emitter::Emitter(const std::string& text, const Catalog* catalog, Dialect dialect)
+    : m_text(text), m_catalog(catalog), m_dialect(dialect) {}
+
+std::string Emitter::limitClause(const std::string& bound) const {
+    if (server()) {
+        // ORA_LIMIT truncates the bound and makes NULL or a negative one keep nothing.
+        return " LIMIT ORA_LIMIT(" + bound + ")";
+    }
+    // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
+    return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
+}
+
+// The embedded engine registers a routine under its whole dotted name; the
+// server keeps it in its schema, under the rest of the name
+// (NUVRA.PKG_NUVRA.GET_EMPRESA is "NUVRA"."PKG_NUVRA.GET_EMPRESA").
+std::string Emitter::routineName(const std::string& dottedName) const {
+    const std::string name = routineFunctionName(dottedName);
+    const auto dot = name.find('.');
+    if (!server() || dot == std::string::npos) {
+        return quoteIdentifier(name);
+    }
+    return quoteIdentifier(name.substr(0, dot)) + "." + quoteIdentifier(name.substr(dot + 1));
+}
+
+// PostgreSQL wants a name for every inline view; the server does not.
+std::string Emitter::inlineViewAlias() {
+    return server() ? " AS " + quoteIdentifier("V$" + std::to_string(++m_inlineViews)) : "";
+}
+
+std::string Emitter::textOperand(Expr& e) {
+    std::string out = expr(e);
+    if (server() && (isNumber(e) || isDate(e))) {
+        out = "ORA_TEXT(" + out + ")";
+    }
+    return out;
+}
 
 Translation Emitter::translate(Statement& statement) {
     if (statement.kind != StatementKind::Block) {
@@ -166,8 +195,7 @@ Translation Emitter::translateSimple(Statement& st) {
             if (!isRoutine(st.routine)) {
                 throw SqlError("unknown server routine " + st.routine.joined(), st.offset, m_text);
             }
-            t.sql = "SELECT " + quoteIdentifier(routineFunctionName(st.routine.joined())) + "(" +
-                    list(st.args) + ")";
+            t.sql = "SELECT " + routineName(st.routine.joined()) + "(" + list(st.args) + ")";
             break;
         }
         case StatementKind::Lock:
@@ -196,14 +224,18 @@ std::string Emitter::param(const std::string& name) {
     auto it = std::find(m_params.begin(), m_params.end(), name);
     if (it == m_params.end()) {
         m_params.push_back(name);
-        return "?" + std::to_string(m_params.size());
+        return (server() ? "$" : "?") + std::to_string(m_params.size());
     }
-    return "?" + std::to_string(it - m_params.begin() + 1);
+    return (server() ? "$" : "?") + std::to_string(it - m_params.begin() + 1);
 }
 
 std::string Emitter::tableName(const Name& name, std::size_t at) {
     if (name.parts.size() > 2) {
         throw SqlError("invalid table name " + name.joined(), at, m_text);
+    }
+    if (server() && name.parts.size() == 2) {
+        // Schemas are the server's own: NUVRA_MAT.MATERIAL is table MATERIAL of schema NUVRA_MAT.
+        return quoteIdentifier(name.parts[0]) + "." + quoteIdentifier(name.parts[1]);
     }
     return quoteIdentifier(name.joined());
 }
@@ -214,6 +246,8 @@ std::string Emitter::tableRef(TableRef& ref) {
         out = "(" + select(*ref.select, nullptr) + ")";
         if (!ref.alias.empty()) {
             out += " AS " + quoteIdentifier(ref.alias);
+        } else {
+            out += inlineViewAlias();
         }
     } else {
         out = tableName(ref.table, ref.offset) + " AS " + quoteIdentifier(exposedName(ref));
@@ -310,7 +344,9 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         } else if (ref.outerOn) {
             out += " LEFT JOIN " + tableRef(ref) + " ON " + expr(*ref.outerOn);
         } else {
-            out += ", " + tableRef(ref);
+            // PostgreSQL binds JOIN tighter than the comma: a later join's ON
+            // could not name the tables before the comma.
+            out += (server() ? " CROSS JOIN " : ", ") + tableRef(ref);
         }
     }
     if (c.where) {
@@ -366,7 +402,7 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns) {
         out += setOpText(c.op);
         std::string part = core(c, i == 0 ? columns : nullptr, {});
         if (c.limit) {
-            part = "SELECT * FROM (" + part + limitClause(expr(*c.limit)) + ")";
+            part = "SELECT * FROM (" + part + limitClause(expr(*c.limit)) + ")" + inlineViewAlias();
         }
         out += part;
     }
@@ -436,7 +472,7 @@ std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
     for (std::size_t i = 0; i < names.size(); ++i) {
         outer += (i ? ", " : "") + quoteIdentifier(names[i]);
     }
-    return outer + " FROM (" + inner + ") ORDER BY " + outerOrder;
+    return outer + " FROM (" + inner + ")" + inlineViewAlias() + " ORDER BY " + outerOrder;
 }
 
 std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from) {
@@ -453,7 +489,7 @@ bool Emitter::isRoutine(const Name& name) const {
 
 std::string Emitter::column(Expr& e) {
     if (isRoutine(e.name)) {
-        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "()";
+        return routineName(upperAscii(e.name.joined())) + "()";
     }
     if (e.outerJoin) {
         throw SqlError("outer join (+) outside a WHERE condition of a query", e.offset, m_text);
@@ -474,8 +510,7 @@ std::string Emitter::function(Expr& e) {
         if (!isRoutine(e.name)) {
             throw SqlError("unknown server routine " + e.name.joined(), e.offset, m_text);
         }
-        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "(" +
-               list(e.args) + ")";
+        return routineName(upperAscii(e.name.joined())) + "(" + list(e.args) + ")";
     }
     const std::string& name = e.name.parts[0];
     const FunctionInfo* info = e.name.quoted[0] ? nullptr : findFunction(name);
@@ -493,10 +528,11 @@ std::string Emitter::function(Expr& e) {
     if (name == "DECODE") {
         // DECODE compares with NULL-safe equality: a NULL search value matches NULL.
         const std::string subject = expr(*e.args[0]);
+        const char* const same = server() ? " IS NOT DISTINCT FROM " : " IS ";
         out = "CASE";
         std::size_t i = 1;
         for (; i + 1 < e.args.size(); i += 2) {
-            out += " WHEN " + subject + " IS " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
+            out += " WHEN " + subject + same + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
         }
         if (i < e.args.size()) {
             out += " ELSE " + expr(*e.args[i]);
@@ -507,15 +543,21 @@ std::string Emitter::function(Expr& e) {
         return "CASE WHEN " + expr(*e.args[0]) + " IS NOT NULL THEN " + expr(*e.args[1]) +
                " ELSE " + expr(*e.args[2]) + " END";
     }
-    if (std::string(info->engineName).empty()) {
+    const std::string engineName = server() ? info->serverName : info->engineName;
+    if (engineName.empty()) {
         throw SqlError("unsupported function " + name, e.offset, m_text);
     }
     if ((name == "GREATEST" || name == "LEAST") && e.args.size() == 1) {
         return expr(*e.args[0]);
     }
-    out = std::string(info->engineName) + "(";
+    out = engineName + "(";
     if (e.starArg) {
         out += "*";
+    } else if (server() && info->textArgs != 0) {
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            const bool text = i < 32 && ((info->textArgs >> i) & 1u) != 0;
+            out += (i ? ", " : "") + (text ? textOperand(*e.args[i]) : expr(*e.args[i]));
+        }
     } else {
         out += e.distinct ? "DISTINCT " : "";
         out += list(e.args);
@@ -565,14 +607,14 @@ std::string Emitter::chain(Expr& e) {
     // The engine takes at most 127 arguments in one call: a longer chain is
     // written as calls of up to 100 terms, each the first term of the next.
     constexpr std::size_t kTermsPerCall = 100;
-    std::string call = expr(*spine.back()->args[0]);
+    std::string call = textOperand(*spine.back()->args[0]);
     std::size_t terms = 1;
     for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
         if (terms == kTermsPerCall) {
             call = "ORA_CONCAT(" + call + ")";
             terms = 1;
         }
-        call += ", " + expr(*(*it)->args[1]);
+        call += ", " + textOperand(*(*it)->args[1]);
         ++terms;
     }
     return "ORA_CONCAT(" + call + ")";
@@ -626,7 +668,12 @@ std::string Emitter::expr(Expr& e) {
                 return "(" + comparand(*e.args[0], rightNumber && !leftNumber) + " " + e.text +
                        " " + comparand(*e.args[1], leftNumber && !rightNumber) + ")";
             }
-            if (e.text == "||" || e.text == "+" || e.text == "-" || e.text == "*") {
+            if (server() && e.text == "-" && isDate(*e.args[0]) && isDate(*e.args[1])) {
+                // The difference of two dates is a number of days, not an interval.
+                return "ORA_DATE_DIFF(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
+            }
+            if (e.text == "||" ||
+                (!server() && (e.text == "+" || e.text == "-" || e.text == "*"))) {
                 return chain(e);
             }
             const std::string l = expr(*e.args[0]);
@@ -646,6 +693,8 @@ std::string Emitter::expr(Expr& e) {
             std::string subject = expr(*e.args[0]);
             if (isDate(*e.args[0])) {
                 subject = "ORA_TO_CHAR(" + subject + ", 'DD/MM/YYYY HH24:MI:SS')";
+            } else if (server() && isNumber(*e.args[0])) {
+                subject = "ORA_TEXT(" + subject + ")";
             }
             std::string out =
                 "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);

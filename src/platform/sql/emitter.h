@@ -1,4 +1,5 @@
-// Writes a parsed statement out in the embedded engine's SQL.
+// Writes a parsed statement out in the SQL of one engine: the embedded
+// engine's, or the database server's.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace nuvra::sql {
 
 class Emitter {
 public:
-    Emitter(const std::string& text, const Catalog* catalog);
+    Emitter(const std::string& text, const Catalog* catalog, Dialect dialect = Dialect::Embedded);
 
     Translation translate(Statement& statement);
 
@@ -35,6 +36,13 @@ private:
     std::string column(Expr& e);
     std::string list(std::vector<ExprPtr>& items, std::size_t from = 0);
     std::string param(const std::string& name);
+    std::string limitClause(const std::string& bound) const;
+    std::string routineName(const std::string& dottedName) const;
+    std::string inlineViewAlias();
+    // A text function's operand: the server turns numbers and dates into
+    // text implicitly, PostgreSQL must be told.
+    std::string textOperand(Expr& e);
+    bool server() const { return m_dialect == Dialect::Server; }
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
     bool isDateColumn(const Name& name) const;
@@ -46,6 +54,8 @@ private:
 
     const std::string& m_text;
     const Catalog* m_catalog;
+    Dialect m_dialect;
+    int m_inlineViews = 0;
     std::vector<std::string> m_params;
     // The query blocks being written, innermost last: their FROM lists tell
     // which table a column name belongs to.
