@@ -72,10 +72,12 @@ CREATE FUNCTION "TESTE"."PKG.CONTA_EMP"() RETURNS numeric LANGUAGE sql STABLE AS
     SELECT count(*)::numeric FROM "T"."EMP"
 $$;
 
-GRANT USAGE ON SCHEMA "T", "TESTE" TO scott, nuvra;
-GRANT ALL ON ALL TABLES IN SCHEMA "T" TO scott, nuvra;
-GRANT ALL ON ALL SEQUENCES IN SCHEMA "T" TO scott, nuvra;
-GRANT UPDATE ON public."DUAL" TO scott, nuvra;
+-- On PostgreSQL a session that has set a role works with that role's
+-- rights only, not with its user's as well: the role gets them too.
+GRANT USAGE ON SCHEMA "T", "TESTE" TO scott, nuvra, "NUVRA_USER";
+GRANT ALL ON ALL TABLES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
+GRANT ALL ON ALL SEQUENCES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
+GRANT UPDATE ON public."DUAL" TO scott, nuvra, "NUVRA_USER";
 )SQL";
 
 std::string literal(const std::string& s) {
