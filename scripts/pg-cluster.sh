@@ -53,7 +53,10 @@ start_cluster() {
     exit 3
   fi
   local dir
-  dir=$(mktemp -d "${TMPDIR:-/tmp}/nuvra-pg-XXXXXX")
+  # Under root the folder must be one the postgres user can reach: /tmp.
+  local parent=${TMPDIR:-/tmp}
+  [ "$(id -u)" -ne 0 ] || parent=/tmp
+  dir=$(mktemp -d "$parent/nuvra-pg-XXXXXX")
   touch "$dir/nuvra-pg-cluster"
   chmod 700 "$dir"
   [ "$(id -u)" -ne 0 ] || chown -R postgres: "$dir"
