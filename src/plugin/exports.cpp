@@ -11,6 +11,7 @@
 #include "data/silent_abort.h"
 #include "engine/open_connection.h"
 #include "engine/params.h"
+#include "engine/server_connection.h"
 #include "errors/error_wiring.h"
 #include "families/tf_familia.h"
 #include "framework/listagem_wiring.h"
@@ -277,7 +278,13 @@ NUVRA_EXPORT const char* nuvra_connection_parameters(void) {
             // "password" line is the password as much as "PASSWORD".
             const bool secret = eq != std::string::npos &&
                                 nuvra::engine::Params::normalize(line.substr(0, eq)) == "PASSWORD";
-            text += (secret ? line.substr(0, eq + 1) + "********" : line) + "\n";
+            // A server's URI may carry a password of its own.
+            text += (secret ? line.substr(0, eq + 1) + "********"
+                     : eq == std::string::npos
+                         ? line
+                         : line.substr(0, eq + 1) +
+                               nuvra::engine::displayDatabaseName(line.substr(eq + 1))) +
+                    "\n";
         }
     });
     return text.c_str();

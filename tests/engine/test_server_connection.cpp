@@ -52,6 +52,20 @@ TEST(ServerDatabaseName, TellsTheServerFromAnInstallationFile) {
     }
 }
 
+TEST(ServerDatabaseName, IsShownWithoutItsPassword) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://scott:tiger@db/planta", "postgresql://scott:********@db/planta"},
+        {"postgresql://scott@db/planta?password=tiger&sslmode=require",
+         "postgresql://scott@db/planta?password=********&sslmode=require"},
+        {"host=db password = 'ti ger' dbname=planta", "host=db password = ******** dbname=planta"},
+        {"postgresql://scott@db/planta", "postgresql://scott@db/planta"},
+        {"var/password=x.db", "var/password=x.db"},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(engine::displayDatabaseName(name), shown) << name;
+    }
+}
+
 TEST(ServerConnection, OpensByUriOrKeyValueAndTheFileNameStillOpensTheEmbeddedEngine) {
     NUVRA_REQUIRE_SERVER(cluster);
     TestServerDatabase db(*cluster);

@@ -96,6 +96,53 @@ bool isServerDatabaseName(const std::string& name) {
     return false;
 }
 
+std::string displayDatabaseName(const std::string& name) {
+    if (!isServerDatabaseName(name)) {
+        return name;
+    }
+    std::string out = name;
+    const auto scheme = out.find("://");
+    if (scheme != std::string::npos) {
+        const auto authorityEnd = out.find_first_of("/?", scheme + 3);
+        const auto at = out.rfind('@', authorityEnd);
+        if (at != std::string::npos && at > scheme) {
+            const auto colon = out.find(':', scheme + 3);
+            if (colon != std::string::npos && colon < at) {
+                out.replace(colon + 1, at - colon - 1, "********");
+            }
+        }
+    }
+    // password=... as a URI parameter or a key-value pair, quoted or not.
+    for (std::size_t pos = out.find("password"); pos != std::string::npos;
+         pos = out.find("password", pos + 1)) {
+        std::size_t i = pos + 8;
+        while (i < out.size() && out[i] == ' ') {
+            ++i;
+        }
+        if (i >= out.size() || out[i] != '=') {
+            continue;
+        }
+        ++i;
+        while (i < out.size() && out[i] == ' ') {
+            ++i;
+        }
+        std::size_t end = i;
+        if (end < out.size() && out[end] == '\'') {
+            ++end;
+            while (end < out.size() && out[end] != '\'') {
+                end += out[end] == '\\' ? 2 : 1;
+            }
+            end = std::min(out.size(), end + 1);
+        } else {
+            while (end < out.size() && out[end] != ' ' && out[end] != '&') {
+                ++end;
+            }
+        }
+        out.replace(i, end - i, "********");
+    }
+    return out;
+}
+
 ServerConnection::ServerConnection(const ConnectOptions& options)
     : m_conn(nullptr, PQfinish), m_options(options), m_translator(this, sql::Dialect::Server) {
     const std::string timeout = std::to_string(std::max(1, options.connectTimeoutS));

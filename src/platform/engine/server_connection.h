@@ -88,4 +88,8 @@ private:
 // URI, or libpq's key-value form ("host=... dbname=...").
 bool isServerDatabaseName(const std::string& name);
 
+// The database name fit to be shown or logged: a password written in a URI
+// or a key-value string is replaced by asterisks.
+std::string displayDatabaseName(const std::string& name);
+
 }  // namespace nuvra::engine
