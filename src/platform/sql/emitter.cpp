@@ -856,6 +856,12 @@ std::string Emitter::comparand(Expr& e, bool toNumber) {
     if (!toNumber || e.kind == ExprKind::Null || isDate(e)) {
         return expr(e);
     }
+    if (server() && e.kind == ExprKind::Parameter) {
+        // PostgreSQL gives the parameter the number's type and reads the
+        // bound text as a number (ORA-01722 when it is none); a conversion
+        // here would make it text for every other use in the statement.
+        return expr(e);
+    }
     return "ORA_TO_NUMBER(" + expr(e) + ")";
 }
 
