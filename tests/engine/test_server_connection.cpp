@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -179,7 +180,6 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
     } catch (const EngineError& e) {
         EXPECT_STREQ(e.what(), "ORA-01722: invalid number");
     }
-    EXPECT_THROW(c->query("SELECT ID FROM T.EMP WHERE ID = :id", {}), EngineError);
 }
 
 TEST(ServerConnection, ARowAnotherSessionHoldsIsRefusedAfterTheLockTimeOut) {
@@ -241,6 +241,101 @@ TEST(ServerConnection, SequencesNeverRepeatAcrossSessionsNorRollBack) {
     c->rollback();
     EXPECT_GT(c->query("SELECT T.SQ_A.NEXTVAL FROM DUAL")[0][0].asInteger(), inRolledBack);
     EXPECT_EQ(c->query("SELECT T.SQ_A.CURRVAL FROM DUAL")[0][0].asInteger(), inRolledBack + 1);
+}
+
+std::string errorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// The rules the module relies on, as the embedded engine keeps them.
+TEST(ServerRules, BlocksUndoOnlyTheirOwnWorkAndCommitInsideThemIsForGood) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto c = db.connect();
+    auto other = db.connect();
+    c->startTransaction();
+    c->execute("INSERT INTO T.DEPT (ID) VALUES (60)");
+    EXPECT_EQ(errorOf([&] {
+                  c->execute(
+                      "BEGIN UPDATE T.EMP SET SALARIO = 0; INSERT INTO T.DEPT (ID) VALUES (60); "
+                      "END;");
+              }),
+              "ORA-00001: unique constraint (T.DEPT.ID) violated");
+    EXPECT_TRUE(c->inTransaction());
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 60")[0][0].asInteger(), 1);
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM T.EMP WHERE SALARIO = 0")[0][0].asInteger(), 0);
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 60")[0][0].asInteger(), 0);
+    c->execute("BEGIN UPDATE T.CONTADOR SET VALOR = 5; COMMIT; END;");
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(other->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 60")[0][0].asInteger(), 1);
+    EXPECT_EQ(other->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 5);
+    EXPECT_EQ(errorOf([&] { c->execute("DELETE T.EMP WHERE ID = :ausente"); }),
+              "ORA-01008: not all variables bound (AUSENTE)");
+    EXPECT_EQ(errorOf([&] { other->query("SELECT T.SQ_B.CURRVAL FROM DUAL"); }),
+              "ORA-08002: sequence T.SQ_B.CURRVAL is not yet defined in this session");
+}
+
+TEST(ServerRules, TheLogsOwnConnectionCommitsWhileTheSharedOneIsRolledBack) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto shared = db.connect();
+    auto log = db.connect("scott", "tiger", 200);
+    shared->startTransaction();
+    shared->execute("INSERT INTO T.DEPT (ID, NOME) VALUES (50, 'Pendente')");
+    EXPECT_EQ(log->execute("INSERT INTO T.LOG VALUES (1, 'enviado')"), 1);
+    shared->rollback();
+    EXPECT_EQ(shared->query("SELECT COUNT(*) FROM T.LOG")[0][0].asInteger(), 1);
+    EXPECT_EQ(shared->query("SELECT COUNT(*) FROM T.DEPT WHERE ID = 50")[0][0].asInteger(), 0);
+}
+
+TEST(ServerRules, PackageStateBelongsToOneConnection) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto a = db.connect();
+    auto b = db.connect();
+    a->execute("BEGIN TESTE.PKG.SET_X(1); END;");
+    b->execute("BEGIN TESTE.PKG.SET_X(:x); END;", engine::Params{{"x", 2}});
+    EXPECT_EQ(a->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 1);
+    EXPECT_EQ(b->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 2);
+    EXPECT_TRUE(db.connect()->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].isNull());
+}
+
+TEST(ServerRules, LockTableSerialisesNumberingAcrossSessions) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    constexpr int kRounds = 40;
+    std::vector<std::thread> sessions;
+    std::vector<std::string> failures(2);
+    for (int i = 0; i < 2; ++i) {
+        sessions.emplace_back([&db, &failures, i] {
+            try {
+                auto c = db.connect("scott", "tiger", 30000);
+                for (int k = 0; k < kRounds; ++k) {
+                    c->startTransaction();
+                    c->execute("Begin \nlock table t.contador in exclusive mode; \nEnd; ");
+                    const auto n =
+                        c->query("SELECT VALOR FROM T.CONTADOR WHERE NOME = 'NOTA'")[0][0]
+                            .asInteger();
+                    usleep(200);
+                    c->execute("UPDATE T.CONTADOR SET VALOR = :v WHERE NOME = 'NOTA'",
+                               engine::Params{{"v", n + 1}});
+                    c->commit();
+                }
+            } catch (const std::exception& e) {
+                failures[static_cast<std::size_t>(i)] = e.what();
+            }
+        });
+    }
+    for (auto& t : sessions) {
+        t.join();
+    }
+    EXPECT_EQ(failures, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(db.connect()->query("SELECT VALOR FROM T.CONTADOR")[0][0].asInteger(), 2 * kRounds);
 }
 
 TEST(ServerConnection, ADroppedConnectionFailsTheSaveAndLeavesNothingHalfWritten) {
