@@ -1,8 +1,13 @@
-// Emission of the engine's SQL from the syntax tree. Every identifier is
-// quoted (the server's names may be the engine's keywords), every select
-// item gets the column name the server would give it, and the server's
-// semantics the engine lacks are spelled out: null-tolerant ||, NULLs last
-// in ascending order, real division, DECODE matching NULL with NULL.
+// Emission of an engine's SQL from the syntax tree, for the embedded engine
+// or the database server (PostgreSQL with the engine's support schema).
+// Every identifier is quoted (the server's names may be the engine's
+// keywords), every select item gets the column name the server would give
+// it, and the server's semantics the engine lacks are spelled out:
+// null-tolerant ||, NULLs last in ascending order, real division, DECODE
+// matching NULL with NULL. Both engines get the same ORA_ function names;
+// PostgreSQL also needs schemas of its own, $n parameters, names for inline
+// views, numbers and dates turned into text where text is expected, and
+// the difference of two dates as a number of days.
 #include "emitter.h"
 
 #include <algorithm>
