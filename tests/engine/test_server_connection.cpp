@@ -182,6 +182,28 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
     }
 }
 
+// The module builds a query object for each ad-hoc statement: the same text
+// is prepared on the server once per connection and shared.
+TEST(ServerConnection, TheSameStatementIsPreparedOnceAndSharedByItsQueries) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto c = db.connect();
+    const std::string sql = "SELECT NOME FROM T.EMP WHERE ID = :id";
+    auto kept = c->prepare(sql);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(c->query(sql, {{"id", 1 + i % 5}}).size(), 1u);
+    }
+    kept->execute({{"id", 2}});
+    ASSERT_TRUE(kept->next());
+    EXPECT_EQ(kept->value(0).asText(), "Bruno");
+    PGresult* r = PQexec(c->handle(),
+                         "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE "
+                         "'%\"EMP\" WHERE%'");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "1");
+    PQclear(r);
+}
+
 TEST(ServerConnection, ARowAnotherSessionHoldsIsRefusedAfterTheLockTimeOut) {
     NUVRA_REQUIRE_SERVER(cluster);
     TestServerDatabase db(*cluster);

@@ -316,6 +316,47 @@ std::string ServerConnection::translate(const std::string& dialectSql) {
     return m_translator.translate(dialectSql)->describe();
 }
 
+std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::prepareOnServer(
+    const std::string& sql, int parameterCount, bool& kept) {
+    if (const auto found = m_prepared.find(sql); found != m_prepared.end()) {
+        kept = true;
+        return found->second;
+    }
+    auto prepared = std::make_shared<PreparedStatement>();
+    const std::string name = nextStatementName();
+    try {
+        guarded([&] {
+            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount, nullptr);
+        });
+    } catch (const ServerError& e) {
+        // A parameter whose type nothing around it tells (":x IS NULL") is text.
+        if (e.sqlState() != "42P18") {
+            throw;
+        }
+        constexpr Oid kTextType = 25;  // pg_type's text
+        const std::vector<Oid> text(static_cast<std::size_t>(parameterCount), kTextType);
+        guarded([&] {
+            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount, text.data());
+        });
+    }
+    prepared->name = name;
+    try {
+        Result described = guarded([&] { return PQdescribePrepared(m_conn.get(), name.c_str()); });
+        for (int i = 0; i < PQnparams(described.get()); ++i) {
+            prepared->parameterTypes.push_back(PQparamtype(described.get(), i));
+        }
+        prepared->description.reset(described.release(), PQclear);
+    } catch (...) {
+        PQclear(PQexec(m_conn.get(), ("DEALLOCATE " + name).c_str()));
+        throw;
+    }
+    kept = m_prepared.size() < kPreparedLimit;
+    if (kept) {
+        m_prepared.emplace(sql, prepared);
+    }
+    return prepared;
+}
+
 std::string ServerConnection::nextStatementName() {
     return "nuvra_" + std::to_string(++m_statements);
 }

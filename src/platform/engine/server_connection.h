@@ -45,6 +45,21 @@ public:
 private:
     friend class ServerStatement;
 
+    // A statement prepared on the server under a name of its own, with the
+    // parameter types the server gave it and the description of its result.
+    struct PreparedStatement {
+        std::string name;
+        std::vector<Oid> parameterTypes;
+        std::shared_ptr<PGresult> description;
+    };
+    // Prepares `sql` or finds it prepared before. The module sends the same
+    // statements over and over: up to kPreparedLimit of them stay prepared
+    // for the connection's life (`kept`); past that, the caller deallocates
+    // its own when done.
+    std::shared_ptr<const PreparedStatement> prepareOnServer(const std::string& sql,
+                                                             int parameterCount, bool& kept);
+    static constexpr std::size_t kPreparedLimit = 2000;
+
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
     // Runs SQL with no parameters; throws EngineError worded as the server would.
     Result exec(const std::string& sql);
@@ -80,6 +95,7 @@ private:
     mutable std::map<std::string, ColumnKinds> m_columnKinds;
     sql::Translator m_translator;
     bool m_explicitTransaction = false;
+    std::map<std::string, std::shared_ptr<const PreparedStatement>> m_prepared;
     int m_statements = 0;
     int m_savepoints = 0;
 };

@@ -166,30 +166,31 @@ ServerStatement::ServerStatement(ServerConnection& connection,
     m_parameterNames = m_translation->allParameters();
     if (m_translation->kind == StatementKind::Block) {
         for (const Translation& t : m_translation->steps) {
-            m_steps.push_back({&t, {}, {}});
+            m_steps.push_back({&t, {}, {}, false});
         }
     } else {
-        m_steps.push_back({m_translation.get(), {}, {}});
+        m_steps.push_back({m_translation.get(), {}, {}, false});
     }
     try {
         for (Step& step : m_steps) {
             prepareStep(step);
         }
     } catch (...) {
-        for (Step& step : m_steps) {
-            if (!step.name.empty()) {
-                PQclear(PQexec(m_connection.handle(), ("DEALLOCATE " + step.name).c_str()));
-            }
-        }
+        deallocateOwn();
         throw;
     }
 }
 
 ServerStatement::~ServerStatement() {
-    for (const Step& step : m_steps) {
-        if (!step.name.empty() && PQstatus(m_connection.handle()) == CONNECTION_OK) {
+    deallocateOwn();
+}
+
+void ServerStatement::deallocateOwn() {
+    for (Step& step : m_steps) {
+        if (step.ownsName && PQstatus(m_connection.handle()) == CONNECTION_OK) {
             PQclear(PQexec(m_connection.handle(), ("DEALLOCATE " + step.name).c_str()));
         }
+        step.ownsName = false;
     }
 }
 
@@ -202,29 +203,14 @@ void ServerStatement::prepareStep(Step& step) {
     if (t.sql.empty()) {
         return;
     }
-    PGconn* conn = m_connection.handle();
-    const std::string name = m_connection.nextStatementName();
-    const int n = static_cast<int>(t.parameters.size());
-    try {
-        m_connection.guarded(
-            [&] { return PQprepare(conn, name.c_str(), t.sql.c_str(), n, nullptr); });
-    } catch (const ServerError& e) {
-        // A parameter whose type nothing around it tells (":x IS NULL") is text.
-        if (e.sqlState() != "42P18") {
-            throw;
-        }
-        const std::vector<Oid> text(static_cast<std::size_t>(n), kText);
-        m_connection.guarded(
-            [&] { return PQprepare(conn, name.c_str(), t.sql.c_str(), n, text.data()); });
-    }
-    step.name = name;
-    const auto described =
-        m_connection.guarded([&] { return PQdescribePrepared(conn, name.c_str()); });
-    for (int i = 0; i < PQnparams(described.get()); ++i) {
-        step.parameterTypes.push_back(PQparamtype(described.get(), i));
-    }
+    bool kept = false;
+    const auto prepared =
+        m_connection.prepareOnServer(t.sql, static_cast<int>(t.parameters.size()), kept);
+    step.name = prepared->name;
+    step.parameterTypes = prepared->parameterTypes;
+    step.ownsName = !kept;
     if (&step == &m_steps.front() && isQuery()) {
-        describeColumns(described.get());
+        describeColumns(prepared->description.get());
     }
 }
 

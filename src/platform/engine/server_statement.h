@@ -32,11 +32,13 @@ public:
 private:
     struct Step {
         const sql::Translation* translation;
-        std::string name;  // of the prepared statement; empty for steps without SQL
+        std::string name;  // of the statement prepared on the server; empty without SQL
         std::vector<Oid> parameterTypes;
+        bool ownsName = false;  // deallocated with this statement, not kept by the connection
     };
 
     void prepareStep(Step& step);
+    void deallocateOwn();
     void runStep(Step& step, const Params& params);
     void runBlock(const Params& params);
     PGresult* executeStep(const Step& step, const Params& params);
