@@ -278,11 +278,14 @@ int sql(const Args& a) {
     if (!a.translate && !server) {
         nuvra::engine::Installation::checkFile(a.path);
     }
-    // The server's URI may carry the login itself.
+    // The server's URI may carry the login itself; one without a password
+    // is asked for it when there is someone to ask.
     if (a.password) {
         options.password = *a.password;
     } else if (!server) {
         options.password = askPassword(a.user);
+    } else if (nuvra::engine::displayDatabaseName(a.path) == a.path && isatty(STDIN_FILENO)) {
+        options.password = askPassword(a.userGiven ? a.user : "the database user");
     }
     if (server && !a.userGiven) {
         options.user.clear();
