@@ -174,6 +174,19 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
     EXPECT_TRUE(row[0][2].isNull());
     EXPECT_EQ(row[0][3].asText(), "20/12/2025 00:00:00");
     EXPECT_EQ(row[0][4].asText(), "18:00");
+    // Parameters the statement alone does not type take the type of their values.
+    const std::string fill =
+        "UPDATE T.EMP SET SALARIO = DECODE(:salario, NULL, 0, :salario) WHERE ID = :id";
+    c->execute(fill, {{"salario", 1500.25}, {"id", 9}});
+    c->execute(fill, {{"salario", nullptr}, {"id", 4}});
+    EXPECT_EQ(c->query("SELECT SALARIO FROM T.EMP WHERE ID IN (4, 9) ORDER BY ID"),
+              (std::vector<std::vector<engine::Value>>{{0}, {1500.25}}));
+    c->execute(
+        "INSERT INTO T.PROJ (ID, EMP_ID, NOME) SELECT 500 + ID, :emp, NOME FROM T.EMP WHERE "
+        "ID = :emp",
+        {{"emp", 9}});
+    EXPECT_EQ(c->query("SELECT EMP_ID, NOME FROM T.PROJ WHERE ID = 509"),
+              (std::vector<std::vector<engine::Value>>{{9, "Zeca"}}));
     try {
         c->query("SELECT ID FROM T.EMP WHERE SALARIO > :piso", {{"piso", "muito"}});
         ADD_FAILURE() << "text that is no number compared as one";

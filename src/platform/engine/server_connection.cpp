@@ -317,8 +317,9 @@ std::string ServerConnection::translate(const std::string& dialectSql) {
 }
 
 std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::prepareOnServer(
-    const std::string& sql, int parameterCount, bool& kept) {
-    if (const auto found = m_prepared.find(sql); found != m_prepared.end()) {
+    const std::string& sql, int parameterCount, bool& kept, const std::vector<Oid>* types,
+    bool typesFromValues) {
+    if (const auto found = m_prepared.find(sql); !types && found != m_prepared.end()) {
         kept = true;
         return found->second;
     }
@@ -326,15 +327,30 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
     const std::string name = nextStatementName();
     try {
         guarded([&] {
-            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount, nullptr);
+            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount,
+                             types ? types->data() : nullptr);
         });
     } catch (const ServerError& e) {
-        // A parameter whose type nothing around it tells (":x IS NULL") is text.
-        if (e.sqlState() != "42P18") {
+        // 42P18: nothing around a parameter tells its type (":x IS NULL");
+        // 42P08: its uses tell two types (a select item and a comparison);
+        // 42804: the server took an untyped parameter for text where a
+        // number stands beside it (DECODE(:x, NULL, 0, :x)).
+        const bool untyped = e.sqlState() == "42P18" || e.sqlState() == "42P08" ||
+                             (e.sqlState() == "42804" && parameterCount > 0 && !types);
+        if (!untyped) {
             throw;
         }
+        if (typesFromValues) {
+            return nullptr;
+        }
+        // What is left untyped is text.
         constexpr Oid kTextType = 25;  // pg_type's text
-        const std::vector<Oid> text(static_cast<std::size_t>(parameterCount), kTextType);
+        std::vector<Oid> text(static_cast<std::size_t>(parameterCount), kTextType);
+        for (std::size_t i = 0; types && i < types->size() && i < text.size(); ++i) {
+            if ((*types)[i] != 0) {
+                text[i] = (*types)[i];
+            }
+        }
         guarded([&] {
             return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount, text.data());
         });
@@ -350,7 +366,7 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
         PQclear(PQexec(m_conn.get(), ("DEALLOCATE " + name).c_str()));
         throw;
     }
-    kept = m_prepared.size() < kPreparedLimit;
+    kept = !types && m_prepared.size() < kPreparedLimit;
     if (kept) {
         m_prepared.emplace(sql, prepared);
     }

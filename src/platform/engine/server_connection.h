@@ -55,9 +55,15 @@ private:
     // Prepares `sql` or finds it prepared before. The module sends the same
     // statements over and over: up to kPreparedLimit of them stay prepared
     // for the connection's life (`kept`); past that, the caller deallocates
-    // its own when done.
+    // its own when done. With `types`, the parameters get those types (0:
+    // the server's choice) and the statement is the caller's own.
+    //
+    // Null when the server cannot tell a parameter's type from the
+    // statement alone and `typesFromValues` allows to wait for the values.
     std::shared_ptr<const PreparedStatement> prepareOnServer(const std::string& sql,
-                                                             int parameterCount, bool& kept);
+                                                             int parameterCount, bool& kept,
+                                                             const std::vector<Oid>* types,
+                                                             bool typesFromValues);
     static constexpr std::size_t kPreparedLimit = 2000;
 
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -96,6 +102,8 @@ private:
     sql::Translator m_translator;
     bool m_explicitTransaction = false;
     std::map<std::string, std::shared_ptr<const PreparedStatement>> m_prepared;
+    // Parameter types that values gave statements the server could not type alone.
+    std::map<std::string, std::vector<Oid>> m_valueTypes;
     int m_statements = 0;
     int m_savepoints = 0;
 };

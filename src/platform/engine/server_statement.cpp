@@ -166,10 +166,10 @@ ServerStatement::ServerStatement(ServerConnection& connection,
     m_parameterNames = m_translation->allParameters();
     if (m_translation->kind == StatementKind::Block) {
         for (const Translation& t : m_translation->steps) {
-            m_steps.push_back({&t, {}, {}, false});
+            m_steps.push_back({&t, {}, {}, false, false});
         }
     } else {
-        m_steps.push_back({m_translation.get(), {}, {}, false});
+        m_steps.push_back({m_translation.get(), {}, {}, false, false});
     }
     try {
         for (Step& step : m_steps) {
@@ -204,13 +204,80 @@ void ServerStatement::prepareStep(Step& step) {
         return;
     }
     bool kept = false;
-    const auto prepared =
-        m_connection.prepareOnServer(t.sql, static_cast<int>(t.parameters.size()), kept);
+    // A query must describe its columns now; a write may wait for its values.
+    const auto prepared = m_connection.prepareOnServer(t.sql, static_cast<int>(t.parameters.size()),
+                                                       kept, nullptr, !isQuery());
+    if (!prepared) {
+        step.typedByValues = true;
+        return;
+    }
     step.name = prepared->name;
     step.parameterTypes = prepared->parameterTypes;
     step.ownsName = !kept;
     if (&step == &m_steps.front() && isQuery()) {
         describeColumns(prepared->description.get());
+    }
+}
+
+// The server could not type a parameter from the statement: the first
+// values bound give the types, as the server takes a bound value's type.
+void ServerStatement::prepareWithValues(Step& step, const Params& params) {
+    const Translation& t = *step.translation;
+    std::vector<Oid> types;
+    for (const std::string& name : t.parameters) {
+        const Value* v = params.find(name);
+        Oid type = 0;
+        if (v) {
+            switch (v->type()) {
+                case ValueType::Integer:
+                case ValueType::Real:
+                    type = kNumeric;
+                    break;
+                case ValueType::Date:
+                    type = kTimestamp;
+                    break;
+                case ValueType::Text:
+                    type = kText;
+                    break;
+                case ValueType::Null:
+                    break;
+            }
+        }
+        types.push_back(type);
+    }
+    // A NULL tells no type: the types an earlier run of the same text found
+    // serve, else text, a number and a date are tried in turn.
+    auto& known = m_connection.m_valueTypes[t.sql];
+    std::vector<std::vector<Oid>> candidates;
+    if (known.size() == types.size()) {
+        auto filled = types;
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            filled[i] = filled[i] ? filled[i] : known[i];
+        }
+        candidates.push_back(filled);
+    }
+    for (const Oid guess : {kText, kNumeric, kTimestamp}) {
+        auto filled = types;
+        for (Oid& type : filled) {
+            type = type ? type : guess;
+        }
+        candidates.push_back(filled);
+    }
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        try {
+            bool kept = false;
+            const auto prepared = m_connection.prepareOnServer(
+                t.sql, static_cast<int>(candidates[k].size()), kept, &candidates[k], false);
+            step.name = prepared->name;
+            step.parameterTypes = prepared->parameterTypes;
+            step.ownsName = true;
+            known = prepared->parameterTypes;
+            return;
+        } catch (const ServerError&) {
+            if (k + 1 == candidates.size()) {
+                throw;
+            }
+        }
     }
 }
 
@@ -268,6 +335,9 @@ void ServerStatement::runStep(Step& step, const Params& params) {
             return;
         default:
             break;
+    }
+    if (step.typedByValues && step.name.empty()) {
+        prepareWithValues(step, params);
     }
     auto result = m_connection.guarded([&] { return executeStep(step, params); },
                                        t.kind == StatementKind::Delete);

@@ -35,9 +35,12 @@ private:
         std::string name;  // of the statement prepared on the server; empty without SQL
         std::vector<Oid> parameterTypes;
         bool ownsName = false;  // deallocated with this statement, not kept by the connection
+        // Prepared at the first run, its parameters typed by the values bound.
+        bool typedByValues = false;
     };
 
     void prepareStep(Step& step);
+    void prepareWithValues(Step& step, const Params& params);
     void deallocateOwn();
     void runStep(Step& step, const Params& params);
     void runBlock(const Params& params);

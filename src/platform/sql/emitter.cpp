@@ -537,7 +537,10 @@ std::string Emitter::function(Expr& e) {
         out = "CASE";
         std::size_t i = 1;
         for (; i + 1 < e.args.size(); i += 2) {
-            out += " WHEN " + subject + same + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
+            const std::string test = server() && e.args[i]->kind == ExprKind::Null
+                                         ? " IS NULL"
+                                         : same + expr(*e.args[i]);
+            out += " WHEN " + subject + test + " THEN " + expr(*e.args[i + 1]);
         }
         if (i < e.args.size()) {
             out += " ELSE " + expr(*e.args[i]);
