@@ -334,6 +334,60 @@ TEST_P(DataLayer, AnOwnConnectionIsOpenedFromTheParametersAndRunsAfterConnect) {
     data::Database::SetConnector(nullptr);
 }
 
+// The server's connection dropped between two writes of one save: the save
+// fails cleanly (nothing of it is stored), the changes stay pending, and a
+// new connection saves them.
+TEST(ServerDataLayer, ASaveWhoseConnectionDropsStoresNothingAndStaysPending) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase server(*cluster);
+    auto connection = server.connect();
+    data::Database database("Data_Base");
+    database.SetHandle(connection.get());
+    data::UpdateSQL upd;
+    upd.ModifySQL = {"UPDATE T.EMP SET NOME = :NOME, SALARIO = :SALARIO WHERE ID = :OLD_ID"};
+    Query q("Q_Emp");
+    q.DatabaseName = "Data_Base";
+    q.SetSQL({"SELECT ID, NOME, SALARIO FROM T.EMP", "ORDER BY ID"});
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.Open();
+    q.Edit();
+    q.FieldByName("SALARIO").SetAsFloat(5000);
+    q.Post();
+    q.Next();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Bruna");
+    q.Post();
+
+    database.StartTransaction();
+    connection->execute("UPDATE T.CONTADOR SET VALOR = 99");
+    cluster->admin(server.name(), "SELECT pg_terminate_backend(" +
+                                      std::to_string(PQbackendPID(connection->handle())) + ")");
+    EXPECT_THROW(q.ApplyUpdates(), engine::EngineError);
+    database.Rollback();
+    EXPECT_TRUE(q.UpdatesPending());
+    const auto stored =
+        cluster->admin(server.name(),
+                       "SELECT count(*) FROM \"T\".\"EMP\" WHERE \"SALARIO\" = 5000 OR "
+                       "\"NOME\" = 'Bruna' UNION ALL SELECT \"VALOR\" FROM \"T\".\"CONTADOR\"");
+    EXPECT_EQ(stored[0][0].value_or(""), "0");
+    EXPECT_EQ(stored[1][0].value_or(""), "0");
+
+    auto again = server.connect();
+    database.SetHandle(again.get());
+    database.StartTransaction();
+    q.ApplyUpdates();
+    database.Commit();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(
+        again->query("SELECT COUNT(*) FROM T.EMP WHERE SALARIO = 5000 OR NOME = 'Bruna'")[0][0]
+            .asInteger(),
+        2);
+    q.Close();
+    database.SetHandle(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DataLayer, ::testing::Values("embedded", "server"),
                          [](const auto& param) { return param.param; });
 
