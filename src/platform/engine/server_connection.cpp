@@ -187,14 +187,14 @@ void ServerConnection::checkDatabase() {
     if (PQntuples(orafce.get()) == 0) {
         throw ConnectError(
             "the database has no orafce extension, which the server engine needs: install the "
-            "package postgresql-15-orafce on the server and create the database with nuvra-db "
-            "create (or run CREATE EXTENSION orafce in it)");
+            "package postgresql-15-orafce on the server and run CREATE EXTENSION orafce in the "
+            "database");
     }
     const Result schema = exec("SELECT to_regclass('nuvra_engine.support_version') IS NOT NULL");
     if (std::strcmp(PQgetvalue(schema.get(), 0, 0), "t") != 0) {
         throw ConnectError(
-            "the database has no support schema of the server engine: create it with nuvra-db "
-            "create");
+            "the database was not prepared for this program: it has no support schema of the "
+            "server engine (nuvra_engine)");
     }
     const Result version = exec("SELECT max(version) FROM nuvra_engine.support_version");
     const int found = std::atoi(PQgetvalue(version.get(), 0, 0));
@@ -207,7 +207,7 @@ void ServerConnection::checkDatabase() {
         throw ConnectError("the database's support schema is of version " + std::to_string(found) +
                            ", older than this program needs (" +
                            std::to_string(kServerSupportVersion) +
-                           "): update it with nuvra-db create --update");
+                           "): it must be installed again by this program's version");
     }
 }
 
