@@ -174,6 +174,12 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
     EXPECT_TRUE(row[0][2].isNull());
     EXPECT_EQ(row[0][3].asText(), "20/12/2025 00:00:00");
     EXPECT_EQ(row[0][4].asText(), "18:00");
+    // A parameter beside a whole number still takes a fraction, as a NUMBER does.
+    EXPECT_EQ(c->query("SELECT NVL(:q, 0) * 2, :q + 1 FROM DUAL", {{"q", 1.25}}),
+              (std::vector<std::vector<engine::Value>>{{2.5, 2.25}}));
+    EXPECT_EQ(c->query("SELECT LAG(ID, :n) OVER (ORDER BY ID) FROM T.EMP WHERE ID <= 2 ORDER BY ID",
+                       {{"n", 1}}),
+              (std::vector<std::vector<engine::Value>>{{nullptr}, {1}}));
     // Parameters the statement alone does not type take the type of their values.
     const std::string fill =
         "UPDATE T.EMP SET SALARIO = DECODE(:salario, NULL, 0, :salario) WHERE ID = :id";

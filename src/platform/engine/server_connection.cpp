@@ -366,11 +366,48 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
         PQclear(PQexec(m_conn.get(), ("DEALLOCATE " + name).c_str()));
         throw;
     }
+    if (!types) {
+        widenWholeNumberParameters(sql, *prepared);
+    }
     kept = !types && m_prepared.size() < kPreparedLimit;
     if (kept) {
         m_prepared.emplace(sql, prepared);
     }
     return prepared;
+}
+
+// The server gives a parameter beside a whole-number literal a whole-number
+// type (NVL(:qtd, 0), :preco * 2), but the dialect's numbers are NUMBER:
+// 1.5 must be accepted there. Such parameters are made numeric when the
+// statement allows it (a LAG offset, for one, must stay whole).
+void ServerConnection::widenWholeNumberParameters(const std::string& sql,
+                                                  PreparedStatement& prepared) {
+    constexpr Oid kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700;
+    std::vector<Oid> widened = prepared.parameterTypes;
+    bool any = false;
+    for (Oid& type : widened) {
+        if (type == kInt2 || type == kInt4 || type == kInt8) {
+            type = kNumeric;
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    const std::string name = nextStatementName();
+    try {
+        guarded([&] {
+            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(),
+                             static_cast<int>(widened.size()), widened.data());
+        });
+    } catch (const ServerError&) {
+        return;  // the whole-number types stay
+    }
+    Result described = guarded([&] { return PQdescribePrepared(m_conn.get(), name.c_str()); });
+    PQclear(PQexec(m_conn.get(), ("DEALLOCATE " + prepared.name).c_str()));
+    prepared.name = name;
+    prepared.parameterTypes = widened;
+    prepared.description.reset(described.release(), PQclear);
 }
 
 std::string ServerConnection::nextStatementName() {

@@ -65,6 +65,7 @@ private:
                                                              const std::vector<Oid>* types,
                                                              bool typesFromValues);
     static constexpr std::size_t kPreparedLimit = 2000;
+    void widenWholeNumberParameters(const std::string& sql, PreparedStatement& prepared);
 
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
     // Runs SQL with no parameters; throws EngineError worded as the server would.
