@@ -37,6 +37,15 @@ std::string connectFailure(const ConnectOptions& options) {
     return "connected";
 }
 
+std::string errorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
 TEST(ServerDatabaseName, TellsTheServerFromAnInstallationFile) {
     const std::pair<const char*, bool> cases[] = {
         {"postgresql://scott@db.planta.local/suprimentos", true},
@@ -174,6 +183,18 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
     EXPECT_TRUE(row[0][2].isNull());
     EXPECT_EQ(row[0][3].asText(), "20/12/2025 00:00:00");
     EXPECT_EQ(row[0][4].asText(), "18:00");
+    // A parameter a number's comparison typed meets a text column elsewhere:
+    // the text is compared as a number, as the server converts it (and so
+    // refuses a code that is no number).
+    EXPECT_EQ(errorOf([&] {
+                  c->query("SELECT ID FROM T.EMP WHERE ID = :c OR CODIGO = :c", {{"c", 10}});
+              }),
+              "ORA-01722: invalid number");
+    c->execute("UPDATE T.EMP SET CODIGO = NULL WHERE UPPER(CODIGO) LIKE '%A%'");
+    EXPECT_EQ(c->query("SELECT ID FROM T.EMP WHERE ID = :c UNION ALL SELECT ID FROM T.EMP WHERE "
+                       "CODIGO = :c ORDER BY 1",
+                       {{"c", 10}}),
+              (std::vector<std::vector<engine::Value>>{{2}}));
     // A parameter beside a whole number still takes a fraction, as a NUMBER does.
     EXPECT_EQ(c->query("SELECT NVL(:q, 0) * 2, :q + 1 FROM DUAL", {{"q", 1.25}}),
               (std::vector<std::vector<engine::Value>>{{2.5, 2.25}}));
@@ -282,15 +303,6 @@ TEST(ServerConnection, SequencesNeverRepeatAcrossSessionsNorRollBack) {
     c->rollback();
     EXPECT_GT(c->query("SELECT T.SQ_A.NEXTVAL FROM DUAL")[0][0].asInteger(), inRolledBack);
     EXPECT_EQ(c->query("SELECT T.SQ_A.CURRVAL FROM DUAL")[0][0].asInteger(), inRolledBack + 1);
-}
-
-std::string errorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // The rules the module relies on, as the embedded engine keeps them.

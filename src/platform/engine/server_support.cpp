@@ -239,6 +239,42 @@ BEGIN
     END IF;
 END $$;
 
+-- Text meets a number as the server compares them: the text is turned into
+-- a number (ORA-01722 when it is none). The front end writes the conversion
+-- where it knows the types; these operators serve where only PostgreSQL
+-- knows them (a parameter typed as a number by another use of it).
+CREATE OR REPLACE FUNCTION nuvra_engine.ora_compare(a text, b numeric) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN nuvra_engine.ora_to_number(a) < b THEN -1
+                WHEN nuvra_engine.ora_to_number(a) > b THEN 1 ELSE 0 END
+$$;
+CREATE OR REPLACE FUNCTION nuvra_engine.ora_compare(a numeric, b text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT -nuvra_engine.ora_compare(b, a) $$;
+DO $$
+DECLARE
+    op record;
+    pair record;
+BEGIN
+    FOR op IN SELECT * FROM (VALUES ('=', 'eq', '= 0'), ('<>', 'ne', '<> 0'), ('<', 'lt', '< 0'),
+                                    ('>', 'gt', '> 0'), ('<=', 'le', '<= 0'), ('>=', 'ge', '>= 0'))
+                            AS o(symbol, word, test) LOOP
+        FOR pair IN SELECT * FROM (VALUES ('text', 'numeric', 'tn'), ('numeric', 'text', 'nt'))
+                                  AS p(l, r, tag) LOOP
+            EXECUTE format('CREATE OR REPLACE FUNCTION nuvra_engine.ora_%s_%s(a %s, b %s) '
+                           'RETURNS boolean LANGUAGE sql IMMUTABLE STRICT AS '
+                           '$f$ SELECT nuvra_engine.ora_compare(a, b) %s $f$',
+                           op.word, pair.tag, pair.l, pair.r, op.test);
+            IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
+                           WHERE n.nspname = 'nuvra_engine' AND o.oprname = op.symbol
+                             AND o.oprleft = pair.l::regtype AND o.oprright = pair.r::regtype) THEN
+                EXECUTE format('CREATE OPERATOR nuvra_engine.%s (LEFTARG = %s, RIGHTARG = %s, '
+                               'FUNCTION = nuvra_engine.ora_%s_%s)',
+                               op.symbol, pair.l, pair.r, op.word, pair.tag);
+            END IF;
+        END LOOP;
+    END LOOP;
+END $$;
+
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_sequence(sequence_name text) RETURNS regclass
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
