@@ -4,6 +4,12 @@
 // must find some), writes run inside a transaction that is rolled back, so
 // that one demo plant serves the whole run. One test case per statement, named
 // after the place in the module that sends it.
+//
+// The module's server side does not exist on PostgreSQL yet: there, every
+// statement is translated for the server and run on the plant's tables and
+// views recreated as plain tables with the same columns and types (empty),
+// with stand-ins for the server's routines, so that PostgreSQL's parser and
+// type checks see each one as the module sends it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,8 +30,12 @@
 #include "engine/embedded_connection.h"
 #include "engine/installation.h"
 #include "engine/routines.h"
+#include "engine/server_connection.h"
+#include "engine/server_support.h"
+#include "engine/sqlite_util.h"
 #include "server_routines.h"
 #include "server_schema.h"
+#include "support/server_cluster.h"
 
 namespace nuvra::test {
 namespace {
@@ -340,6 +351,131 @@ std::string testName(const ::testing::TestParamInfo<CorpusEntry>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, StatementCorpus, ::testing::ValuesIn(corpus()), testName);
+
+// The plant's tables and views (main, auxiliary and per-connection ones) as
+// PostgreSQL tables of the same columns and types.
+std::string tablesOfThePlant(sqlite3* db) {
+    std::string sql;
+    std::set<std::string> schemas;
+    for (const char* file : {"main", "aux", "temp"}) {
+        const auto objects = engine::queryNative(
+            db,
+            std::string("SELECT name FROM ") + file +
+                ".sqlite_schema WHERE type IN ('table', 'view') AND name LIKE '%.%' ORDER BY name",
+            {});
+        for (const auto& row : objects) {
+            const std::string name = row[0].asText();
+            const std::string schema = name.substr(0, name.find('.'));
+            if (schemas.insert(schema).second) {
+                sql += "CREATE SCHEMA IF NOT EXISTS \"" + schema + "\";\n";
+            }
+            std::string columns;
+            for (const auto& c : engine::queryNative(
+                     db, "SELECT name, type FROM pragma_table_info(?1, ?2)", {name, file})) {
+                std::string type = c[1].asText();
+                std::transform(type.begin(), type.end(), type.begin(),
+                               [](unsigned char ch) { return std::toupper(ch); });
+                const char* pgType = "varchar";
+                if (type.rfind("DATE", 0) == 0) {
+                    pgType = "timestamp(0)";
+                } else if (type.find("NUMBER") != std::string::npos ||
+                           type.find("INT") != std::string::npos ||
+                           type.find("NUMERIC") != std::string::npos ||
+                           type.find("REAL") != std::string::npos) {
+                    pgType = "numeric";
+                }
+                std::string column = c[0].asText();
+                std::transform(column.begin(), column.end(), column.begin(),
+                               [](unsigned char ch) { return std::toupper(ch); });
+                columns += (columns.empty() ? "\"" : ", \"") + column + "\" " + pgType;
+            }
+            sql += "CREATE TABLE \"" + schema + "\".\"" + name.substr(name.find('.') + 1) + "\" (" +
+                   columns + ");\n";
+        }
+    }
+    return sql;
+}
+
+// Stand-ins for the server's routines: their names, operands and result
+// types, and no work.
+const char* const kRoutineStandIns = R"SQL(
+CREATE FUNCTION "NUVRA"."SET_NLS_PARAMETERS"() RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_EMPRESA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_EMPRESA"() RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_PROGRAMA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_INSERT"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_UPDATE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_DELETE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA"."PERMISSAO_EMPRESA"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
+CREATE FUNCTION "NUVRA"."PKG_ERRO.MENSAGEM_ERRO"(text) RETURNS text LANGUAGE sql AS $$ SELECT $1 $$;
+CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA"(
+    numeric, timestamp, text, text, text, text) RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
+CREATE FUNCTION "NUVRA_MAT"."CUSTO_MEDIO"(numeric, timestamp DEFAULT NULL, numeric DEFAULT NULL)
+    RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_MAT"."ESTOQUE_ATUAL_ALMOXARIFADO"(numeric, numeric, timestamp DEFAULT NULL)
+    RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_MAT"."DATA_ULTIMA_ENTRADA"(numeric, timestamp DEFAULT NULL)
+    RETURNS timestamp LANGUAGE sql AS $$ SELECT NULL::timestamp $$;
+CREATE FUNCTION "NUVRA_MAT"."DATA_ULTIMA_SAIDA"(numeric, timestamp DEFAULT NULL)
+    RETURNS timestamp LANGUAGE sql AS $$ SELECT NULL::timestamp $$;
+CREATE FUNCTION "NUVRA_MAT"."F_NATUREZA_OPERACAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
+CREATE FUNCTION "NUVRA_MAT"."NATUREZA_DEVOLUCAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
+CREATE FUNCTION "NUVRA_MAT"."F_BASE_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_MAT"."F_VALOR_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_MAT"."F_VALOR_IPI"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_MAT"."F_ALIQUOTA_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
+CREATE FUNCTION "NUVRA_VEN"."PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS"(numeric) RETURNS void
+    LANGUAGE sql AS $$ $$;
+DO $$ BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'NUVRA_USER') THEN
+        CREATE ROLE "NUVRA_USER" NOLOGIN;
+    END IF;
+END $$;
+GRANT ALL ON ALL TABLES IN SCHEMA "NUVRA", "NUVRA_MAT", "NUVRA_VEN", "NUVRA_FIS" TO "NUVRA_USER";
+GRANT USAGE ON SCHEMA "NUVRA", "NUVRA_MAT", "NUVRA_VEN", "NUVRA_FIS" TO "NUVRA_USER";
+)SQL";
+
+TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("corpus");
+    engine::installServerSupport(cluster->connInfo(database, "nuvra_admin"));
+    cluster->admin(database, tablesOfThePlant(DemoPlant::instance().connection().handle()));
+    cluster->admin(database, kRoutineStandIns);
+    // The plant's sequences, native ones.
+    engine::CreateOptions schema;
+    server::addServerSchema(schema);
+    std::string sequences;
+    for (const engine::SequenceDefinition& s : schema.sequences) {
+        sequences += "CREATE SEQUENCE \"" + s.name.substr(0, s.name.find('.')) + "\".\"" +
+                     s.name.substr(s.name.find('.') + 1) + "\" START " + std::to_string(s.start) +
+                     ";";
+    }
+    cluster->admin(database, sequences);
+    cluster->admin(database, "INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', NULL)");
+    engine::ConnectOptions options;
+    options.path = cluster->connInfo(database, "nuvra_admin");
+    engine::ServerConnection c(options);
+    int accepted = 0;
+    for (const CorpusEntry& e : corpus()) {
+        SCOPED_TRACE("statements.sql:" + std::to_string(e.line) + " [" + e.id + "]");
+        c.startTransaction();
+        try {
+            for (const std::string& id : e.setup) {
+                run(c, entryById(id));
+            }
+            run(c, e);
+            ++accepted;
+        } catch (const std::exception& ex) {
+            ADD_FAILURE() << ex.what();
+        }
+        if (c.inTransaction()) {
+            c.rollback();
+        }
+    }
+    EXPECT_EQ(accepted, static_cast<int>(corpus().size()));
+}
 
 }  // namespace
 }  // namespace nuvra::test

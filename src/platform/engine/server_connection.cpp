@@ -343,17 +343,41 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
         if (typesFromValues) {
             return nullptr;
         }
-        // What is left untyped is text.
+        // A parameter the server names as untyped is text; the others keep
+        // what they had. One at a time: each retry may type the next.
         constexpr Oid kTextType = 25;  // pg_type's text
-        std::vector<Oid> text(static_cast<std::size_t>(parameterCount), kTextType);
-        for (std::size_t i = 0; types && i < types->size() && i < text.size(); ++i) {
-            if ((*types)[i] != 0) {
-                text[i] = (*types)[i];
+        std::vector<Oid> typed(static_cast<std::size_t>(parameterCount), 0);
+        for (std::size_t i = 0; types && i < types->size() && i < typed.size(); ++i) {
+            typed[i] = (*types)[i];
+        }
+        std::string message = e.what();
+        for (int attempt = 0;; ++attempt) {
+            const auto dollar = message.find("parameter $");
+            const int n =
+                dollar == std::string::npos ? 0 : std::atoi(message.c_str() + dollar + 11);
+            if (n >= 1 && n <= parameterCount && typed[static_cast<std::size_t>(n - 1)] == 0 &&
+                attempt < parameterCount) {
+                typed[static_cast<std::size_t>(n - 1)] = kTextType;
+            } else {
+                // No parameter named: all that are left untyped are text.
+                for (Oid& t : typed) {
+                    t = t ? t : kTextType;
+                }
+            }
+            try {
+                guarded([&] {
+                    return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount,
+                                     typed.data());
+                });
+                break;
+            } catch (const ServerError& again) {
+                if ((again.sqlState() != "42P18" && again.sqlState() != "42P08") ||
+                    attempt >= parameterCount) {
+                    throw;
+                }
+                message = again.what();
             }
         }
-        guarded([&] {
-            return PQprepare(m_conn.get(), name.c_str(), sql.c_str(), parameterCount, text.data());
-        });
     }
     prepared->name = name;
     try {

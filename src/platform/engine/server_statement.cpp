@@ -245,10 +245,11 @@ void ServerStatement::prepareWithValues(Step& step, const Params& params) {
         }
         types.push_back(type);
     }
-    // A NULL tells no type: the types an earlier run of the same text found
-    // serve, else text, a number and a date are tried in turn.
+    // A NULL tells no type: the server's own choice from the statement is
+    // tried first, then the types an earlier run of the same text found,
+    // then text, a number and a date in turn.
     auto& known = m_connection.m_valueTypes[t.sql];
-    std::vector<std::vector<Oid>> candidates;
+    std::vector<std::vector<Oid>> candidates{types};
     if (known.size() == types.size()) {
         auto filled = types;
         for (std::size_t i = 0; i < filled.size(); ++i) {
