@@ -7,9 +7,10 @@
 //
 // The module's server side does not exist on PostgreSQL yet: there, every
 // statement is translated for the server and run on the plant's tables and
-// views recreated as plain tables with the same columns and types (empty),
-// with stand-ins for the server's routines, so that PostgreSQL's parser and
-// type checks see each one as the module sends it.
+// views recreated as plain tables with the same columns, types and rows
+// (copied from the demo plant), with stand-ins for the server's routines, so
+// that PostgreSQL's parser and type checks see each one as the module sends
+// it, and reads find the rows they find on the plant.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -352,11 +353,26 @@ std::string testName(const ::testing::TestParamInfo<CorpusEntry>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Module, StatementCorpus, ::testing::ValuesIn(corpus()), testName);
 
-// The plant's tables and views (main, auxiliary and per-connection ones) as
-// PostgreSQL tables of the same columns and types.
-std::string tablesOfThePlant(sqlite3* db) {
-    std::string sql;
-    std::set<std::string> schemas;
+// The plant's tables and views (main, auxiliary and per-connection ones),
+// with their columns as PostgreSQL types.
+struct PlantTable {
+    std::string file;                                          // main, aux, temp
+    std::string name;                                          // SCHEMA.TABLE
+    std::vector<std::pair<std::string, std::string>> columns;  // name, PostgreSQL type
+    std::string qualified() const {
+        return "\"" + name.substr(0, name.find('.')) + "\".\"" + name.substr(name.find('.') + 1) +
+               "\"";
+    }
+};
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    return s;
+}
+
+std::vector<PlantTable> tablesOfThePlant(sqlite3* db) {
+    std::vector<PlantTable> tables;
     for (const char* file : {"main", "aux", "temp"}) {
         const auto objects = engine::queryNative(
             db,
@@ -364,18 +380,11 @@ std::string tablesOfThePlant(sqlite3* db) {
                 ".sqlite_schema WHERE type IN ('table', 'view') AND name LIKE '%.%' ORDER BY name",
             {});
         for (const auto& row : objects) {
-            const std::string name = row[0].asText();
-            const std::string schema = name.substr(0, name.find('.'));
-            if (schemas.insert(schema).second) {
-                sql += "CREATE SCHEMA IF NOT EXISTS \"" + schema + "\";\n";
-            }
-            std::string columns;
+            PlantTable t{file, row[0].asText(), {}};
             for (const auto& c : engine::queryNative(
-                     db, "SELECT name, type FROM pragma_table_info(?1, ?2)", {name, file})) {
-                std::string type = c[1].asText();
-                std::transform(type.begin(), type.end(), type.begin(),
-                               [](unsigned char ch) { return std::toupper(ch); });
-                const char* pgType = "varchar";
+                     db, "SELECT name, type FROM pragma_table_info(?1, ?2)", {t.name, file})) {
+                const std::string type = upper(c[1].asText());
+                std::string pgType = "varchar";
                 if (type.rfind("DATE", 0) == 0) {
                     pgType = "timestamp(0)";
                 } else if (type.find("NUMBER") != std::string::npos ||
@@ -384,16 +393,98 @@ std::string tablesOfThePlant(sqlite3* db) {
                            type.find("REAL") != std::string::npos) {
                     pgType = "numeric";
                 }
-                std::string column = c[0].asText();
-                std::transform(column.begin(), column.end(), column.begin(),
-                               [](unsigned char ch) { return std::toupper(ch); });
-                columns += (columns.empty() ? "\"" : ", \"") + column + "\" " + pgType;
+                t.columns.emplace_back(upper(c[0].asText()), pgType);
             }
-            sql += "CREATE TABLE \"" + schema + "\".\"" + name.substr(name.find('.') + 1) + "\" (" +
-                   columns + ");\n";
+            tables.push_back(std::move(t));
         }
     }
+    return tables;
+}
+
+std::string createTables(const std::vector<PlantTable>& tables) {
+    std::string sql;
+    std::set<std::string> schemas;
+    for (const PlantTable& t : tables) {
+        const std::string schema = t.name.substr(0, t.name.find('.'));
+        if (schemas.insert(schema).second) {
+            sql += "CREATE SCHEMA IF NOT EXISTS \"" + schema + "\";\n";
+        }
+        std::string columns;
+        for (const auto& [name, type] : t.columns) {
+            columns += (columns.empty() ? "\"" : ", \"") + name + "\" " + type;
+        }
+        sql += "CREATE TABLE " + t.qualified() + " (" + columns + ");\n";
+    }
     return sql;
+}
+
+// A value in COPY's text form: dates (day serials in the plant) as ISO
+// text, empty text as NULL.
+std::string copyField(const engine::Value& v, const std::string& type) {
+    if (v.isNull()) {
+        return "\\N";
+    }
+    std::string text;
+    if (type.rfind("timestamp", 0) == 0) {
+        const engine::CivilDateTime c = engine::fromSerial(v.asDouble());
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day,
+                      c.hour, c.minute, c.second);
+        text = buf;
+    } else if (v.type() == engine::ValueType::Real) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDouble());
+        text = buf;
+    } else {
+        text = v.asText();
+    }
+    if (text.empty()) {
+        return "\\N";
+    }
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
+// Copies the plant's rows, views' rows included, into the tables made for them.
+void copyRows(sqlite3* db, PGconn* conn, const std::vector<PlantTable>& tables) {
+    for (const PlantTable& t : tables) {
+        const auto rows =
+            engine::queryNative(db, "SELECT * FROM " + t.file + ".\"" + t.name + "\"", {});
+        PGresult* start = PQexec(conn, ("COPY " + t.qualified() + " FROM STDIN").c_str());
+        ASSERT_EQ(PQresultStatus(start), PGRES_COPY_IN) << PQerrorMessage(conn);
+        PQclear(start);
+        for (const auto& row : rows) {
+            std::string line;
+            for (std::size_t i = 0; i < row.size() && i < t.columns.size(); ++i) {
+                line += (i ? "\t" : "") + copyField(row[i], t.columns[i].second);
+            }
+            line += "\n";
+            ASSERT_EQ(PQputCopyData(conn, line.data(), static_cast<int>(line.size())), 1);
+        }
+        ASSERT_EQ(PQputCopyEnd(conn, nullptr), 1);
+        PGresult* end = PQgetResult(conn);
+        EXPECT_EQ(PQresultStatus(end), PGRES_COMMAND_OK) << t.name << ": " << PQerrorMessage(conn);
+        PQclear(end);
+        PQclear(PQgetResult(conn));
+    }
 }
 
 // Stand-ins for the server's routines: their names, operands and result
@@ -428,20 +519,42 @@ CREATE FUNCTION "NUVRA_MAT"."F_VALOR_IPI"(numeric) RETURNS numeric LANGUAGE sql 
 CREATE FUNCTION "NUVRA_MAT"."F_ALIQUOTA_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
 CREATE FUNCTION "NUVRA_VEN"."PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS"(numeric) RETURNS void
     LANGUAGE sql AS $$ $$;
+)SQL";
+
+// The plant's user, as the host logs in, and the module's role with the
+// rights on every schema of the plant.
+const char* const kPlantLogins = R"SQL(
 DO $$ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'NUVRA_USER') THEN
         CREATE ROLE "NUVRA_USER" NOLOGIN;
+        CREATE ROLE nuvra LOGIN PASSWORD 'corpus' IN ROLE "NUVRA_USER";
     END IF;
 END $$;
-GRANT ALL ON ALL TABLES IN SCHEMA "NUVRA", "NUVRA_MAT", "NUVRA_VEN", "NUVRA_FIS" TO "NUVRA_USER";
-GRANT USAGE ON SCHEMA "NUVRA", "NUVRA_MAT", "NUVRA_VEN", "NUVRA_FIS" TO "NUVRA_USER";
+DO $$
+DECLARE s text;
+BEGIN
+    FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'NUVRA%' LOOP
+        EXECUTE format('GRANT USAGE ON SCHEMA %I TO "NUVRA_USER", nuvra', s);
+        EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO "NUVRA_USER", nuvra', s);
+        EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO "NUVRA_USER", nuvra', s);
+    END LOOP;
+END $$;
+INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', NULL);
 )SQL";
 
 TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     NUVRA_REQUIRE_SERVER(cluster);
     const std::string database = cluster->createDatabase("corpus");
     engine::installServerSupport(cluster->connInfo(database, "nuvra_admin"));
-    cluster->admin(database, tablesOfThePlant(DemoPlant::instance().connection().handle()));
+    sqlite3* plant = DemoPlant::instance().connection().handle();
+    const std::vector<PlantTable> tables = tablesOfThePlant(plant);
+    cluster->admin(database, createTables(tables));
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> copy(
+            PQconnectdb(cluster->connInfo(database, "nuvra_admin").c_str()), PQfinish);
+        ASSERT_EQ(PQstatus(copy.get()), CONNECTION_OK);
+        copyRows(plant, copy.get(), tables);
+    }
     cluster->admin(database, kRoutineStandIns);
     // The plant's sequences, native ones.
     engine::CreateOptions schema;
@@ -453,9 +566,9 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
                      ";";
     }
     cluster->admin(database, sequences);
-    cluster->admin(database, "INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', NULL)");
+    cluster->admin(database, kPlantLogins);
     engine::ConnectOptions options;
-    options.path = cluster->connInfo(database, "nuvra_admin");
+    options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);
     int accepted = 0;
     for (const CorpusEntry& e : corpus()) {
@@ -465,8 +578,12 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
             for (const std::string& id : e.setup) {
                 run(c, entryById(id));
             }
-            run(c, e);
+            const Outcome outcome = run(c, e);
             ++accepted;
+            // The plant's rows are there too, so reads find what they find on the plant.
+            if (e.expectRows) {
+                EXPECT_GT(outcome.rows, 0) << "the sample values find no row";
+            }
         } catch (const std::exception& ex) {
             ADD_FAILURE() << ex.what();
         }

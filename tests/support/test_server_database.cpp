@@ -77,7 +77,6 @@ $$;
 GRANT USAGE ON SCHEMA "T", "TESTE" TO scott, nuvra, "NUVRA_USER";
 GRANT ALL ON ALL TABLES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
 GRANT ALL ON ALL SEQUENCES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
-GRANT UPDATE ON public."DUAL" TO scott, nuvra, "NUVRA_USER";
 )SQL";
 
 std::string literal(const std::string& s) {

@@ -32,9 +32,19 @@ CREATE TABLE IF NOT EXISTS nuvra_engine.role_password (
     name text PRIMARY KEY, password_hash text);
 REVOKE ALL ON nuvra_engine.role_password FROM PUBLIC;
 
+-- DUAL: one row, 'X'. The module's forms "modify" it to refresh a row
+-- (UPDATE DUAL SET DUMMY = DUMMY): anyone may, and it stays as it is.
 CREATE TABLE IF NOT EXISTS public."DUAL" ("DUMMY" varchar(1));
 INSERT INTO public."DUAL" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM public."DUAL");
-GRANT SELECT ON public."DUAL" TO PUBLIC;
+GRANT SELECT, UPDATE ON public."DUAL" TO PUBLIC;
+CREATE OR REPLACE FUNCTION nuvra_engine.dual_stays() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW."DUMMY" := 'X';
+    RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS dual_stays ON public."DUAL";
+CREATE TRIGGER dual_stays BEFORE UPDATE ON public."DUAL"
+    FOR EACH ROW EXECUTE FUNCTION nuvra_engine.dual_stays();
 
 CREATE OR REPLACE FUNCTION nuvra_engine.role_password_hash(role_name text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, nuvra_engine AS $$
