@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -292,6 +293,7 @@ engine::Params bindings(const CorpusEntry& e, const engine::Statement& st) {
 struct Outcome {
     bool isQuery = false;
     std::int64_t rows = 0;
+    std::vector<std::string> rendered;  // a query's rows, "a|b|c", NULL for null
 };
 
 Outcome run(engine::Connection& c, const CorpusEntry& e) {
@@ -302,6 +304,12 @@ Outcome run(engine::Connection& c, const CorpusEntry& e) {
     if (o.isQuery) {
         while (st->next()) {
             ++o.rows;
+            std::string row;
+            for (std::size_t i = 0; i < st->columns().size(); ++i) {
+                const engine::Value v = st->value(i);
+                row += (i ? "|" : "") + (v.isNull() ? std::string("NULL") : v.asText());
+            }
+            o.rendered.push_back(std::move(row));
         }
     } else {
         o.rows = st->rowsAffected();
@@ -570,7 +578,36 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     engine::ConnectOptions options;
     options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);
+    engine::Routines routines;
+    server::addServerRoutines(routines);
+    // A read that calls no routine (they are stand-ins here), reads no clock,
+    // draws no sequence value and takes no page of rows in no order finds
+    // the same rows on both engines.
+    //
+    // Where the engines still disagree, and why:
+    const std::map<std::string, std::string> knownDifferences = {
+        {"observations.list",
+         "the embedded engine gives TRUNC(DATA) through the outer * of an inline view as its day "
+         "number, not as a date; the server gives the date"},
+    };
+    auto comparable = [&routines, &knownDifferences](const CorpusEntry& e) {
+        const std::string sql = upper(e.sql);
+        if (!e.setup.empty() || sql.find("SYSDATE") != std::string::npos ||
+            sql.find("NEXTVAL") != std::string::npos || knownDifferences.count(e.id) ||
+            (sql.find("ROWNUM") != std::string::npos &&
+             sql.find("ORDER BY") == std::string::npos)) {
+            return false;
+        }
+        for (const auto& [name, routine] : routines.all()) {
+            if (sql.find(name) != std::string::npos) {
+                return false;
+            }
+        }
+        return true;
+    };
+    engine::EmbeddedConnection& embedded = DemoPlant::instance().connection();
     int accepted = 0;
+    int compared = 0;
     for (const CorpusEntry& e : corpus()) {
         SCOPED_TRACE("statements.sql:" + std::to_string(e.line) + " [" + e.id + "]");
         c.startTransaction();
@@ -584,6 +621,23 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
             if (e.expectRows) {
                 EXPECT_GT(outcome.rows, 0) << "the sample values find no row";
             }
+            if (outcome.isQuery && comparable(e)) {
+                std::vector<std::string> server = outcome.rendered;
+                std::vector<std::string> local = run(embedded, e).rendered;
+                std::sort(server.begin(), server.end());
+                std::sort(local.begin(), local.end());
+                if (server != local) {
+                    std::size_t i = 0;
+                    while (i < server.size() && i < local.size() && server[i] == local[i]) {
+                        ++i;
+                    }
+                    ADD_FAILURE() << "the engines disagree: " << server.size() << " rows against "
+                                  << local.size() << "; first difference:\n  server:   "
+                                  << (i < server.size() ? server[i] : "(none)")
+                                  << "\n  embedded: " << (i < local.size() ? local[i] : "(none)");
+                }
+                ++compared;
+            }
         } catch (const std::exception& ex) {
             ADD_FAILURE() << ex.what();
         }
@@ -592,6 +646,8 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
         }
     }
     EXPECT_EQ(accepted, static_cast<int>(corpus().size()));
+    EXPECT_GT(compared, 0);
+    std::cout << compared << " reads compared between the engines\n";
 }
 
 }  // namespace
