@@ -583,17 +583,10 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     // A read that calls no routine (they are stand-ins here), reads no clock,
     // draws no sequence value and takes no page of rows in no order finds
     // the same rows on both engines.
-    //
-    // Where the engines still disagree, and why:
-    const std::map<std::string, std::string> knownDifferences = {
-        {"observations.list",
-         "the embedded engine gives TRUNC(DATA) through the outer * of an inline view as its day "
-         "number, not as a date; the server gives the date"},
-    };
-    auto comparable = [&routines, &knownDifferences](const CorpusEntry& e) {
+    auto comparable = [&routines](const CorpusEntry& e) {
         const std::string sql = upper(e.sql);
         if (!e.setup.empty() || sql.find("SYSDATE") != std::string::npos ||
-            sql.find("NEXTVAL") != std::string::npos || knownDifferences.count(e.id) ||
+            sql.find("NEXTVAL") != std::string::npos ||
             (sql.find("ROWNUM") != std::string::npos &&
              sql.find("ORDER BY") == std::string::npos)) {
             return false;

@@ -327,6 +327,9 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         out += i ? ", " : "";
         if (item.expr->kind == ExprKind::Star) {
             out += expr(*item.expr);
+            if (columns) {
+                starColumns(c, *item.expr, *columns);
+            }
             continue;
         }
         const std::string name = itemName(item);
@@ -364,6 +367,34 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         out += " HAVING " + expr(*c.having);
     }
     return out;
+}
+
+// The columns a * brings from the inline views it covers, so that a date
+// the view computes (TRUNC(DATA) DATA) still comes back as a date. A * over
+// a table brings none: the engine knows its columns.
+void Emitter::starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns) {
+    const std::string qualifier = star.name.empty() ? "" : upperAscii(star.name.parts.back());
+    std::vector<const TableRef*> refs;
+    for (const auto& ref : c.from) {
+        refs.push_back(ref.get());
+        for (const TableRef::Join& j : ref->joins) {
+            refs.push_back(j.table.get());
+        }
+    }
+    for (const TableRef* ref : refs) {
+        if (!ref->select || ref->select->cores.empty() ||
+            (!qualifier.empty() && qualifier != upperAscii(ref->alias))) {
+            continue;
+        }
+        const SelectCore& view = ref->select->cores.front();
+        m_scopes.push_back(&view);
+        for (const SelectItem& item : view.items) {
+            if (item.expr->kind != ExprKind::Star) {
+                columns.push_back({itemName(item), isDate(*item.expr)});
+            }
+        }
+        m_scopes.pop_back();
+    }
 }
 
 std::string Emitter::orderBy(std::vector<OrderItem>& items) {

@@ -28,6 +28,7 @@ private:
     void limitSource(SelectCore& c);
     bool aggregates(const SelectCore& c) const;
     std::string orderBy(std::vector<OrderItem>& items);
+    void starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns);
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);
     std::string expr(Expr& e);
