@@ -1,5 +1,6 @@
 // What the dialect costs on the server engine: the materials-list shape
-// ((+) joins, DECODE, ORDER BY) in full and as its first ROWNUM page, on
+// ((+) joins, DECODE, ORDER BY) in full, as its first ROWNUM page and as a
+// "Contendo" search, on
 // 200,000 rows of a throwaway PostgreSQL cluster, against the same queries
 // written by hand for PostgreSQL on the same connection; and translation
 // for the server against translation for the embedded engine. Each pair runs
@@ -144,6 +145,17 @@ void BM_ServerRownumPageVsHandWritten(benchmark::State& state) {
         std::string(kHandWritten) + " LIMIT 100");
 }
 BENCHMARK(BM_ServerRownumPageVsHandWritten)->Unit(benchmark::kMillisecond);
+
+// The list's "Contendo" search: the name holds the typed text anywhere.
+void BM_ServerContainsSearchVsHandWritten(benchmark::State& state) {
+    comparePair(state,
+                "SELECT TMP.* FROM (SELECT /*PRG# 1731*/ M.ID, M.NOME FROM B.MATERIAL M WHERE "
+                "M.TIPO = :tipo AND UPPER(M.NOME) LIKE '%' || '1234' || '%' ORDER BY M.NOME) TMP "
+                "WHERE ROWNUM <= 100",
+                "SELECT M.\"ID\", M.\"NOME\" FROM \"B\".\"MATERIAL\" M WHERE M.\"TIPO\" = $1 AND "
+                "upper(M.\"NOME\") LIKE '%1234%' ORDER BY M.\"NOME\" LIMIT 100");
+}
+BENCHMARK(BM_ServerContainsSearchVsHandWritten)->Unit(benchmark::kMillisecond);
 
 void BM_TranslateForServerVsEmbedded(benchmark::State& state) {
     double server = 0;

@@ -7,8 +7,10 @@
 // TRUNC and ROUND of dates).
 //
 // Empty text is NULL on the server: every function that yields text turns
-// an empty result into NULL. Functions that only compute are not STRICT
-// where the server gives a result for NULL operands.
+// an empty result into NULL. The SQL functions are not declared STRICT
+// (their bodies give NULL for NULL operands anyway): so the planner can
+// inline them into the statement, and an index or a plain scan serves as
+// for the hand-written query.
 #include "server_support.h"
 
 #include <libpq-fe.h>
@@ -62,13 +64,13 @@ GRANT EXECUTE ON FUNCTION nuvra_engine.role_password_hash(text) TO PUBLIC;
 -- Text of a number as the server writes it: no trailing zeros, no leading
 -- zero before the point.
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_text(v numeric) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$
+LANGUAGE sql IMMUTABLE AS $$
     SELECT regexp_replace(trim_scale(v)::text, '^(-?)0\.', '\1.')
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_text(v timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT to_char(v, 'DD/MM/YYYY HH24:MI:SS') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(v, 'DD/MM/YYYY HH24:MI:SS') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_text(v text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(v, '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(v, '') $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_number(v text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE STRICT AS $$
@@ -79,7 +81,7 @@ BEGIN
     RETURN btrim(v)::numeric;
 END $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_number(v numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT v $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_div(a numeric, b numeric) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$
@@ -115,23 +117,23 @@ CREATE OR REPLACE FUNCTION nuvra_engine.ora_substr(s text, p numeric) RETURNS te
 LANGUAGE sql IMMUTABLE AS $$ SELECT nuvra_engine.ora_substr(s, p, length(s)) $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_trim(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(btrim(s, ' '), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(btrim(s, ' '), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_ltrim(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(ltrim(s, ' '), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(ltrim(s, ' '), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_ltrim(s text, chars text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(ltrim(s, chars), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(ltrim(s, chars), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_rtrim(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(rtrim(s, ' '), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(rtrim(s, ' '), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_rtrim(s text, chars text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(rtrim(s, chars), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(rtrim(s, chars), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_upper(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(upper(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(upper(s), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_lower(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(lower(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(lower(s), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_initcap(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(initcap(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(initcap(s), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_translate(s text, f text, t text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(translate(s, f, t), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(translate(s, f, t), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_replace(s text, a text, b text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN a IS NULL THEN s ELSE nullif(replace(s, a, coalesce(b, '')), '') END
@@ -139,27 +141,27 @@ $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_replace(s text, a text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nuvra_engine.ora_replace(s, a, NULL) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_instr(s text, sub text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT oracle.instr(s, sub) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.instr(s, sub) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_instr(s text, sub text, pos numeric) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT oracle.instr(s, sub, trunc(pos)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.instr(s, sub, trunc(pos)::integer) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_instr(s text, sub text, pos numeric, nth numeric)
-RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$
+RETURNS integer LANGUAGE sql IMMUTABLE AS $$
     SELECT oracle.instr(s, sub, trunc(pos)::integer, trunc(nth)::integer)
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_length(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(length(s), 0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(length(s), 0) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_lpad(s text, n numeric, fill text DEFAULT ' ')
-RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT nullif(lpad(s, trunc(n)::integer, fill), '')
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_rpad(s text, n numeric, fill text DEFAULT ' ')
-RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT nullif(rpad(s, trunc(n)::integer, fill), '')
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_chr(n numeric) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT chr(trunc(n)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT chr(trunc(n)::integer) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_ascii(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT ascii(s) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT ascii(s) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_concat(VARIADIC parts text[]) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
 
@@ -175,51 +177,51 @@ RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_sign(v numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT sign(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT sign(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_mod(a numeric, b numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_round(v numeric, places numeric DEFAULT 0)
-RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round(v, trunc(places)::integer) $$;
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, trunc(places)::integer) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_round(v timestamp) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT oracle.round(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.round(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_round(v timestamp, fmt text) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT oracle.round(v, fmt) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.round(v, fmt) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_trunc(v numeric, places numeric DEFAULT 0)
-RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(v, trunc(places)::integer) $$;
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, trunc(places)::integer) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_trunc(v timestamp) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT date_trunc('day', v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_trunc(v timestamp, fmt text) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT oracle.trunc(v, fmt) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.trunc(v, fmt) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_floor(v numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT floor(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT floor(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_ceil(v numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT ceil(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_power(a numeric, b numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT power(a, b) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT power(a, b) $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_char(v numeric) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nuvra_engine.ora_text(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nuvra_engine.ora_text(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_char(v numeric, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(to_char(v, fmt), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(to_char(v, fmt), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_char(v timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nuvra_engine.ora_text(v) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nuvra_engine.ora_text(v) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_char(v timestamp, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(to_char(v, fmt), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(to_char(v, fmt), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_char(v text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT nullif(v, '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(v, '') $$;
 
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_date(v text, fmt text DEFAULT 'DD/MM/YYYY HH24:MI:SS')
-RETURNS timestamp LANGUAGE sql STABLE STRICT AS $$
+RETURNS timestamp LANGUAGE sql STABLE AS $$
     SELECT to_timestamp(v, fmt)::timestamp(0)
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_to_date(v timestamp) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT v $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_add_months(v timestamp, n numeric) RETURNS timestamp
-LANGUAGE sql STABLE STRICT AS $$ SELECT oracle.add_months(v::timestamptz, trunc(n)::integer) $$;
+LANGUAGE sql STABLE AS $$ SELECT oracle.add_months(v::timestamptz, trunc(n)::integer) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_last_day(v timestamp) RETURNS timestamp
-LANGUAGE sql STABLE STRICT AS $$ SELECT oracle.last_day(v::timestamptz) $$;
+LANGUAGE sql STABLE AS $$ SELECT oracle.last_day(v::timestamptz) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_months_between(a timestamp, b timestamp)
-RETURNS numeric LANGUAGE sql STABLE STRICT AS $$
+RETURNS numeric LANGUAGE sql STABLE AS $$
     SELECT oracle.months_between(a::timestamptz, b::timestamptz)
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_sysdate() RETURNS timestamp
@@ -229,13 +231,13 @@ LANGUAGE sql STABLE AS $$ SELECT upper(session_user::text) $$;
 
 -- Date arithmetic in days, with the time of day, as the server counts it.
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_date_add(v timestamp, days numeric) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT (v + days * interval '1 day')::timestamp(0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT (v + days * interval '1 day')::timestamp(0) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_date_add(days numeric, v timestamp) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT (v + days * interval '1 day')::timestamp(0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT (v + days * interval '1 day')::timestamp(0) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_date_sub(v timestamp, days numeric) RETURNS timestamp
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT (v - days * interval '1 day')::timestamp(0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT (v - days * interval '1 day')::timestamp(0) $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_date_diff(a timestamp, b timestamp) RETURNS numeric
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(epoch FROM (a - b)) / 86400 $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT extract(epoch FROM (a - b)) / 86400 $$;
 DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
@@ -259,7 +261,7 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
                 WHEN nuvra_engine.ora_to_number(a) > b THEN 1 ELSE 0 END
 $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_compare(a numeric, b text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT -nuvra_engine.ora_compare(b, a) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT -nuvra_engine.ora_compare(b, a) $$;
 DO $$
 DECLARE
     op record;
@@ -271,7 +273,7 @@ BEGIN
         FOR pair IN SELECT * FROM (VALUES ('text', 'numeric', 'tn'), ('numeric', 'text', 'nt'))
                                   AS p(l, r, tag) LOOP
             EXECUTE format('CREATE OR REPLACE FUNCTION nuvra_engine.ora_%s_%s(a %s, b %s) '
-                           'RETURNS boolean LANGUAGE sql IMMUTABLE STRICT AS '
+                           'RETURNS boolean LANGUAGE sql IMMUTABLE AS '
                            '$f$ SELECT nuvra_engine.ora_compare(a, b) %s $f$',
                            op.word, pair.tag, pair.l, pair.r, op.test);
             IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
