@@ -263,8 +263,7 @@ bool ServerConnection::isNumberColumn(const std::string& table, const std::strin
     return columnKinds(table).numbers.count(column) > 0;
 }
 
-void ServerConnection::fail(const PGresult* result, bool deleting) {
-    (void)deleting;
+void ServerConnection::fail(const PGresult* result) {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     throw ServerError(serverErrorMessage(result, m_conn.get()), state ? state : "");
 }
@@ -283,8 +282,7 @@ bool ServerConnection::transactionOpen() const {
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
 }
 
-ServerConnection::Result ServerConnection::guarded(const std::function<PGresult*()>& work,
-                                                   bool deleting) {
+ServerConnection::Result ServerConnection::guarded(const std::function<PGresult*()>& work) {
     const bool savepoint = transactionOpen();
     if (savepoint) {
         exec("SAVEPOINT nuvra_statement");
@@ -305,7 +303,7 @@ ServerConnection::Result ServerConnection::guarded(const std::function<PGresult*
                    "ROLLBACK TO SAVEPOINT nuvra_statement; RELEASE SAVEPOINT nuvra_statement"),
             PQclear);
     }
-    fail(r.get(), deleting);
+    fail(r.get());
 }
 
 std::unique_ptr<Statement> ServerConnection::prepare(const std::string& dialectSql) {

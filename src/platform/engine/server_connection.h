@@ -72,8 +72,8 @@ private:
     Result exec(const std::string& sql);
     // Runs `work` so that its failure leaves the open transaction as it was
     // before, as the server undoes one failed statement by itself.
-    Result guarded(const std::function<PGresult*()>& work, bool deleting = false);
-    [[noreturn]] void fail(const PGresult* result, bool deleting = false);
+    Result guarded(const std::function<PGresult*()>& work);
+    [[noreturn]] void fail(const PGresult* result);
     bool transactionOpen() const;
     void lockTable(const std::string& table, const std::string& mode, bool nowait);
     void setRole(const std::string& role, const std::optional<std::string>& password);

@@ -340,8 +340,7 @@ void ServerStatement::runStep(Step& step, const Params& params) {
     if (step.typedByValues && step.name.empty()) {
         prepareWithValues(step, params);
     }
-    auto result = m_connection.guarded([&] { return executeStep(step, params); },
-                                       t.kind == StatementKind::Delete);
+    auto result = m_connection.guarded([&] { return executeStep(step, params); });
     if (t.kind == StatementKind::Query) {
         m_result = std::move(result);
         m_row = -1;
