@@ -358,6 +358,31 @@ TEST(ServerRules, PackageStateBelongsToOneConnection) {
     EXPECT_TRUE(db.connect()->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].isNull());
 }
 
+// Package state and the enabled role are the session's, whatever its
+// transactions do: a rollback, a failed block or statement keeps them.
+TEST(ServerRules, ARollbackKeepsPackageStateAndTheRole) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto c = db.connect();
+    c->execute("BEGIN TESTE.PKG.SET_X(1); END;");
+    c->startTransaction();
+    c->execute("BEGIN TESTE.PKG.SET_X(2); END;");
+    c->execute("SET ROLE NUVRA_USER IDENTIFIED BY segredo");
+    c->rollback();
+    EXPECT_EQ(c->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 2);
+    EXPECT_TRUE(c->roleEnabled("NUVRA_USER"));
+    PGresult* r = PQexec(c->handle(), "SELECT current_user");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "NUVRA_USER");
+    PQclear(r);
+    c->startTransaction();
+    EXPECT_EQ(
+        errorOf([&] { c->execute("BEGIN TESTE.PKG.SET_X(3); TESTE.RECUSA('Recusado'); END;"); }),
+        "ORA-20001: Recusado");
+    EXPECT_EQ(c->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 3);
+    c->rollback();
+    EXPECT_EQ(c->query("SELECT TESTE.PKG.GET_X FROM DUAL")[0][0].asInteger(), 3);
+}
+
 TEST(ServerRules, LockTableSerialisesNumberingAcrossSessions) {
     NUVRA_REQUIRE_SERVER(cluster);
     TestServerDatabase db(*cluster);

@@ -51,6 +51,7 @@ CREATE SEQUENCE "T"."SQ_A" START 1 INCREMENT 1;
 CREATE SEQUENCE "T"."SQ_B" START 200 INCREMENT 10;
 
 CREATE SCHEMA "TESTE";
+INSERT INTO nuvra_engine.package_variable VALUES ('nuvra_pkg.teste_x');
 CREATE FUNCTION "TESTE"."PKG.SET_X"(x numeric) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM set_config('nuvra_pkg.teste_x', coalesce(x::text, ''), false);

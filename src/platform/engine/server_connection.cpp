@@ -298,10 +298,11 @@ ServerConnection::Result ServerConnection::guarded(const std::function<PGresult*
     if (savepoint && PQstatus(m_conn.get()) == CONNECTION_OK) {
         // The failed statement is undone; the transaction goes on. The first
         // failure is the one worth reporting.
-        Result undo(
-            PQexec(m_conn.get(),
-                   "ROLLBACK TO SAVEPOINT nuvra_statement; RELEASE SAVEPOINT nuvra_statement"),
-            PQclear);
+        try {
+            rollingBack("ROLLBACK TO SAVEPOINT nuvra_statement; RELEASE SAVEPOINT nuvra_statement");
+        } catch (const EngineError&) {
+            // The statement's own failure is the one to report.
+        }
     }
     fail(r.get());
 }
@@ -460,8 +461,55 @@ void ServerConnection::commit() {
 void ServerConnection::rollback() {
     m_explicitTransaction = false;
     if (transactionOpen()) {
-        exec("ROLLBACK");
+        rollingBack("ROLLBACK");
     }
+}
+
+ServerConnection::SessionState ServerConnection::captureSession() {
+    SessionState state;
+    if (PQtransactionStatus(m_conn.get()) == PQTRANS_INERROR ||
+        PQstatus(m_conn.get()) != CONNECTION_OK) {
+        return state;
+    }
+    Result rows(PQexec(m_conn.get(),
+                       "SELECT name, coalesce(current_setting(name, true), '') FROM "
+                       "nuvra_engine.package_variable UNION ALL SELECT '', current_user::text"),
+                PQclear);
+    if (PQresultStatus(rows.get()) != PGRES_TUPLES_OK) {
+        return state;
+    }
+    for (int r = 0; r < PQntuples(rows.get()); ++r) {
+        const std::string name = PQgetvalue(rows.get(), r, 0);
+        if (name.empty()) {
+            state.role = PQgetvalue(rows.get(), r, 1);
+        } else {
+            state.settings.emplace_back(name, PQgetvalue(rows.get(), r, 1));
+        }
+    }
+    state.known = true;
+    return state;
+}
+
+void ServerConnection::restoreSession(const SessionState& state) {
+    if (!state.known || PQstatus(m_conn.get()) != CONNECTION_OK) {
+        return;
+    }
+    for (const auto& [name, value] : state.settings) {
+        const char* values[] = {name.c_str(), value.c_str()};
+        Result set(PQexecParams(m_conn.get(), "SELECT set_config($1, $2, false)", 2, nullptr,
+                                values, nullptr, nullptr, 0),
+                   PQclear);
+    }
+    const Result now = exec("SELECT current_user::text");
+    if (state.role != PQgetvalue(now.get(), 0, 0)) {
+        exec("SET ROLE " + quoted(state.role));
+    }
+}
+
+void ServerConnection::rollingBack(const char* undo) {
+    const SessionState state = captureSession();
+    exec(undo);
+    restoreSession(state);
 }
 
 void ServerConnection::lockTable(const std::string& table, const std::string& mode, bool nowait) {

@@ -76,6 +76,19 @@ private:
     [[noreturn]] void fail(const PGresult* result);
     bool transactionOpen() const;
     void lockTable(const std::string& table, const std::string& mode, bool nowait);
+    // PostgreSQL undoes with a rollback what the session set in it; the
+    // server keeps package state and the enabled role whatever is rolled
+    // back. Package state lives in the session's settings, each one named
+    // in nuvra_engine.package_variable by the package that keeps it.
+    struct SessionState {
+        std::vector<std::pair<std::string, std::string>> settings;
+        std::string role;
+        bool known = false;
+    };
+    SessionState captureSession();
+    void restoreSession(const SessionState& state);
+    // Runs `undo` (a rollback) and gives the session back its state.
+    void rollingBack(const char* undo);
     void setRole(const std::string& role, const std::optional<std::string>& password);
     std::string nextStatementName();
     void checkDatabase();

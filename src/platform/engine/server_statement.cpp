@@ -415,7 +415,7 @@ void ServerStatement::runBlock(const Params& params) {
     auto end = [&](bool ok) {
         if (savepoint) {
             if (!ok) {
-                m_connection.exec("ROLLBACK TO SAVEPOINT nuvra_block");
+                m_connection.rollingBack("ROLLBACK TO SAVEPOINT nuvra_block");
             }
             m_connection.exec("RELEASE SAVEPOINT nuvra_block");
             savepoint = false;

@@ -29,6 +29,11 @@ CREATE SCHEMA IF NOT EXISTS nuvra_engine;
 GRANT USAGE ON SCHEMA nuvra_engine TO PUBLIC;
 CREATE TABLE IF NOT EXISTS nuvra_engine.support_version (version integer NOT NULL);
 GRANT SELECT ON nuvra_engine.support_version TO PUBLIC;
+-- The session settings that hold package state ("nuvra_pkg.<package>_<name>"):
+-- a package names each one here, and the engine keeps their values across
+-- the rollbacks that would undo them.
+CREATE TABLE IF NOT EXISTS nuvra_engine.package_variable (name text PRIMARY KEY);
+GRANT SELECT ON nuvra_engine.package_variable TO PUBLIC;
 -- Role passwords, as salted hashes; read only through role_password_hash.
 CREATE TABLE IF NOT EXISTS nuvra_engine.role_password (
     name text PRIMARY KEY, password_hash text);
