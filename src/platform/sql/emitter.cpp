@@ -597,6 +597,14 @@ std::string Emitter::function(Expr& e) {
             const bool text = i < 32 && ((info->textArgs >> i) & 1u) != 0;
             out += (i ? ", " : "") + (text ? textOperand(*e.args[i]) : expr(*e.args[i]));
         }
+    } else if (server() && !e.args.empty() && e.args[0]->kind == ExprKind::Null &&
+               (name == "ROUND" || name == "TRUNC" || name == "TO_CHAR" || name == "TO_DATE" ||
+                name == "TO_NUMBER")) {
+        // The server's function has one form for a number, one for a date
+        // (and one for text): a bare NULL tells PostgreSQL none of them.
+        const bool number = name == "ROUND" || name == "TRUNC";
+        out += std::string(number ? "CAST(NULL AS numeric)" : "CAST(NULL AS text)") +
+               (e.args.size() > 1 ? ", " + list(e.args, 1) : "");
     } else {
         out += e.distinct ? "DISTINCT " : "";
         out += list(e.args);
