@@ -118,6 +118,17 @@ void BM_RownumPageVsHandWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_RownumPageVsHandWritten)->Unit(benchmark::kMillisecond);
 
+// The list's "Contendo" search: the name holds the typed text anywhere.
+void BM_ContainsSearchVsHandWritten(benchmark::State& state) {
+    comparePair(state,
+                "SELECT TMP.* FROM (SELECT /*PRG# 1731*/ M.ID, M.NOME FROM B.MATERIAL M WHERE "
+                "M.TIPO = :tipo AND UPPER(M.NOME) LIKE '%' || '1234' || '%' ORDER BY M.NOME) TMP "
+                "WHERE ROWNUM <= 100",
+                "SELECT M.ID, M.NOME FROM \"B.MATERIAL\" M WHERE M.TIPO = ?1 AND upper(M.NOME) "
+                "LIKE '%1234%' ORDER BY M.NOME LIMIT 100");
+}
+BENCHMARK(BM_ContainsSearchVsHandWritten)->Unit(benchmark::kMillisecond);
+
 void BM_TranslateColdVsCached(benchmark::State& state) {
     nuvra::sql::Translator translator;
     translator.translate(kListStatement);

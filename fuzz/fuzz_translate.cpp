@@ -1,5 +1,6 @@
-// Feeds arbitrary text to the dialect front end: it must either translate or
-// refuse with SqlError, never crash, hang or throw anything else.
+// Feeds arbitrary text to the dialect front end, for both engines: it must
+// either translate or refuse with SqlError, never crash, hang or throw
+// anything else.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,10 +20,13 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     AnyRoutine catalog;
-    try {
-        const nuvra::sql::Translation t = nuvra::sql::translateStatement(text, &catalog);
-        (void)t.describe();
-    } catch (const nuvra::sql::SqlError&) {
+    for (const auto dialect : {nuvra::sql::Dialect::Embedded, nuvra::sql::Dialect::Server}) {
+        try {
+            const nuvra::sql::Translation t =
+                nuvra::sql::translateStatement(text, &catalog, dialect);
+            (void)t.describe();
+        } catch (const nuvra::sql::SqlError&) {
+        }
     }
     return 0;
 }

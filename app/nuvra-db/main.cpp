@@ -1,5 +1,6 @@
 // nuvra-db: creates installations of the embedded database and runs
-// statements of the module's dialect on them.
+// statements of the module's dialect on them, or on the database server
+// (PATH a postgresql:// URI or a libpq key-value string).
 //
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
@@ -27,6 +28,8 @@
 #include "demo_data.h"
 #include "engine/embedded_connection.h"
 #include "engine/installation.h"
+#include "engine/open_connection.h"
+#include "engine/server_connection.h"
 #include "server_routines.h"
 #include "server_schema.h"
 #include "shell.h"
@@ -39,7 +42,9 @@ constexpr const char* kUsage =
     "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
     "  nuvra-db upgrade PATH\n"
-    "  nuvra-db --help\n";
+    "  nuvra-db --help\n"
+    "PATH is an installation's file, or for sql the database server: a postgresql:// URI\n"
+    "or a libpq key-value string (\"host=... dbname=...\").\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -65,6 +70,7 @@ struct Args {
     std::string command;
     std::string path;
     std::string user;
+    bool userGiven = false;  // by --user or NUVRA_USER, not the default
     std::optional<std::string> password;
     std::optional<std::string> rolePassword;
     bool replace = false;
@@ -90,6 +96,7 @@ Args parse(int argc, char** argv) {
     a.command = argv[1];
     a.path = argv[2];
     a.user = env("NUVRA_USER").value_or("NUVRA");
+    a.userGiven = env("NUVRA_USER").has_value();
     a.password = env("NUVRA_PASSWORD");
     a.rolePassword = env("NUVRA_ROLE_PASSWORD");
     a.demoPassword = env("NUVRA_DEMO_PASSWORD");
@@ -103,6 +110,7 @@ Args parse(int argc, char** argv) {
         };
         if (arg == "--user") {
             a.user = value();
+            a.userGiven = true;
         } else if (arg == "--password") {
             a.password = value();
         } else if (arg == "--role-password" && a.command == "create") {
@@ -210,6 +218,12 @@ void fillDemo(const std::string& path, const nuvra::server::DemoOptions& demo) {
 }
 
 int create(const Args& a) {
+    if (nuvra::engine::isServerDatabaseName(a.path)) {
+        throw std::invalid_argument(
+            "creating a plant on the database server is not available in this version: "
+            "nuvra-db create makes an embedded installation (a file path); nuvra-db sql works "
+            "on either");
+    }
     nuvra::engine::CreateOptions options;
     std::optional<nuvra::server::DemoOptions> demo;
     if (a.demo || a.materials || a.seed) {
@@ -289,12 +303,24 @@ int sql(const Args& a) {
     nuvra::engine::Routines routines;
     nuvra::server::addServerRoutines(routines);
     options.routines = &routines;
-    if (!a.translate) {
+    const bool server = nuvra::engine::isServerDatabaseName(a.path);
+    if (!a.translate && !server) {
         nuvra::engine::Installation::checkFile(a.path);
     }
-    options.password = a.password ? *a.password : askPassword(a.user);
-    nuvra::engine::EmbeddedConnection connection(options);
-    nuvra::app::Shell shell(connection, {a.csv, a.translate}, std::cout, std::cerr);
+    // The server's URI may carry the login itself; one without a password
+    // is asked for it when there is someone to ask.
+    if (a.password) {
+        options.password = *a.password;
+    } else if (!server) {
+        options.password = askPassword(a.user);
+    } else if (nuvra::engine::displayDatabaseName(a.path) == a.path && isatty(STDIN_FILENO)) {
+        options.password = askPassword(a.userGiven ? a.user : "the database user");
+    }
+    if (server && !a.userGiven) {
+        options.user.clear();
+    }
+    const auto connection = nuvra::engine::openConnection(options);
+    nuvra::app::Shell shell(*connection, {a.csv, a.translate}, std::cout, std::cerr);
     std::vector<std::string> statements = a.statements;
     if (statements.empty()) {
         statements = nuvra::app::Shell::split(std::cin);

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/open_connection.h"
+#include "engine/server_connection.h"
 #include "print/print_component_export.h"
 #include "server_routines.h"
 
@@ -16,7 +18,7 @@ HostSession::HostSession(HostOptions options) : m_options(std::move(options)) {
     connect.user = m_options.user;
     connect.password = m_options.password;
     connect.routines = &m_routines;
-    m_connection = std::make_unique<engine::EmbeddedConnection>(connect);
+    m_connection = engine::openConnection(connect);
     m_connection->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
                           engine::Params{{"empresa", m_options.defaultCompany}});
     m_plugin = std::make_unique<PluginLibrary>(
@@ -51,8 +53,11 @@ ExportResult HostSession::sync() {
         throw std::logic_error("o módulo já foi descarregado");
     }
     writeHandOver();
-    const NuvraDatabaseHandle handle{NUVRA_DB_HANDLE_MAGIC, NUVRA_ENGINE_EMBEDDED,
-                                     static_cast<engine::Connection*>(m_connection.get())};
+    const bool server = engine::isServerDatabaseName(m_options.database);
+    const NuvraDatabaseHandle handle{
+        NUVRA_DB_HANDLE_MAGIC,
+        static_cast<uint32_t>(server ? NUVRA_ENGINE_SERVER : NUVRA_ENGINE_EMBEDDED),
+        m_connection.get()};
     return m_plugin->DBSync(&handle);
 }
 

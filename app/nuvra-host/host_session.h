@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "engine/routines.h"
 #include "plugin_library.h"
 #include "print/print_component.h"
@@ -15,7 +15,7 @@
 namespace nuvra::hostapp {
 
 struct HostOptions {
-    std::string database;  // installation path
+    std::string database;  // installation path, or the server's postgresql:// URI
     std::string user;
     std::string password;
     int language = 1;
@@ -43,7 +43,7 @@ public:
     // Calls LibExit and unloads the plug-in; nothing may be called afterwards.
     ExportResult finish();
 
-    engine::EmbeddedConnection& connection() { return *m_connection; }
+    engine::Connection& connection() { return *m_connection; }
     PluginLibrary& plugin() { return *m_plugin; }
     const HostOptions& options() const { return m_options; }
 
@@ -52,7 +52,7 @@ private:
 
     HostOptions m_options;
     engine::Routines m_routines;
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<engine::Connection> m_connection;
     std::unique_ptr<PluginLibrary> m_plugin;
 };
 

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <exception>
 
+#include "engine/server_connection.h"
 #include "invoice_screen.h"
 
 namespace nuvra::hostapp {
@@ -122,7 +123,8 @@ void MainWindow::refreshStatus() {
         a->setChecked(true);
     }
     m_status->setText(QStringLiteral("Banco de dados: %1\nUsuário: %2\nEmpresa: %3")
-                          .arg(QString::fromStdString(o.database), QString::fromStdString(o.user))
+                          .arg(QString::fromStdString(engine::displayDatabaseName(o.database)),
+                               QString::fromStdString(o.user))
                           .arg(o.defaultCompany));
     statusBar()->showMessage(QStringLiteral("Módulo de suprimentos carregado"));
 }

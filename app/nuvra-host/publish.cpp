@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "data/database.h"
-#include "engine/embedded_connection.h"
+#include "engine/open_connection.h"
 #include "host_options.h"
 #include "integration/publish_command.h"
 #include "server_routines.h"
@@ -45,7 +45,8 @@ int runPublish(const std::vector<std::string>& args) {
         connect.user = options.user;
         connect.password = options.password;
         connect.routines = &routines;
-        engine::EmbeddedConnection connection(connect);
+        const auto hostConnection = engine::openConnection(connect);
+        engine::Connection& connection = *hostConnection;
         connection.execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
                            engine::Params{{"empresa", options.defaultCompany}});
 
@@ -62,7 +63,7 @@ int runPublish(const std::vector<std::string>& args) {
                 own.user = db.ParamValue("USER NAME");
                 own.password = db.ParamValue("PASSWORD");
                 own.routines = &routines;
-                return std::make_unique<engine::EmbeddedConnection>(own);
+                return engine::openConnection(own);
             });
         const int status = integration::runPublishCommand(publishArgs, std::cout, std::cerr);
         data::Database::SetConnector(nullptr);

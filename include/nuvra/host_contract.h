@@ -32,7 +32,8 @@ extern "C" {
 #define NUVRA_DB_HANDLE_MAGIC 0x4E564442u
 
 typedef enum NuvraEngineKind {
-    NUVRA_ENGINE_EMBEDDED = 1 /* connection: the embedded engine's connection object */
+    NUVRA_ENGINE_EMBEDDED = 1, /* connection: the embedded engine's connection object */
+    NUVRA_ENGINE_SERVER = 2    /* connection: the server engine's (PostgreSQL) connection object */
 } NuvraEngineKind;
 
 /* The host's open database connection, lent to the plug-in. The plug-in

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "data/silent_abort.h"
-#include "engine/embedded_connection.h"
+#include "engine/open_connection.h"
 #include "engine/params.h"
+#include "engine/server_connection.h"
 #include "errors/error_wiring.h"
 #include "families/tf_familia.h"
 #include "framework/listagem_wiring.h"
@@ -73,8 +74,9 @@ void guarded(Body&& body) {
     }
 }
 
-// The module's own connections (integration, ...) open the installation
-// named by the connection parameters, with the server's routines.
+// The module's own connections (integration, ...) open the database named
+// by the connection parameters on the same engine: an installation with the
+// server's routines, or the database server.
 std::unique_ptr<nuvra::engine::Connection> openOwnConnection(const nuvra::data::Database& db) {
     static const nuvra::engine::Routines routines = [] {
         nuvra::engine::Routines r;
@@ -86,7 +88,7 @@ std::unique_ptr<nuvra::engine::Connection> openOwnConnection(const nuvra::data::
     options.user = db.ParamValue("USER NAME");
     options.password = db.ParamValue("PASSWORD");
     options.routines = &routines;
-    return std::make_unique<nuvra::engine::EmbeddedConnection>(options);
+    return nuvra::engine::openConnection(options);
 }
 
 // Qt Core brings in the GNU OpenMP runtime (through its BLAKE2 library). The
@@ -143,7 +145,7 @@ NUVRA_EXPORT void DBSync(uintptr_t, const NuvraDatabaseHandle* handle, uintptr_t
         if (!handle || handle->magic != NUVRA_DB_HANDLE_MAGIC || !handle->connection) {
             throw std::runtime_error("DBSync: o handle de banco de dados recebido é inválido");
         }
-        if (handle->engine != NUVRA_ENGINE_EMBEDDED) {
+        if (handle->engine != NUVRA_ENGINE_EMBEDDED && handle->engine != NUVRA_ENGINE_SERVER) {
             throw std::runtime_error("DBSync: motor de banco de dados desconhecido (" +
                                      std::to_string(handle->engine) + ")");
         }
@@ -384,7 +386,13 @@ NUVRA_EXPORT const char* nuvra_connection_parameters(void) {
             // "password" line is the password as much as "PASSWORD".
             const bool secret = eq != std::string::npos &&
                                 nuvra::engine::Params::normalize(line.substr(0, eq)) == "PASSWORD";
-            text += (secret ? line.substr(0, eq + 1) + "********" : line) + "\n";
+            // A server's URI may carry a password of its own.
+            text += (secret ? line.substr(0, eq + 1) + "********"
+                     : eq == std::string::npos
+                         ? line
+                         : line.substr(0, eq + 1) +
+                               nuvra::engine::displayDatabaseName(line.substr(eq + 1))) +
+                    "\n";
         }
     });
     return text.c_str();

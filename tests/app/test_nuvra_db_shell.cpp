@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "engine/sqlite_util.h"
+#include "support/server_cluster.h"
 #include "support/test_installation.h"
+#include "support/test_server_database.h"
 
 namespace nuvra::test {
 namespace {
@@ -54,10 +56,10 @@ int statusOf(int raw) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
 }
 
-// Runs nuvra-db with `input` on its standard input, to its end.
-Outcome run(const TestInstallation& db, const std::vector<std::string>& args,
+// Runs nuvra-db with `input` on its standard input, to its end; its input
+// and output go through files named `base` with .in, .out, .err.
+Outcome run(const std::string& base, const std::vector<std::string>& args,
             const std::string& input) {
-    const std::string base = std::filesystem::path(db.path()).parent_path().string() + "/shell";
     std::ofstream(base + ".in", std::ios::binary) << input;
     const pid_t pid = fork();
     if (pid == 0) {
@@ -71,6 +73,11 @@ Outcome run(const TestInstallation& db, const std::vector<std::string>& args,
     int raw = 0;
     waitpid(pid, &raw, 0);
     return {statusOf(raw), readFile(base + ".out"), readFile(base + ".err")};
+}
+
+Outcome run(const TestInstallation& db, const std::vector<std::string>& args,
+            const std::string& input) {
+    return run(std::filesystem::path(db.path()).parent_path().string() + "/shell", args, input);
 }
 
 std::int64_t count(const TestInstallation& db, const std::string& where) {
@@ -276,6 +283,34 @@ TEST(Shell, AScriptKilledHalfWayLeavesNothingBehind) {
 
     EXPECT_EQ(count(db, "T.PROJ WHERE ID >= 1000"), 0);
     EXPECT_EQ(count(db, "T.PROJ"), 3);
+}
+
+// The same shell on the database server, named by its URI with the login in it.
+TEST(Shell, RunsOnTheDatabaseServerNamedByItsUri) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase server(*cluster);
+    TestInstallation scratch;  // a folder for the shell's input and output
+    const std::string base = std::filesystem::path(scratch.path()).parent_path().string() + "/pg";
+    Outcome o = run(base,
+                    {NUVRA_DB_BIN, "sql", server.uri(), "--csv", "-e",
+                     "SELECT NOME, USER FROM T.EMP WHERE ID = 1", "-e",
+                     "INSERT INTO T.DEPT (ID, NOME) VALUES (50, 'Graxaria')"},
+                    "");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("Ana,SCOTT"), std::string::npos) << o.out;
+    EXPECT_EQ(cluster->admin(server.name(), "SELECT \"NOME\" FROM \"T\".\"DEPT\" WHERE \"ID\" = 50")
+                  .size(),
+              1u);
+
+    o = run(base, {NUVRA_DB_BIN, "sql", server.uri("scott", "errada"), "-e", "SELECT 1 FROM DUAL"},
+            "");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("ORA-01017: invalid username/password; logon denied"), std::string::npos)
+        << o.err;
+
+    o = run(base, {NUVRA_DB_BIN, "create", server.uri(), "--password", "x"}, "");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("not available in this version"), std::string::npos) << o.err;
 }
 
 }  // namespace

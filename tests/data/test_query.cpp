@@ -1,7 +1,8 @@
-// The data access layer on the real engine: the connection component and
-// its registry, queries with parameters, navigation and bookmarks, states,
-// events, record filters, and cached updates written through update objects
-// inside the caller's transaction.
+// The data access layer on the real engines, the embedded one and the
+// database server: the connection component and its registry, queries with
+// parameters, navigation and bookmarks, states, events, record filters, and
+// cached updates written through update objects inside the caller's
+// transaction.
 #include <gtest/gtest.h>
 
 #include "data/data_error.h"
@@ -9,7 +10,10 @@
 #include "data/query.h"
 #include "engine/date_time.h"
 #include "engine/engine_error.h"
+#include "engine/open_connection.h"
+#include "support/server_cluster.h"
 #include "support/test_installation.h"
+#include "support/test_server_database.h"
 
 namespace nuvra::test {
 namespace {
@@ -17,10 +21,43 @@ namespace {
 using data::DataSetState;
 using data::Query;
 
-class DataLayer : public ::testing::Test {
+// The fixture schema on the engine the test runs on.
+class FixtureDatabase {
+public:
+    explicit FixtureDatabase(ServerCluster* cluster) {
+        if (cluster) {
+            m_server = std::make_unique<TestServerDatabase>(*cluster);
+        } else {
+            m_embedded = std::make_unique<TestInstallation>();
+        }
+    }
+    std::unique_ptr<engine::Connection> connect() const {
+        if (m_server) {
+            return m_server->connect();
+        }
+        return m_embedded->connect();
+    }
+    // The database name an own connection is opened with.
+    std::string serverName() const { return m_server ? m_server->uri() : m_embedded->path(); }
+    const engine::Routines* routines() const {
+        return m_embedded ? &m_embedded->routines() : nullptr;
+    }
+
+private:
+    std::unique_ptr<TestInstallation> m_embedded;
+    std::unique_ptr<TestServerDatabase> m_server;
+};
+
+class DataLayer : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        m_connection = m_installation.connect();
+        ServerCluster* cluster = nullptr;
+        if (GetParam() == "server") {
+            NUVRA_REQUIRE_SERVER(server);
+            cluster = server;
+        }
+        m_installation = std::make_unique<FixtureDatabase>(cluster);
+        m_connection = m_installation->connect();
         m_database = std::make_unique<data::Database>("Data_Base");
         m_database->SetHandle(m_connection.get());
         m_upd.ModifySQL = {"UPDATE T.EMP SET ID = :ID, NOME = :NOME, SALARIO = :SALARIO",
@@ -43,13 +80,13 @@ protected:
         return m_connection->query("SELECT COUNT(*) FROM T.EMP WHERE " + where)[0][0].asInteger();
     }
 
-    TestInstallation m_installation;
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<FixtureDatabase> m_installation;
+    std::unique_ptr<engine::Connection> m_connection;
     std::unique_ptr<data::Database> m_database;
     data::UpdateSQL m_upd;
 };
 
-TEST_F(DataLayer, DatabaseIsFoundByNameAndKeepsItsParametersWhileAttached) {
+TEST_P(DataLayer, DatabaseIsFoundByNameAndKeepsItsParametersWhileAttached) {
     EXPECT_EQ(data::Database::Find("DATA_BASE"), m_database.get());
     EXPECT_EQ(data::Database::Find("outro"), nullptr);
     EXPECT_THROW(m_database->SetParams({"LANGUAGE=3"}), data::DataError);
@@ -60,7 +97,7 @@ TEST_F(DataLayer, DatabaseIsFoundByNameAndKeepsItsParametersWhileAttached) {
     EXPECT_THROW(data::Database("data_BASE"), data::DataError);
 }
 
-TEST_F(DataLayer, ParametersFieldsAndNavigation) {
+TEST_P(DataLayer, ParametersFieldsAndNavigation) {
     Query q("Q_Emp");
     q.SetSQL({"SELECT ID, NOME, SALARIO, ADMISSAO FROM T.EMP",
               "WHERE DEPT_ID = :dept OR ID = :Dept * 0 + 4", "ORDER BY ID"});
@@ -96,7 +133,7 @@ TEST_F(DataLayer, ParametersFieldsAndNavigation) {
     EXPECT_EQ(q.RecordCount(), 1);  // only ID 4
 }
 
-TEST_F(DataLayer, CachedUpdatesApplyInTheCallersTransactionWithOldValues) {
+TEST_P(DataLayer, CachedUpdatesApplyInTheCallersTransactionWithOldValues) {
     Query q("Q_Emp");
     openEmployees(q);
     q.Edit();
@@ -123,7 +160,7 @@ TEST_F(DataLayer, CachedUpdatesApplyInTheCallersTransactionWithOldValues) {
     EXPECT_EQ(count("ID IN (1, 4)"), 0);
 }
 
-TEST_F(DataLayer, AFailedApplyRollsBackAndLeavesTheRecordEditable) {
+TEST_P(DataLayer, AFailedApplyRollsBackAndLeavesTheRecordEditable) {
     Query q("Q_Emp");
     openEmployees(q);
     q.Edit();
@@ -152,7 +189,7 @@ TEST_F(DataLayer, AFailedApplyRollsBackAndLeavesTheRecordEditable) {
     EXPECT_EQ(count("ID = 13"), 1);
 }
 
-TEST_F(DataLayer, ACacheTakenAsStoredInARolledBackTransactionIsPendingAgain) {
+TEST_P(DataLayer, ACacheTakenAsStoredInARolledBackTransactionIsPendingAgain) {
     // A save applies and clears the cache, then a later step of the same
     // transaction fails: the rollback must not leave the new row believed stored.
     Query q("Q_Emp");
@@ -179,10 +216,10 @@ TEST_F(DataLayer, ACacheTakenAsStoredInARolledBackTransactionIsPendingAgain) {
     EXPECT_EQ(count("ID = 50"), 1);
 }
 
-TEST_F(DataLayer, ARecordChangedByAnotherUserIsNotOverwritten) {
+TEST_P(DataLayer, ARecordChangedByAnotherUserIsNotOverwritten) {
     Query q("Q_Emp");
     openEmployees(q);
-    m_installation.connect()->execute("UPDATE T.EMP SET ID = 21 WHERE ID = 1");
+    m_installation->connect()->execute("UPDATE T.EMP SET ID = 21 WHERE ID = 1");
     q.Edit();
     q.FieldByName("NOME").SetAsString("Outra");
     q.Post();
@@ -194,7 +231,7 @@ TEST_F(DataLayer, ARecordChangedByAnotherUserIsNotOverwritten) {
     }
 }
 
-TEST_F(DataLayer, CancelUpdatesRestoresTheRowsAsRead) {
+TEST_P(DataLayer, CancelUpdatesRestoresTheRowsAsRead) {
     Query q("Q_Emp");
     openEmployees(q);
     q.Edit();
@@ -214,7 +251,7 @@ TEST_F(DataLayer, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_EQ(names, (std::vector<std::string>{"Ana", "Bruno", "Carla", "Davi", "Érica"}));
 }
 
-TEST_F(DataLayer, StatesAndEventsFollowTheRecordsLife) {
+TEST_P(DataLayer, StatesAndEventsFollowTheRecordsLife) {
     Query q("Q_Emp");
     std::vector<std::string> seen;
     q.BeforeOpen = [&](Query&) { seen.push_back("BeforeOpen"); };
@@ -250,7 +287,7 @@ TEST_F(DataLayer, StatesAndEventsFollowTheRecordsLife) {
     EXPECT_THROW(q.FieldByName("NOME").SetAsString("x"), data::DataError);  // browse mode
 }
 
-TEST_F(DataLayer, RecordFilterHidesRecordsWhileFiltered) {
+TEST_P(DataLayer, RecordFilterHidesRecordsWhileFiltered) {
     Query q("Q_Emp");
     openEmployees(q);
     q.OnFilterRecord = [](Query& d) { return d.FieldByName("SALARIO").AsFloat() > 3000; };
@@ -261,7 +298,7 @@ TEST_F(DataLayer, RecordFilterHidesRecordsWhileFiltered) {
     EXPECT_EQ(q.RecordCount(), 5);
 }
 
-TEST_F(DataLayer, ClosingTheDatabaseClosesItsQueriesButNotTheAdoptedConnection) {
+TEST_P(DataLayer, ClosingTheDatabaseClosesItsQueriesButNotTheAdoptedConnection) {
     Query q("Q_Emp");
     openEmployees(q);
     m_database->Close();
@@ -271,17 +308,18 @@ TEST_F(DataLayer, ClosingTheDatabaseClosesItsQueriesButNotTheAdoptedConnection) 
     EXPECT_THROW(q.Open(), data::DataError);
 }
 
-TEST_F(DataLayer, AnOwnConnectionIsOpenedFromTheParametersAndRunsAfterConnect) {
+TEST_P(DataLayer, AnOwnConnectionIsOpenedFromTheParametersAndRunsAfterConnect) {
     data::Database own("Outra_Base");
-    own.SetParams({"SERVER NAME=" + m_installation.path(), "USER NAME=scott", "PASSWORD=tiger"});
+    own.SetParams(
+        {"SERVER NAME=" + m_installation->serverName(), "USER NAME=scott", "PASSWORD=tiger"});
     data::Database::SetConnector(
         [this](const data::Database& db) -> std::unique_ptr<engine::Connection> {
             engine::ConnectOptions options;
             options.path = db.ParamValue("SERVER NAME");
             options.user = db.ParamValue("USER NAME");
             options.password = db.ParamValue("PASSWORD");
-            options.routines = &m_installation.routines();
-            return std::make_unique<engine::EmbeddedConnection>(options);
+            options.routines = m_installation->routines();
+            return engine::openConnection(options);
         });
     own.AfterConnect = [](data::Database& db) {
         db.Connection().execute("BEGIN TESTE.PKG.SET_X(7); END;");
@@ -295,6 +333,63 @@ TEST_F(DataLayer, AnOwnConnectionIsOpenedFromTheParametersAndRunsAfterConnect) {
     EXPECT_EQ(q.FieldByName("U").AsString(), "SCOTT");
     data::Database::SetConnector(nullptr);
 }
+
+// The server's connection dropped between two writes of one save: the save
+// fails cleanly (nothing of it is stored), the changes stay pending, and a
+// new connection saves them.
+TEST(ServerDataLayer, ASaveWhoseConnectionDropsStoresNothingAndStaysPending) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase server(*cluster);
+    auto connection = server.connect();
+    data::Database database("Data_Base");
+    database.SetHandle(connection.get());
+    data::UpdateSQL upd;
+    upd.ModifySQL = {"UPDATE T.EMP SET NOME = :NOME, SALARIO = :SALARIO WHERE ID = :OLD_ID"};
+    Query q("Q_Emp");
+    q.DatabaseName = "Data_Base";
+    q.SetSQL({"SELECT ID, NOME, SALARIO FROM T.EMP", "ORDER BY ID"});
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.Open();
+    q.Edit();
+    q.FieldByName("SALARIO").SetAsFloat(5000);
+    q.Post();
+    q.Next();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Bruna");
+    q.Post();
+
+    database.StartTransaction();
+    connection->execute("UPDATE T.CONTADOR SET VALOR = 99");
+    cluster->admin(server.name(), "SELECT pg_terminate_backend(" +
+                                      std::to_string(PQbackendPID(connection->handle())) + ")");
+    EXPECT_THROW(q.ApplyUpdates(), engine::EngineError);
+    database.Rollback();
+    EXPECT_TRUE(q.UpdatesPending());
+    const auto stored =
+        cluster->admin(server.name(),
+                       "SELECT count(*) FROM \"T\".\"EMP\" WHERE \"SALARIO\" = 5000 OR "
+                       "\"NOME\" = 'Bruna' UNION ALL SELECT \"VALOR\" FROM \"T\".\"CONTADOR\"");
+    EXPECT_EQ(stored[0][0].value_or(""), "0");
+    EXPECT_EQ(stored[1][0].value_or(""), "0");
+
+    auto again = server.connect();
+    database.SetHandle(again.get());
+    database.StartTransaction();
+    q.ApplyUpdates();
+    database.Commit();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(
+        again->query("SELECT COUNT(*) FROM T.EMP WHERE SALARIO = 5000 OR NOME = 'Bruna'")[0][0]
+            .asInteger(),
+        2);
+    q.Close();
+    database.SetHandle(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DataLayer, ::testing::Values("embedded", "server"),
+                         [](const auto& param) { return param.param; });
 
 }  // namespace
 }  // namespace nuvra::test

@@ -1,12 +1,16 @@
-// Runs the dialect's behaviour cases kept as data under tests/sql/cases.
-// Each file runs on a fresh fixture installation, record by record:
+// Runs the dialect's behaviour cases kept as data under tests/sql/cases, on
+// both engines: each file runs on a fresh fixture installation of the
+// embedded engine and on a fresh fixture database of the server engine,
+// record by record, with the same expected results:
 //
 //   statement ok            the statement runs without error
 //   query [names]           rows as "a|b|c" (NULL for null) after "----";
 //                           with "names" the first line holds the column names
 //   error                   the exact error text after "----"
 //
-// A record ends at a blank line; "#" starts a comment line.
+// A record ends at a blank line; "#" starts a comment line. A line
+// "onlyif embedded" or "onlyif server" before a record keeps it to one
+// engine; the comment above it says why the engines cannot agree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,13 +19,16 @@
 
 #include "engine/engine_error.h"
 #include "sql/sql_error.h"
+#include "support/server_cluster.h"
 #include "support/test_installation.h"
+#include "support/test_server_database.h"
 
 namespace nuvra::test {
 namespace {
 
 struct Record {
     int line = 0;
+    std::string onlyIf;  // the one engine the record runs on; empty for both
     std::string kind;
     bool names = false;
     std::string statement;
@@ -54,6 +61,11 @@ std::vector<Record> readCases(const std::filesystem::path& file) {
         if (current.kind.empty()) {
             std::istringstream words(line);
             words >> current.kind;
+            if (current.kind == "onlyif") {
+                words >> current.onlyIf;
+                current.kind.clear();
+                continue;
+            }
             std::string option;
             words >> option;
             current.names = option == "names";
@@ -78,18 +90,26 @@ std::string render(const engine::Value& v) {
     return v.isNull() ? "NULL" : v.asText();
 }
 
-class SqlCases : public ::testing::TestWithParam<std::string> {};
+struct CaseFile {
+    std::string file;
+    std::string engine;  // "embedded" or "server"
+};
 
-TEST_P(SqlCases, Run) {
-    const std::filesystem::path file = std::filesystem::path(NUVRA_SQL_CASES_DIR) / GetParam();
-    const auto records = readCases(file);
-    ASSERT_FALSE(records.empty()) << file;
-    TestInstallation installation;
-    auto connection = installation.connect();
+void PrintTo(const CaseFile& c, std::ostream* os) {
+    *os << c.engine << " " << c.file;
+}
+
+class SqlCases : public ::testing::TestWithParam<CaseFile> {};
+
+void runRecords(engine::Connection& connection, const std::string& file,
+                const std::string& engineName, const std::vector<Record>& records) {
     for (const Record& r : records) {
-        SCOPED_TRACE(GetParam() + ":" + std::to_string(r.line) + ": " + r.statement);
+        if (!r.onlyIf.empty() && r.onlyIf != engineName) {
+            continue;
+        }
+        SCOPED_TRACE(engineName + " " + file + ":" + std::to_string(r.line) + ": " + r.statement);
         try {
-            auto st = connection->prepare(r.statement);
+            auto st = connection.prepare(r.statement);
             st->execute();
             if (r.kind == "statement") {
                 continue;
@@ -119,19 +139,46 @@ TEST_P(SqlCases, Run) {
     }
 }
 
-std::vector<std::string> caseFiles() {
-    std::vector<std::string> out;
+TEST_P(SqlCases, Run) {
+    const CaseFile& param = GetParam();
+    const std::filesystem::path file = std::filesystem::path(NUVRA_SQL_CASES_DIR) / param.file;
+    const auto records = readCases(file);
+    ASSERT_FALSE(records.empty()) << file;
+    for (const Record& r : records) {
+        ASSERT_TRUE(r.onlyIf.empty() || r.onlyIf == "embedded" || r.onlyIf == "server")
+            << file << ":" << r.line << ": unknown engine " << r.onlyIf;
+    }
+    if (param.engine == "embedded") {
+        TestInstallation installation;
+        auto connection = installation.connect();
+        runRecords(*connection, param.file, param.engine, records);
+        return;
+    }
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase database(*cluster);
+    auto connection = database.connect();
+    runRecords(*connection, param.file, param.engine, records);
+}
+
+std::vector<CaseFile> caseFiles() {
+    std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(NUVRA_SQL_CASES_DIR)) {
         if (entry.path().extension() == ".test") {
-            out.push_back(entry.path().filename().string());
+            files.push_back(entry.path().filename().string());
         }
     }
-    std::sort(out.begin(), out.end());
+    std::sort(files.begin(), files.end());
+    std::vector<CaseFile> out;
+    for (const char* engineName : {"embedded", "server"}) {
+        for (const std::string& f : files) {
+            out.push_back({f, engineName});
+        }
+    }
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqlCases, ::testing::ValuesIn(caseFiles()), [](const auto& param) {
-    return std::filesystem::path(param.param).stem().string();
+    return param.param.engine + "_" + std::filesystem::path(param.param.file).stem().string();
 });
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "engine/engine_error.h"
+
 namespace nuvra::test {
 
 namespace {
@@ -14,7 +16,7 @@ const char* const kFixture = R"(
 CREATE TABLE "T.DEPT" (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(40), CIDADE VARCHAR2(40));
 CREATE TABLE "T.EMP" (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(40) NOT NULL,
     DEPT_ID NUMBER(5) REFERENCES "T.DEPT"(ID), SALARIO NUMBER(12,2), ADMISSAO DATE,
-    CODIGO VARCHAR2(10), CHECK (SALARIO >= 0));
+    CODIGO VARCHAR2(10), CONSTRAINT "T.EMP_SALARIO" CHECK (SALARIO >= 0));
 CREATE TABLE "T.PROJ" (ID NUMBER PRIMARY KEY, EMP_ID NUMBER, DEPT_ID NUMBER, NOME VARCHAR2(40));
 CREATE TABLE "T.CONTADOR" (NOME VARCHAR2(20) PRIMARY KEY, VALOR NUMBER);
 CREATE VIEW "T.V_EMP" AS SELECT E.ID AS ID, E.NOME AS NOME, D.NOME AS DEPARTAMENTO, E.ADMISSAO AS ADMISSAO
@@ -61,6 +63,12 @@ TestInstallation::TestInstallation() {
     m_routines.add({"TESTE.DOBRO", 1, 1, [](engine::Session&, const std::vector<engine::Value>& a) {
                         return a[0].isNull() ? engine::Value() : engine::Value(a[0].asDouble() * 2);
                     }});
+    // Server code refusing with a message for the user.
+    m_routines.add(
+        {"TESTE.RECUSA", 1, 1, [](engine::Session&, const std::vector<engine::Value>& a) {
+             throw engine::EngineError("ORA-20001: " + a[0].asText());
+             return engine::Value();
+         }});
     m_routines.add(
         {"TESTE.PKG.CONTA_EMP", 0, 0, [](engine::Session& s, const std::vector<engine::Value>&) {
              return s.runNative("SELECT COUNT(*) FROM \"T.EMP\"", {})[0][0];

@@ -1,6 +1,6 @@
 // The connection interface the module's data layer is written against. The
-// embedded engine implements it on SQLite; a server engine can implement it
-// later without the module noticing.
+// embedded engine implements it on SQLite, the server engine on PostgreSQL;
+// the module does not know which one it talks to.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,25 @@
 #include "value.h"
 
 namespace nuvra::engine {
+
+class Routines;
+
+struct ConnectOptions {
+    // The database: an installation's file for the embedded engine; a
+    // postgresql:// URI or a libpq key-value string for the server.
+    std::string path;
+    std::string user;
+    std::string password;
+    // The embedded engine's server side (the server keeps its own); may be null.
+    const Routines* routines = nullptr;
+    // How long a statement waits for a lock another connection holds.
+    int lockTimeoutMs = 30000;
+    // How long opening a connection to the server may take.
+    int connectTimeoutS = 10;
+    // Whether searches may be narrowed by the installation's text indexes;
+    // without them every search reads the rows as the statement says.
+    bool useTextIndexes = true;
+};
 
 struct ColumnMeta {
     std::string name;

@@ -19,18 +19,6 @@
 
 namespace nuvra::engine {
 
-struct ConnectOptions {
-    std::string path;
-    std::string user;
-    std::string password;
-    const Routines* routines = nullptr;  // the server side; may be null
-    // How long a statement waits for a lock another connection holds.
-    int lockTimeoutMs = 30000;
-    // Whether searches may be narrowed by the installation's text indexes;
-    // without them every search reads the rows as the statement says.
-    bool useTextIndexes = true;
-};
-
 class EmbeddedConnection final : public Connection, public Session, private sql::Catalog {
 public:
     // Throws ConnectError for a missing or foreign file, a newer schema and

@@ -1,6 +1,6 @@
 // Syntax tree of the dialect's statements. The parser builds it, the
 // rewriters (outer joins, row limits) reshape it, and the emitter writes it
-// out in the embedded engine's SQL.
+// out in the SQL of the engine at hand.
 #pragma once
 
 #include <cstddef>

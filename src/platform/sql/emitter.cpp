@@ -1,8 +1,13 @@
-// Emission of the engine's SQL from the syntax tree. Every identifier is
-// quoted (the server's names may be the engine's keywords), every select
-// item gets the column name the server would give it, and the server's
-// semantics the engine lacks are spelled out: null-tolerant ||, NULLs last
-// in ascending order, real division, DECODE matching NULL with NULL.
+// Emission of an engine's SQL from the syntax tree, for the embedded engine
+// or the database server (PostgreSQL with the engine's support schema).
+// Every identifier is quoted (the server's names may be the engine's
+// keywords), every select item gets the column name the server would give
+// it, and the server's semantics the engine lacks are spelled out:
+// null-tolerant ||, NULLs last in ascending order, real division, DECODE
+// matching NULL with NULL. Both engines get the same ORA_ function names;
+// PostgreSQL also needs schemas of its own, $n parameters, names for inline
+// views, numbers and dates turned into text where text is expected, and
+// the difference of two dates as a number of days.
 #include "emitter.h"
 
 #include <algorithm>
@@ -15,11 +20,6 @@
 namespace nuvra::sql {
 
 namespace {
-
-std::string limitClause(const std::string& bound) {
-    // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
-    return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
-}
 
 std::string upperAscii(std::string s) {
     for (char& c : s) {
@@ -75,8 +75,42 @@ std::string quoteIdentifier(const std::string& name) {
     return out + "\"";
 }
 
-Emitter::Emitter(const std::string& text, const Catalog* catalog)
-    : m_text(text), m_catalog(catalog) {}
+Emitter::Emitter(const std::string& text, const Catalog* catalog, Dialect dialect)
+    : m_text(text), m_catalog(catalog), m_dialect(dialect) {}
+
+std::string Emitter::limitClause(const std::string& bound) const {
+    if (server()) {
+        // ORA_LIMIT truncates the bound and makes NULL or a negative one keep nothing.
+        return " LIMIT ORA_LIMIT(" + bound + ")";
+    }
+    // A negative LIMIT means "no limit" to the engine; ROWNUM <= 0 or NULL keeps nothing.
+    return " LIMIT IFNULL(MAX(0, CAST(" + bound + " AS INTEGER)), 0)";
+}
+
+// The embedded engine registers a routine under its whole dotted name; the
+// server keeps it in its schema, under the rest of the name
+// (NUVRA.PKG_NUVRA.GET_EMPRESA is "NUVRA"."PKG_NUVRA.GET_EMPRESA").
+std::string Emitter::routineName(const std::string& dottedName) const {
+    const std::string name = routineFunctionName(dottedName);
+    const auto dot = name.find('.');
+    if (!server() || dot == std::string::npos) {
+        return quoteIdentifier(name);
+    }
+    return quoteIdentifier(name.substr(0, dot)) + "." + quoteIdentifier(name.substr(dot + 1));
+}
+
+// PostgreSQL wants a name for every inline view; the server does not.
+std::string Emitter::inlineViewAlias() {
+    return server() ? " AS " + quoteIdentifier("V$" + std::to_string(++m_inlineViews)) : "";
+}
+
+std::string Emitter::textOperand(Expr& e) {
+    std::string out = expr(e);
+    if (server() && (isNumber(e) || isDate(e))) {
+        out = "ORA_TEXT(" + out + ")";
+    }
+    return out;
+}
 
 Translation Emitter::translate(Statement& statement) {
     if (statement.kind != StatementKind::Block) {
@@ -170,8 +204,7 @@ Translation Emitter::translateSimple(Statement& st) {
             if (!isRoutine(st.routine)) {
                 throw SqlError("unknown server routine " + st.routine.joined(), st.offset, m_text);
             }
-            t.sql = "SELECT " + quoteIdentifier(routineFunctionName(st.routine.joined())) + "(" +
-                    list(st.args) + ")";
+            t.sql = "SELECT " + routineName(st.routine.joined()) + "(" + list(st.args) + ")";
             break;
         }
         case StatementKind::Lock:
@@ -200,14 +233,18 @@ std::string Emitter::param(const std::string& name) {
     auto it = std::find(m_params.begin(), m_params.end(), name);
     if (it == m_params.end()) {
         m_params.push_back(name);
-        return "?" + std::to_string(m_params.size());
+        return (server() ? "$" : "?") + std::to_string(m_params.size());
     }
-    return "?" + std::to_string(it - m_params.begin() + 1);
+    return (server() ? "$" : "?") + std::to_string(it - m_params.begin() + 1);
 }
 
 std::string Emitter::tableName(const Name& name, std::size_t at) {
     if (name.parts.size() > 2) {
         throw SqlError("invalid table name " + name.joined(), at, m_text);
+    }
+    if (server() && name.parts.size() == 2) {
+        // Schemas are the server's own: NUVRA_MAT.MATERIAL is table MATERIAL of schema NUVRA_MAT.
+        return quoteIdentifier(name.parts[0]) + "." + quoteIdentifier(name.parts[1]);
     }
     return quoteIdentifier(name.joined());
 }
@@ -218,6 +255,8 @@ std::string Emitter::tableRef(TableRef& ref) {
         out = "(" + select(*ref.select, nullptr) + ")";
         if (!ref.alias.empty()) {
             out += " AS " + quoteIdentifier(ref.alias);
+        } else {
+            out += inlineViewAlias();
         }
     } else {
         out = tableName(ref.table, ref.offset);
@@ -308,6 +347,9 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
                 }
             }
             out += expr(*item.expr);
+            if (columns) {
+                starColumns(c, *item.expr, *columns);
+            }
             continue;
         }
         const std::string name = itemName(item);
@@ -330,7 +372,9 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         } else if (ref.outerOn) {
             out += " LEFT JOIN " + tableRef(ref) + " ON " + expr(*ref.outerOn);
         } else {
-            out += ", " + tableRef(ref);
+            // PostgreSQL binds JOIN tighter than the comma: a later join's ON
+            // could not name the tables before the comma.
+            out += (server() ? " CROSS JOIN " : ", ") + tableRef(ref);
         }
     }
     if (c.where) {
@@ -343,6 +387,34 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         out += " HAVING " + expr(*c.having);
     }
     return out;
+}
+
+// The columns a * brings from the inline views it covers, so that a date
+// the view computes (TRUNC(DATA) DATA) still comes back as a date. A * over
+// a table brings none: the engine knows its columns.
+void Emitter::starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns) {
+    const std::string qualifier = star.name.empty() ? "" : upperAscii(star.name.parts.back());
+    std::vector<const TableRef*> refs;
+    for (const auto& ref : c.from) {
+        refs.push_back(ref.get());
+        for (const TableRef::Join& j : ref->joins) {
+            refs.push_back(j.table.get());
+        }
+    }
+    for (const TableRef* ref : refs) {
+        if (!ref->select || ref->select->cores.empty() ||
+            (!qualifier.empty() && qualifier != upperAscii(ref->alias))) {
+            continue;
+        }
+        const SelectCore& view = ref->select->cores.front();
+        m_scopes.push_back(&view);
+        for (const SelectItem& item : view.items) {
+            if (item.expr->kind != ExprKind::Star) {
+                columns.push_back({itemName(item), isDate(*item.expr)});
+            }
+        }
+        m_scopes.pop_back();
+    }
 }
 
 std::string Emitter::orderBy(std::vector<OrderItem>& items) {
@@ -386,7 +458,7 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns) {
         out += setOpText(c.op);
         std::string part = core(c, i == 0 ? columns : nullptr, {});
         if (c.limit) {
-            part = "SELECT * FROM (" + part + limitClause(expr(*c.limit)) + ")";
+            part = "SELECT * FROM (" + part + limitClause(expr(*c.limit)) + ")" + inlineViewAlias();
         }
         out += part;
     }
@@ -456,7 +528,7 @@ std::string Emitter::orderedLimited(Select& s, std::vector<ColumnInfo>* columns)
     for (std::size_t i = 0; i < names.size(); ++i) {
         outer += (i ? ", " : "") + quoteIdentifier(names[i]);
     }
-    return outer + " FROM (" + inner + ") ORDER BY " + outerOrder;
+    return outer + " FROM (" + inner + ")" + inlineViewAlias() + " ORDER BY " + outerOrder;
 }
 
 std::string Emitter::list(std::vector<ExprPtr>& items, std::size_t from) {
@@ -567,7 +639,7 @@ bool Emitter::isRoutine(const Name& name) const {
 
 std::string Emitter::column(Expr& e) {
     if (isRoutine(e.name)) {
-        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "()";
+        return routineName(upperAscii(e.name.joined())) + "()";
     }
     if (e.outerJoin) {
         throw SqlError("outer join (+) outside a WHERE condition of a query", e.offset, m_text);
@@ -588,8 +660,7 @@ std::string Emitter::function(Expr& e) {
         if (!isRoutine(e.name)) {
             throw SqlError("unknown server routine " + e.name.joined(), e.offset, m_text);
         }
-        return quoteIdentifier(routineFunctionName(upperAscii(e.name.joined()))) + "(" +
-               list(e.args) + ")";
+        return routineName(upperAscii(e.name.joined())) + "(" + list(e.args) + ")";
     }
     const std::string& name = e.name.parts[0];
     const FunctionInfo* info = e.name.quoted[0] ? nullptr : findFunction(name);
@@ -607,10 +678,14 @@ std::string Emitter::function(Expr& e) {
     if (name == "DECODE") {
         // DECODE compares with NULL-safe equality: a NULL search value matches NULL.
         const std::string subject = expr(*e.args[0]);
+        const char* const same = server() ? " IS NOT DISTINCT FROM " : " IS ";
         out = "CASE";
         std::size_t i = 1;
         for (; i + 1 < e.args.size(); i += 2) {
-            out += " WHEN " + subject + " IS " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
+            const std::string test = server() && e.args[i]->kind == ExprKind::Null
+                                         ? " IS NULL"
+                                         : same + expr(*e.args[i]);
+            out += " WHEN " + subject + test + " THEN " + expr(*e.args[i + 1]);
         }
         if (i < e.args.size()) {
             out += " ELSE " + expr(*e.args[i]);
@@ -621,15 +696,29 @@ std::string Emitter::function(Expr& e) {
         return "CASE WHEN " + expr(*e.args[0]) + " IS NOT NULL THEN " + expr(*e.args[1]) +
                " ELSE " + expr(*e.args[2]) + " END";
     }
-    if (std::string(info->engineName).empty()) {
+    const std::string engineName = server() ? info->serverName : info->engineName;
+    if (engineName.empty()) {
         throw SqlError("unsupported function " + name, e.offset, m_text);
     }
     if ((name == "GREATEST" || name == "LEAST") && e.args.size() == 1) {
         return expr(*e.args[0]);
     }
-    out = std::string(info->engineName) + "(";
+    out = engineName + "(";
     if (e.starArg) {
         out += "*";
+    } else if (server() && info->textArgs != 0) {
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            const bool text = i < 32 && ((info->textArgs >> i) & 1u) != 0;
+            out += (i ? ", " : "") + (text ? textOperand(*e.args[i]) : expr(*e.args[i]));
+        }
+    } else if (server() && !e.args.empty() && e.args[0]->kind == ExprKind::Null &&
+               (name == "ROUND" || name == "TRUNC" || name == "TO_CHAR" || name == "TO_DATE" ||
+                name == "TO_NUMBER")) {
+        // The server's function has one form for a number, one for a date
+        // (and one for text): a bare NULL tells PostgreSQL none of them.
+        const bool number = name == "ROUND" || name == "TRUNC";
+        out += std::string(number ? "CAST(NULL AS numeric)" : "CAST(NULL AS text)") +
+               (e.args.size() > 1 ? ", " + list(e.args, 1) : "");
     } else {
         out += e.distinct ? "DISTINCT " : "";
         out += list(e.args);
@@ -679,14 +768,14 @@ std::string Emitter::chain(Expr& e) {
     // The engine takes at most 127 arguments in one call: a longer chain is
     // written as calls of up to 100 terms, each the first term of the next.
     constexpr std::size_t kTermsPerCall = 100;
-    std::string call = expr(*spine.back()->args[0]);
+    std::string call = textOperand(*spine.back()->args[0]);
     std::size_t terms = 1;
     for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
         if (terms == kTermsPerCall) {
             call = "ORA_CONCAT(" + call + ")";
             terms = 1;
         }
-        call += ", " + expr(*(*it)->args[1]);
+        call += ", " + textOperand(*(*it)->args[1]);
         ++terms;
     }
     return "ORA_CONCAT(" + call + ")";
@@ -740,7 +829,12 @@ std::string Emitter::expr(Expr& e) {
                 return "(" + comparand(*e.args[0], rightNumber && !leftNumber) + " " + e.text +
                        " " + comparand(*e.args[1], leftNumber && !rightNumber) + ")";
             }
-            if (e.text == "||" || e.text == "+" || e.text == "-" || e.text == "*") {
+            if (server() && e.text == "-" && isDate(*e.args[0]) && isDate(*e.args[1])) {
+                // The difference of two dates is a number of days, not an interval.
+                return "ORA_DATE_DIFF(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
+            }
+            if (e.text == "||" ||
+                (!server() && (e.text == "+" || e.text == "-" || e.text == "*"))) {
                 return chain(e);
             }
             const std::string l = expr(*e.args[0]);
@@ -760,6 +854,8 @@ std::string Emitter::expr(Expr& e) {
             std::string subject = expr(*e.args[0]);
             if (isDate(*e.args[0])) {
                 subject = "ORA_TO_CHAR(" + subject + ", 'DD/MM/YYYY HH24:MI:SS')";
+            } else if (server() && isNumber(*e.args[0])) {
+                subject = "ORA_TEXT(" + subject + ")";
             }
             const std::string pattern = expr(*e.args[1]);
             std::string out = "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + pattern;
@@ -919,6 +1015,12 @@ bool Emitter::isDate(const Expr& e) const {
 // (ORA-01722 when it is not one), as the server does; a date keeps its value.
 std::string Emitter::comparand(Expr& e, bool toNumber) {
     if (!toNumber || e.kind == ExprKind::Null || isDate(e)) {
+        return expr(e);
+    }
+    if (server() && e.kind == ExprKind::Parameter) {
+        // PostgreSQL gives the parameter the number's type and reads the
+        // bound text as a number (ORA-01722 when it is none); a conversion
+        // here would make it text for every other use in the statement.
         return expr(e);
     }
     return "ORA_TO_NUMBER(" + expr(e) + ")";

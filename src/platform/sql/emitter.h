@@ -1,4 +1,5 @@
-// Writes a parsed statement out in the embedded engine's SQL.
+// Writes a parsed statement out in the SQL of one engine: the embedded
+// engine's, or the database server's.
 #pragma once
 
 #include <map>
@@ -13,7 +14,7 @@ namespace nuvra::sql {
 
 class Emitter {
 public:
-    Emitter(const std::string& text, const Catalog* catalog);
+    Emitter(const std::string& text, const Catalog* catalog, Dialect dialect = Dialect::Embedded);
 
     Translation translate(Statement& statement);
 
@@ -28,6 +29,7 @@ private:
     void limitSource(SelectCore& c);
     bool aggregates(const SelectCore& c) const;
     std::string orderBy(std::vector<OrderItem>& items);
+    void starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns);
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);
     std::string expr(Expr& e);
@@ -36,6 +38,13 @@ private:
     std::string column(Expr& e);
     std::string list(std::vector<ExprPtr>& items, std::size_t from = 0);
     std::string param(const std::string& name);
+    std::string limitClause(const std::string& bound) const;
+    std::string routineName(const std::string& dottedName) const;
+    std::string inlineViewAlias();
+    // A text function's operand: the server turns numbers and dates into
+    // text implicitly, PostgreSQL must be told.
+    std::string textOperand(Expr& e);
+    bool server() const { return m_dialect == Dialect::Server; }
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
     bool isDateColumn(const Name& name) const;
@@ -50,6 +59,8 @@ private:
 
     const std::string& m_text;
     const Catalog* m_catalog;
+    Dialect m_dialect;
+    int m_inlineViews = 0;
     std::vector<std::string> m_params;
     // The query blocks being written, innermost last: their FROM lists tell
     // which table a column name belongs to.

@@ -1,4 +1,5 @@
-// The server's built-in functions and the engine function each one becomes.
+// The server's built-in functions and the function each one becomes on
+// each engine.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ struct FunctionInfo {
     int minArgs;
     int maxArgs;  // -1: any number
     DateResult dateResult;
+    const char* serverName;  // the function on the database server
+    // Bit i set: operand i is text, which the server converts numbers and
+    // dates into without being asked.
+    unsigned textArgs;
 };
 
 // Null when the dialect has no built-in of that name.

@@ -11,6 +11,10 @@
 
 namespace nuvra::sql {
 
+// The engine a statement is written out for: the embedded engine's SQL or
+// the database server's (PostgreSQL with the engine's support functions).
+enum class Dialect { Embedded, Server };
+
 struct ColumnInfo {
     std::string name;     // as the server names it: upper case unless quoted
     bool isDate = false;  // the expression yields a date although no column says so

@@ -8,14 +8,15 @@
 
 namespace nuvra::sql {
 
-Translation translateStatement(const std::string& statement, const Catalog* catalog) {
+Translation translateStatement(const std::string& statement, const Catalog* catalog,
+                               Dialect dialect) {
     StatementPtr tree = parse(statement);
-    Emitter emitter(statement, catalog);
+    Emitter emitter(statement, catalog, dialect);
     return emitter.translate(*tree);
 }
 
-Translator::Translator(const Catalog* catalog, std::size_t cacheLimit)
-    : m_catalog(catalog), m_cacheLimit(cacheLimit) {}
+Translator::Translator(const Catalog* catalog, Dialect dialect, std::size_t cacheLimit)
+    : m_catalog(catalog), m_dialect(dialect), m_cacheLimit(cacheLimit) {}
 
 std::shared_ptr<const Translation> Translator::translate(const std::string& statement) {
     {
@@ -25,7 +26,8 @@ std::shared_ptr<const Translation> Translator::translate(const std::string& stat
             return it->second;
         }
     }
-    auto result = std::make_shared<const Translation>(translateStatement(statement, m_catalog));
+    auto result =
+        std::make_shared<const Translation>(translateStatement(statement, m_catalog, m_dialect));
     std::lock_guard lock(m_mutex);
     if (m_cache.size() >= m_cacheLimit) {
         // Statements built with literal values can flood the cache; start over

@@ -16,7 +16,8 @@ namespace nuvra::sql {
 
 class Translator {
 public:
-    explicit Translator(const Catalog* catalog = nullptr, std::size_t cacheLimit = 4096);
+    explicit Translator(const Catalog* catalog = nullptr, Dialect dialect = Dialect::Embedded,
+                        std::size_t cacheLimit = 4096);
 
     // Throws SqlError for text it cannot read or does not support.
     std::shared_ptr<const Translation> translate(const std::string& statement);
@@ -25,12 +26,14 @@ public:
 
 private:
     const Catalog* m_catalog;
+    Dialect m_dialect;
     std::size_t m_cacheLimit;
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> m_cache;
 };
 
 // Translates without a cache (tests, the shell's --translate).
-Translation translateStatement(const std::string& statement, const Catalog* catalog);
+Translation translateStatement(const std::string& statement, const Catalog* catalog,
+                               Dialect dialect = Dialect::Embedded);
 
 }  // namespace nuvra::sql
