@@ -11,6 +11,7 @@
 #include "data/field.h"
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
+#include "text/c_number.h"
 #include "text/strings.h"
 #include "text/utf8.h"
 
@@ -373,7 +374,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
 
 void SuprimentosData::checkLabelLayout() {
     const std::string layout = text::trim(m_hooks.LayoutFieldText());
-    if (!layout.empty() && db::LayoutExpAtivo(std::strtod(layout.c_str(), nullptr)) == 0) {
+    if (!layout.empty() && db::LayoutExpAtivo(text::cStrtod(layout.c_str())) == 0) {
         m_hooks.ErrorBox("O Layout (" + layout + ") encontra-se inativo! Por favor, verifique! ");
         m_hooks.FocusDetail("", "ID_LAYOUT_EXP");
         throw SilentAbort();

@@ -8,6 +8,7 @@
 #include "data_error.h"
 #include "engine/date_time.h"
 #include "query.h"
+#include "text/c_number.h"
 #include "text/number_mask.h"
 #include "text/strings.h"
 
@@ -21,9 +22,7 @@ std::string valueText(const engine::Value& value) {
         case engine::ValueType::Text:
             return value.asText();
         case engine::ValueType::Real: {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.15g", value.asDouble());
-            std::string s = buf;
+            std::string s = text::cNumberText(value.asDouble());
             for (char& c : s) {
                 if (c == '.') {
                     c = ',';  // the plants' decimal separator
@@ -79,8 +78,8 @@ double Field::AsFloat() const {
                 c = '.';
             }
         }
-        char* end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
+        const char* end = nullptr;
+        const double d = text::cStrtod(t.c_str(), &end);
         if (end == t.c_str() || *end != '\0') {
             throw DataError("'" + v.asText() + "' não é um número válido (campo " + m_name + ")");
         }
@@ -119,8 +118,8 @@ void Field::SetAsString(const std::string& text) {
                     c = '.';
                 }
             }
-            char* end = nullptr;
-            const double d = std::strtod(t.c_str(), &end);
+            const char* end = nullptr;
+            const double d = text::cStrtod(t.c_str(), &end);
             if (end == t.c_str() || *end != '\0') {
                 throw DataError("'" + text + "' não é um número válido (campo " + m_name + ")");
             }

@@ -16,6 +16,7 @@
 #include "data/silent_abort.h"
 #include "dialog_service.h"
 #include "event_guard.h"
+#include "text/c_number.h"
 
 namespace nuvra::ui {
 
@@ -50,8 +51,8 @@ bool readsAsNumber(const std::string& text) {
             c = '.';
         }
     }
-    char* end = nullptr;
-    std::strtod(t.c_str(), &end);
+    const char* end = nullptr;
+    text::cStrtod(t.c_str(), &end);
     return end != t.c_str() && *end == '\0';
 }
 
