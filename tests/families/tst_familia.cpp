@@ -862,6 +862,24 @@ private slots:
     }
 
     // Both windows speak the user's language, switched while they are open.
+    // The family list shows its titles and names whole in the three languages.
+    void listShowsTitlesAndNamesWhole() {
+        configura(0);
+        MessageRecorder r;
+        TF_Familia w;
+        w.show();
+        QStringList cortados;
+        for (const int idioma :
+             {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
+            ui::LanguageSwitcher::instance().setLanguage(idioma);
+            for (const QString& c : nuvra::test::cutTexts(*w.DBGrid1)) {
+                cortados << QString::number(idioma) + " " + c;
+            }
+        }
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
     void languages_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("lista");

@@ -19,6 +19,8 @@
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
 #include "support/window_test_support.h"
+#include "text/language.h"
+#include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
 #include "ui/menu_item.h"
@@ -417,6 +419,35 @@ private slots:
         QVERIFY2(codigoContraste >= 4.5, qPrintable(QString::number(codigoContraste)));
         QVERIFY2(unidadeContraste >= 4.5, qPrintable(QString::number(unidadeContraste)));
         QVERIFY2(fatorContraste >= 4.5, qPrintable(QString::number(fatorContraste)));
+    }
+
+    // The detail's grids show their titles and the texts of their rows whole, in the three
+    // languages: stock, storage, suppliers, observations, units and the histories.
+    void gridsShowTitlesAndContentWhole() {
+        using nuvra::ui::LanguageSwitcher;
+        MessageRecorder r;
+        TF_Suprimentos w;
+        w.show();
+        QStringList cortados;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            for (const int idioma :
+                 {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
+                LanguageSwitcher::instance().setLanguage(idioma);
+                for (nuvra::ui::DBGrid* grade :
+                     {d->GridUnidadeEquivalente, d->GridEstoque, d->GridEnderecamento,
+                      d->GridConversao, d->GridFornecimento, d->GridObservacao, d->GridHistorico,
+                      d->GridBloqueio}) {
+                    for (const QString& c : nuvra::test::cutTexts(*grade)) {
+                        cortados << QString::number(idioma) + " " + grade->objectName() + " " + c;
+                    }
+                }
+            }
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+            dialog.close();
+        });
+        w.B_Altera->click();
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
     // A bar code typed under a GTIN standard is judged when the user leaves it: a wrong check
