@@ -195,7 +195,7 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     for (const char* carimbo : {"DATA_CRIACAO", "DATA_ALTERACAO"}) {
         cxGridTV->setSampleText(carimbo, QStringLiteral("00/00/0000 00:00:00"));
     }
-    cxGridTV->setWidenToContents(600);
+    cxGridTV->setWidenToContents(80);
     layout->addWidget(cxGridTV, 1);
 
     b_bloquear = addSpeedButton(ToolBar, "b_bloquear");

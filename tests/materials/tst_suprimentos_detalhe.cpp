@@ -426,22 +426,53 @@ private slots:
     void gridsShowTitlesAndContentWhole() {
         using nuvra::ui::LanguageSwitcher;
         MessageRecorder r;
+        // A desktop that gives item views a larger font of their own: the columns follow
+        // the font, not fixed pixels.
+        const QFont antes = QApplication::font("QAbstractItemView");
+        QFont grande = antes;
+        grande.setPointSizeF(antes.pointSizeF() * 1.3);
+        QApplication::setFont(grande, "QAbstractItemView");
+        struct Volta {
+            QFont fonte;
+            ~Volta() { QApplication::setFont(fonte, "QAbstractItemView"); }
+        } volta{antes};
         TF_Suprimentos w;
         w.show();
         QStringList cortados;
-        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+        const auto confere = [&](const QString& quando) {
             auto* d = w.F_SuprimentosDetalhe();
+            for (nuvra::ui::DBGrid* grade :
+                 {d->GridUnidadeEquivalente, d->GridEstoque, d->GridEnderecamento, d->GridConversao,
+                  d->GridFornecimento, d->GridObservacao, d->GridHistorico, d->GridBloqueio}) {
+                for (const QString& c : nuvra::test::cutTexts(*grade)) {
+                    cortados << quando + " " + grade->objectName() + " " + c;
+                }
+            }
+        };
+        // Each material as it opens, the second one with more warehouses than the first,
+        // then in every language.
+        auto& q = w.Q_Material();
+        const auto porAlmoxarifados = m_connection->query(
+            "SELECT CODIGO_MATERIAL FROM NUVRA_MAT.SALDO_ESTOQUE GROUP BY CODIGO_MATERIAL ORDER "
+            "BY COUNT(DISTINCT CODIGO_ALMOXARIFADO), CODIGO_MATERIAL");
+        QVERIFY(porAlmoxarifados.size() >= 2);
+        for (const auto& codigo : {porAlmoxarifados.front()[0], porAlmoxarifados.back()[0]}) {
+            w.edtConteudo->setText(QString::fromStdString(codigo.asText()));
+            w.cbCampo->setCurrentIndex(w.cbCampo->findData(QStringLiteral("Código Material")));
+            w.cbOperador->setCurrentIndex(w.cbOperador->findData(QStringLiteral("=")));
+            w.btnLocalizar->click();
+            QCOMPARE(q.RecordCount(), 1);
+            ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+                confere(QString::fromStdString(codigo.asText()));
+                dialog.close();
+            });
+            w.B_Altera->click();
+        }
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
             for (const int idioma :
                  {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
                 LanguageSwitcher::instance().setLanguage(idioma);
-                for (nuvra::ui::DBGrid* grade :
-                     {d->GridUnidadeEquivalente, d->GridEstoque, d->GridEnderecamento,
-                      d->GridConversao, d->GridFornecimento, d->GridObservacao, d->GridHistorico,
-                      d->GridBloqueio}) {
-                    for (const QString& c : nuvra::test::cutTexts(*grade)) {
-                        cortados << QString::number(idioma) + " " + grade->objectName() + " " + c;
-                    }
-                }
+                confere(QString::number(idioma));
             }
             LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
             dialog.close();

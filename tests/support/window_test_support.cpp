@@ -2,7 +2,7 @@
 #include "support/window_test_support.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,7 +94,8 @@ QStringList cutTexts(ui::DBGrid& grid, int rows) {
     ui::QueryTableModel& model = grid.tableModel();
     // The delegate keeps this margin on either side of a cell's text.
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const QFontMetrics metrics(grid.font());
+    // The text is laid out at fractional widths, and cut when it needs more than its room.
+    const QFontMetricsF metrics(grid.font());
     for (int c = 0; c < model.columnCount(); ++c) {
         if (grid.isColumnHidden(c)) {
             continue;

@@ -3,12 +3,14 @@
 #include "db_grid.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "event_guard.h"
 
@@ -77,10 +79,15 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new QueryTableMode
 }
 
 int DBGrid::cellWidthFor(const QString& text) const {
+    // The desktop's item-view font comes with the polish a grid gets when it
+    // is first shown; rows read before then are measured in it all the same.
+    ensurePolished();
     // The item delegate keeps this margin on either side of a cell's text,
-    // and the grid line takes one pixel more.
+    // and the grid line takes one pixel more. The text is laid out at
+    // fractional widths: rounded down, a hinted font's text is cut at the end.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    return advance + 2 * margin + 2;
 }
 
 void DBGrid::setDataSet(data::Query* query) {
@@ -115,8 +122,8 @@ void DBGrid::widenColumns() {
     widenToRows();
 }
 
-void DBGrid::setWidenToContents(int maxWidth) {
-    m_widenToContents = maxWidth;
+void DBGrid::setWidenToContents(int maxCharacters) {
+    m_widenToContents = maxCharacters;
     widenToRows();
 }
 
@@ -136,7 +143,7 @@ void DBGrid::widenToRows() {
         for (int r = 0; r < rows; ++r) {
             widest = std::max(widest, cellWidthFor(m_model->displayText(r, c)));
         }
-        widest = std::min(widest, m_widenToContents);
+        widest = std::min(widest, m_widenToContents * fontMetrics().averageCharWidth());
         if (widest > columnWidth(c)) {
             setColumnWidth(c, widest);
         }
@@ -169,6 +176,7 @@ void DBGrid::fitColumnsToContents(bool keep) {
     // Only the first rows are measured: a long list must not cost a pass
     // over every row each time it opens or the window changes size.
     constexpr int kRowsMeasured = 200;
+    ensurePolished();
     const QFontMetrics rowText(font());
     const QFontMetrics titleText(horizontalHeader()->font());
     const int padding = 2 * titleText.averageCharWidth() + 8;

@@ -33,9 +33,10 @@ public:
     // The width a cell needs to show `text` whole.
     int cellWidthFor(const QString& text) const;
     // Whenever the rows are read again, a column narrower than the longest
-    // text of its rows grows to show it (up to `maxWidth`); columns never
-    // shrink for shorter rows, so they stay put while the user searches.
-    void setWidenToContents(int maxWidth);
+    // text of its rows grows to show it (up to `maxCharacters` average
+    // characters of the grid's font); columns never shrink for shorter rows,
+    // so they stay put while the user searches.
+    void setWidenToContents(int maxCharacters);
     const std::vector<GridColumn>& columns() const { return m_model->columns(); }
     QueryTableModel& tableModel() { return *m_model; }
 
