@@ -20,6 +20,7 @@
 #include "support/server_installation.h"
 #include "support/window_test_support.h"
 #include "text/language.h"
+#include "text/number_mask.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
@@ -187,6 +188,53 @@ private slots:
                       Params{{"c", codigo}})
                     .asText()),
             familia);
+    }
+
+    // An amount typed in the plant's form, thousands grouped as the field shows it once
+    // left, is taken as it reads; an English grouping is refused with the field's caption.
+    void amountTypedInThePlantsForm_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("agrupado") << "1.234,5" << 1234.5 << QString();
+        QTest::newRow("sem grupos") << "1234,56789" << 1234.56789 << QString();
+        QTest::newRow("ponto decimal") << "12.5" << 12.5 << QString();
+        QTest::newRow("agrupado em inglês")
+            << "1,234.5" << -1.0
+            << QStringLiteral("\"1,234.5\" não é um número válido para \"Valor Última Compra\".");
+    }
+    void amountTypedInThePlantsForm() {
+        QFETCH(QString, digitado);
+        QFETCH(double, valor);
+        QFETCH(QString, mensagem);
+        MessageRecorder r;
+        TF_Suprimentos w;
+        w.show();
+        double lido = -1;
+        QString mostrado;
+        QStringList avisos;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            reactivate(dialog);
+            d->PageControl1->setCurrentWidget(d->TabEstoque);
+            typeInto(d->DBEditCustoMercado, digitado);
+            leaveTo(d->DBEditDesc);
+            QCoreApplication::processEvents();
+            avisos = r.texts(ui::MessageIcon::Warning);
+            if (avisos.isEmpty()) {
+                lido = w.Q_Material().FieldByName("CUSTO_MERCADO").AsFloat();
+                mostrado = d->DBEditCustoMercado->text();
+            }
+            dialog.close();
+        });
+        w.B_Altera->click();
+        QCOMPARE(avisos, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(lido, valor);
+        if (mensagem.isEmpty()) {
+            QCOMPARE(mostrado,
+                     QString::fromStdString(nuvra::text::formatNumber(",0.00000", valor)));
+        }
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     }
 
     // The close question comes only after the user changed a value: never for a new record

@@ -72,18 +72,11 @@ std::string Field::AsString() const {
 double Field::AsFloat() const {
     const engine::Value v = Value();
     if (v.type() == engine::ValueType::Text) {
-        std::string t = v.asText();
-        for (char& c : t) {
-            if (c == ',') {
-                c = '.';
-            }
-        }
-        const char* end = nullptr;
-        const double d = text::cStrtod(t.c_str(), &end);
-        if (end == t.c_str() || *end != '\0') {
+        const std::optional<double> d = text::readTypedNumber(v.asText());
+        if (!d) {
             throw DataError("'" + v.asText() + "' não é um número válido (campo " + m_name + ")");
         }
-        return d;
+        return *d;
     }
     return v.asDouble();
 }
@@ -112,17 +105,11 @@ void Field::SetAsString(const std::string& text) {
     switch (m_type) {
         case FieldType::Integer:
         case FieldType::Float: {
-            std::string t = text;
-            for (char& c : t) {
-                if (c == ',') {
-                    c = '.';
-                }
-            }
-            const char* end = nullptr;
-            const double d = text::cStrtod(t.c_str(), &end);
-            if (end == t.c_str() || *end != '\0') {
+            const std::optional<double> lido = text::readTypedNumber(text);
+            if (!lido) {
                 throw DataError("'" + text + "' não é um número válido (campo " + m_name + ")");
             }
+            const double d = *lido;
             SetValue(d == std::floor(d) && std::fabs(d) < 9e15
                          ? engine::Value(static_cast<std::int64_t>(d))
                          : engine::Value(d));

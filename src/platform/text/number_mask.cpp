@@ -294,3 +294,27 @@ std::optional<double> parseNumber(std::string_view text, const NumberFormat& for
 }
 
 }  // namespace nuvra::text
+
+namespace nuvra::text {
+
+std::optional<double> readTypedNumber(std::string_view text) {
+    if (text.find(',') != std::string_view::npos) {
+        if (const std::optional<double> plant = parseNumber(text)) {
+            return plant;
+        }
+    }
+    std::string plain(text);
+    for (char& c : plain) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    const char* end = nullptr;
+    const double value = cStrtod(plain.c_str(), &end);
+    if (end == plain.c_str() || *end != '\0') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace nuvra::text

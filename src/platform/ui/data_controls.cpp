@@ -16,7 +16,7 @@
 #include "data/silent_abort.h"
 #include "dialog_service.h"
 #include "event_guard.h"
-#include "text/c_number.h"
+#include "text/number_mask.h"
 
 namespace nuvra::ui {
 
@@ -43,17 +43,9 @@ bool isNumberField(const data::Field* field) {
                                 field->DataType() == data::FieldType::Float);
 }
 
-// The same reading the field makes of a typed number (decimal comma or point).
+// The same reading the field makes of a typed number.
 bool readsAsNumber(const std::string& text) {
-    std::string t = text;
-    for (char& c : t) {
-        if (c == ',') {
-            c = '.';
-        }
-    }
-    const char* end = nullptr;
-    text::cStrtod(t.c_str(), &end);
-    return end != t.c_str() && *end == '\0';
+    return text::readTypedNumber(text).has_value();
 }
 
 }  // namespace
