@@ -237,6 +237,29 @@ private slots:
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     }
 
+    // A description longer than the column holds is stopped where the column ends, instead
+    // of failing the whole save on the server; codes and numbers keep their own limits.
+    void textStopsAtTheColumnsSize() {
+        MessageRecorder r;
+        TF_Suprimentos w;
+        w.show();
+        QString digitado;
+        int limiteNumero = 0;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            reactivate(dialog);
+            typeInto(d->DBEditDesc, QString(200, QLatin1Char('A')));
+            digitado = d->DBEditDesc->text();
+            limiteNumero = d->DBEdit4->maxLength();
+            dialog.close();
+        });
+        w.B_Altera->click();
+        // NUVRA_MAT.MATERIAL.NOME is a VARCHAR2(120).
+        QCOMPARE(digitado, QString(120, QLatin1Char('A')));
+        QCOMPARE(limiteNumero, 32767);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    }
+
     // The close question comes only after the user changed a value: never for a new record
     // left as it came (its defaults, the rules run on show) or a record only looked at.
     void closeQuestionOnlyForTheUsersChanges_data() {

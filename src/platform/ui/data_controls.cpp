@@ -79,6 +79,10 @@ void DBEdit::setDataField(data::Query* query, const std::string& fieldName) {
 }
 
 void DBEdit::followFieldType() {
+    // No more than the column holds: the server would refuse the whole save for a longer text.
+    const data::Field* field = m_link.field();
+    const int size = field && field->DataType() == data::FieldType::String ? field->Size() : 0;
+    setMaxLength(size > 0 ? size : 32767);
     const bool number = isNumberField(m_link.field());
     if (number && validator() == nullptr) {
         if (!m_numberValidator) {
