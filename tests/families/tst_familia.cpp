@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -859,9 +860,15 @@ private slots:
             ++linhas;
         }
         QCOMPARE(linhas, 2);
+        // The status line says the list is narrowed; its button brings every family back.
+        QVERIFY(w.PainelFiltro->isVisible());
+        QCOMPARE(w.LabelFiltro->text(), QStringLiteral("Filtro ativo: CODIGO_FAMILIA IN (1, 2)"));
+        w.B_LimpaFiltro->click();
+        QVERIFY(!w.PainelFiltro->isVisible());
+        QCOMPARE(w.Q_Familia.RecordCount(), static_cast<int>(todas));
+        QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join('\n')));
     }
 
-    // Both windows speak the user's language, switched while they are open.
     // The family list shows its titles and names whole in the three languages.
     void listShowsTitlesAndNamesWhole() {
         configura(0);
@@ -880,6 +887,7 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
+    // Both windows speak the user's language, switched while they are open.
     void languages_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("lista");
