@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "text/c_number.h"
+
 namespace nuvra::hostapp {
 
 namespace {
@@ -77,8 +79,8 @@ InvoiceHandOver::InvoiceHandOver(InvoiceRecord& record, engine::Connection& conn
             }
             if (v.type() == engine::ValueType::Text) {
                 const std::string text = v.asText();
-                char* end = nullptr;
-                const double number = std::strtod(text.c_str(), &end);
+                const char* end = nullptr;
+                const double number = text::cStrtod(text.c_str(), &end);
                 if (end == text.c_str() || *end != '\0') {
                     throw ScreenError(NUVRA_SCREEN_ERR_INVALID_ARGUMENT,
                                       std::string("a coluna ") + column + " não é um número");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/params.h"
+#include "text/c_number.h"
 
 namespace nuvra::hostapp {
 
@@ -13,9 +14,7 @@ InvoiceRecord::InvoiceRecord(engine::Connection& connection, double key) : m_key
         "SELECT * FROM NUVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :chave");
     statement->execute(engine::Params{{"chave", key}});
     if (!statement->next()) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.15g", key);
-        throw std::runtime_error(std::string("A nota de entrada ") + text +
+        throw std::runtime_error("A nota de entrada " + text::cNumberText(key) +
                                  " não está no banco de dados.");
     }
     for (std::size_t i = 0; i < statement->columns().size(); ++i) {

@@ -10,6 +10,7 @@
 
 #include "engine/date_time.h"
 #include "engine/engine_error.h"
+#include "text/c_number.h"
 
 namespace nuvra::server {
 
@@ -23,8 +24,8 @@ bool isBlank(char c) {
 // anything else is a conversion error.
 double textToNumber(const std::string& text) {
     const char* begin = text.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    const char* end = nullptr;
+    const double value = text::cStrtod(begin, &end);
     bool ok = end != begin;
     for (const char* p = end; ok && *p; ++p) {
         ok = isBlank(*p);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -77,9 +76,11 @@ bool isTransientFocusChange(Qt::FocusReason reason) {
 }  // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
-    const QLocale locale;
-    m_decimalSeparator = firstOr(locale.decimalPoint(), QLatin1Char(','));
-    m_groupSeparator = firstOr(locale.groupSeparator(), QLatin1Char('.'));
+    // The plant's form, whatever the workstation's locale: the copy screen and
+    // the reason prompt must read and show numbers as the lists and prints do.
+    const text::NumberFormat plant = text::brazilian();
+    m_decimalSeparator = firstOr(QString::fromStdString(plant.decimalSeparator), QLatin1Char(','));
+    m_groupSeparator = firstOr(QString::fromStdString(plant.groupSeparator), QLatin1Char('.'));
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rewriteFromValue();
 }

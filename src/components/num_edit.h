@@ -40,7 +40,7 @@ public:
     double Value() const;
     void SetValue(double value);
 
-    // The locale's decimal separator, taken when the control is made.
+    // The plant's decimal separator (","), whatever the workstation's locale.
     QChar DecimalSeparator() const { return m_decimalSeparator; }
 
     // What the control paints while it has no focus.

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "application_bridge.h"
 #include "list_services.h"
 #include "permissoes.h"
+#include "text/strings.h"
 #include "tf_filtro_global.h"
 #include "ui/db_grid.h"
 #include "ui/event_guard.h"
@@ -124,6 +127,22 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(m_client, 1);
+    PainelFiltro = new QWidget(this);
+    PainelFiltro->setObjectName(QStringLiteral("PainelFiltro"));
+    auto* linhaFiltro = new QHBoxLayout(PainelFiltro);
+    linhaFiltro->setContentsMargins(6, 2, 6, 2);
+    LabelFiltro = new QLabel(PainelFiltro);
+    LabelFiltro->setObjectName(QStringLiteral("LabelFiltro"));
+    QFont destaque = LabelFiltro->font();
+    destaque.setBold(true);
+    LabelFiltro->setFont(destaque);
+    B_LimpaFiltro = new QPushButton(PainelFiltro);
+    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    B_LimpaFiltro->setFocusPolicy(Qt::NoFocus);
+    linhaFiltro->addWidget(LabelFiltro, 1);
+    linhaFiltro->addWidget(B_LimpaFiltro);
+    PainelFiltro->setVisible(false);
+    layout->addWidget(PainelFiltro);
     B_Print->setEnabled(false);
 
     PopupMenu1 = new QMenu(this);
@@ -143,6 +162,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : ui::Form(parent) {
     connect(B_Filtro, &QToolButton::clicked, this, ui::guarded([this] { B_FiltroClick(); }));
     connect(B_Print, &QToolButton::clicked, this, ui::guarded([this] { B_PrintClick(); }));
     connect(B_Sair, &QToolButton::clicked, this, ui::guarded([this] { B_SairClick(); }));
+    connect(B_LimpaFiltro, &QPushButton::clicked, this, ui::guarded([this] { LimpaFiltro(); }));
     connect(Novo1, &QAction::triggered, B_Novo, &QToolButton::click);
     connect(Altera1, &QAction::triggered, B_Altera, &QToolButton::click);
     connect(Exclui1, &QAction::triggered, B_Exclui, &QToolButton::click);
@@ -179,6 +199,33 @@ void TF_EntryGrid2::retranslateUi() {
     Imprime1->setText(tr("&Imprime"));
     Sair1->setText(tr("&Sair"));
     Permisses1->setText(tr("Permissões"));
+    B_LimpaFiltro->setText(tr("Limpar filtro"));
+    B_LimpaFiltro->setToolTip(tr("Mostra todos os registros outra vez"));
+    atualizaPainelFiltro();
+}
+
+void TF_EntryGrid2::atualizaPainelFiltro() {
+    PainelFiltro->setVisible(filtroAtivo());
+    if (!filtroAtivo()) {
+        LabelFiltro->clear();
+        LabelFiltro->setToolTip({});
+        return;
+    }
+    // One line however the criterion was typed; a long one is cut, whole in the tip.
+    const QString criterio = QString::fromStdString(m_filtroAplicado).simplified();
+    constexpr qsizetype kMaisLongo = 120;
+    const QString curto =
+        criterio.size() > kMaisLongo ? criterio.left(kMaisLongo) + QChar(0x2026) : criterio;
+    LabelFiltro->setText(tr("Filtro ativo: %1").arg(curto));
+    LabelFiltro->setToolTip(criterio);
+}
+
+void TF_EntryGrid2::LimpaFiltro() {
+    ULTIMO_CRITERIO_Filtro.clear();
+    ULTIMA_CONDICAO_EXTRA.clear();
+    filtra(true, {});
+    m_filtroAplicado.clear();
+    atualizaPainelFiltro();
 }
 
 void TF_EntryGrid2::FormShow() {
@@ -267,7 +314,12 @@ void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
             grade->setSortOrder({}, Qt::AscendingOrder);
         }
     }
+    // What the status line shows once the list has been read under the filter.
+    const std::string aplicado =
+        !text::isBlank(criterio) ? text::trim(criterio) : text::trim(ULTIMA_CONDICAO_EXTRA);
     if (applyListFilter(query, condicaoFiltro, ordemFiltro)) {
+        m_filtroAplicado = aplicado;
+        atualizaPainelFiltro();
         return;
     }
     query.SetSQLText(novo);
@@ -280,6 +332,8 @@ void TF_EntryGrid2::filtra(bool oculto, const std::string& condicao) {
         }
     }
     query.Open();
+    m_filtroAplicado = aplicado;
+    atualizaPainelFiltro();
 }
 
 bool TF_EntryGrid2::applyListFilter(data::Query&, const std::string&, const std::string&) {

@@ -14,7 +14,9 @@
 #include "data/query.h"
 #include "ui/form.h"
 
+class QLabel;
 class QMenu;
+class QPushButton;
 
 namespace nuvra::ui {
 class DBGrid;
@@ -64,7 +66,20 @@ public:
     ui::MenuItem* Sair1;
     ui::MenuItem* Permisses1;
 
+    // The status line under the grid while a filter of the Filtro dialog
+    // narrows the list: what it keeps and the button that drops it. Hidden
+    // without a filter.
+    QWidget* PainelFiltro;
+    QLabel* LabelFiltro;
+    QPushButton* B_LimpaFiltro;
+
     QWidget* clientArea() const { return m_client; }
+
+    // Whether the list shows only what a filter lets through.
+    bool filtroAtivo() const { return !m_filtroAplicado.empty(); }
+    // Drops the filter's criterion and extra condition and reads the list
+    // again (its sort list stays).
+    void LimpaFiltro();
 
     void SetMaintableFiltro(data::Query* query) { MainTableFiltro = query; }
     std::string GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
@@ -103,7 +118,10 @@ protected:
 
 private:
     void filtra(bool oculto, const std::string& condicao);
+    void atualizaPainelFiltro();
     QWidget* m_client;
+    // The criterion (or extra condition) of the filter in force, as the status line shows it.
+    std::string m_filtroAplicado;
 };
 
 // The order a title click asks for: the statement sorted by the column

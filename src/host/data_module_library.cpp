@@ -11,14 +11,15 @@
 #include "data/query.h"
 #include "db/shared_routines.h"
 #include "installation_settings.h"
+#include "text/c_number.h"
 
 namespace nuvra::host {
 
 namespace {
 
 double companyFromParameter(const std::string& text) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
+    const char* end = nullptr;
+    const double v = text::cStrtod(text.c_str(), &end);
     return text.empty() || *end != '\0' ? 1.0 : v;
 }
 

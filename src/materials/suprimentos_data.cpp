@@ -6,17 +6,38 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "data/field.h"
 #include "data/silent_abort.h"
 #include "db/shared_routines.h"
+#include "engine/date_time.h"
+#include "text/c_number.h"
 #include "text/strings.h"
 #include "text/utf8.h"
 
 namespace nuvra::materials {
 
 namespace {
+
+// A day as the plant writes it ("04/01/2027", "4/1/2027"); none for anything else or for a
+// day the calendar does not have (31/02).
+std::optional<double> diaDigitado(const std::string& texto) {
+    int dia = 0;
+    int mes = 0;
+    int ano = 0;
+    char resto = 0;
+    if (std::sscanf(texto.c_str(), "%2d/%2d/%4d%c", &dia, &mes, &ano, &resto) != 3 || ano < 1000) {
+        return std::nullopt;
+    }
+    const engine::CivilDateTime civil{ano, mes, dia, 0, 0, 0};
+    if (!engine::isValidCivil(civil)) {
+        return std::nullopt;
+    }
+    return engine::toSerial(civil);
+}
 
 std::string inteiro(std::int64_t v) {
     return std::to_string(v);
@@ -124,7 +145,7 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
                                                    : "T");
     q.ParamByName("PAGINA_INDEX").SetAsInteger(FPageIndex);
     if (m_temPesquisa) {
-        q.ParamByName("CONTEUDO").SetAsString(m_conteudo);
+        q.ParamByName("CONTEUDO").SetValue(m_conteudo);
     }
 }
 
@@ -144,8 +165,26 @@ void SuprimentosData::Pesquisar(const std::string& campo, const std::string& ope
     }
     if (!texto.empty()) {
         const Predicado p = predicado(operador, text::upper(texto));
-        SQLMaterial.push_back(" AND " + NomeCampo(campo, Tipo) + " " + p.condicao);
-        m_conteudo = p.valor;
+        std::string coluna = NomeCampo(campo, Tipo);
+        engine::Value valor(p.valor);
+        if (campo == "Data Criação" || campo == "Data Alteração") {
+            // The stamps are dates: a pattern is matched against the date as the list shows
+            // it, a comparison is made by day with the day typed.
+            if (p.condicao.rfind("LIKE", 0) == 0) {
+                coluna = "TO_CHAR(" + coluna + ", 'DD/MM/YYYY HH24:MI:SS')";
+            } else {
+                const std::optional<double> dia = diaDigitado(texto);
+                if (!dia) {
+                    m_hooks.ErrorBox("Data inválida para pesquisa: \"" + texto +
+                                     "\". Informe a data como DD/MM/AAAA.");
+                    return;
+                }
+                coluna = "TRUNC(" + coluna + ")";
+                valor = engine::Value(engine::DateValue{*dia});
+            }
+        }
+        SQLMaterial.push_back(" AND " + coluna + " " + p.condicao);
+        m_conteudo = valor;
         m_temPesquisa = true;
     }
     Q_Material.Close();
@@ -373,7 +412,7 @@ void SuprimentosData::Q_MaterialBeforePost(data::Query& q) {
 
 void SuprimentosData::checkLabelLayout() {
     const std::string layout = text::trim(m_hooks.LayoutFieldText());
-    if (!layout.empty() && db::LayoutExpAtivo(std::strtod(layout.c_str(), nullptr)) == 0) {
+    if (!layout.empty() && db::LayoutExpAtivo(text::cStrtod(layout.c_str())) == 0) {
         m_hooks.ErrorBox("O Layout (" + layout + ") encontra-se inativo! Por favor, verifique! ");
         m_hooks.FocusDetail("", "ID_LAYOUT_EXP");
         throw SilentAbort();

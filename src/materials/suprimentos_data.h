@@ -99,7 +99,7 @@ private:
     void criaEstoqueAlmoxarifadoPadrao(data::Query& q);
 
     SuprimentosHooks& m_hooks;
-    std::string m_conteudo;  // bound value of the current search
+    engine::Value m_conteudo;  // bound value of the current search
     bool m_temPesquisa = false;
 };
 

@@ -17,6 +17,7 @@
 #include "integration/produtos.h"
 #include "materials/copia_materiais.h"
 #include "materials/copiar_materiais_statements.h"
+#include "text/c_number.h"
 #include "ui/dialog_service.h"
 #include "ui/event_guard.h"
 #include "ui/language_switcher.h"
@@ -186,8 +187,8 @@ void TF_Copiar_Materiais::b_CodigoOrigemClick() {
     if (!escolhido.isNull()) {
         // The code comes back as text (products' codes are text): only a number goes in.
         const std::string texto = escolhido.asText();
-        char* fim = nullptr;
-        const double codigo = std::strtod(texto.c_str(), &fim);
+        const char* fim = nullptr;
+        const double codigo = text::cStrtod(texto.c_str(), &fim);
         if (fim != texto.c_str()) {
             edt_CodigoOrigem->SetValue(codigo);
         }

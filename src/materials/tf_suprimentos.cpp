@@ -189,6 +189,13 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
     cxGridTV->setDataSet(&m_dados->Q_Material);
     cxGridTV->setItemDelegate(new DelegateSituacao(*this, cxGridTV));
     cxGridTV->setAlternatingRowColors(true);
+    // Whole situations and stamps whatever the page holds; names and
+    // descriptions as long as the rows read bring them.
+    cxGridTV->setSampleText("DESCRICAO_SITUACAO", QStringLiteral("Desbloqueado"));
+    for (const char* carimbo : {"DATA_CRIACAO", "DATA_ALTERACAO"}) {
+        cxGridTV->setSampleText(carimbo, QStringLiteral("00/00/0000 00:00:00"));
+    }
+    cxGridTV->setWidenToContents(80);
     layout->addWidget(cxGridTV, 1);
 
     b_bloquear = addSpeedButton(ToolBar, "b_bloquear");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "text/c_number.h"
+
 namespace nuvra::printing {
 
 std::unique_ptr<data::Query> openForInvoice(const std::vector<std::string>& sql, const char* param,
@@ -86,9 +88,7 @@ void markInvoicePrinted(const std::vector<std::string>& block, double key) {
 }
 
 std::string invoiceKeyText(double key) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", key);
-    return buf;
+    return text::cNumberText(key);
 }
 
 InvoiceJob::InvoiceJob(print::LentPrintComponent& component, Ending onFailure)

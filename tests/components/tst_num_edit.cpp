@@ -125,8 +125,11 @@ void TstNumEdit::typing_data() {
                                             << "1234,5" << 1234.5 << 0;
     QTest::newRow("full stop types the comma") << kBrazil << 2 << 0.0 << "12.5"
                                                << "12,5" << 12.5 << 0;
-    QTest::newRow("comma types the point in English") << kUnitedStates << 2 << 0.0 << "12,5"
-                                                      << "12.5" << 12.5 << 0;
+    // The plant writes numbers in Brazilian form whatever the workstation's locale.
+    QTest::newRow("comma stays a comma in English") << kUnitedStates << 2 << 0.0 << "12,5"
+                                                    << "12,5" << 12.5 << 0;
+    QTest::newRow("full stop types the comma in English") << kUnitedStates << 2 << 0.0 << "12.5"
+                                                          << "12,5" << 12.5 << 0;
     QTest::newRow("no decimals: separator beeps") << kBrazil << 0 << 0.0 << "12,3"
                                                   << "123" << 123.0 << 1;
     QTest::newRow("third decimal at the end beeps") << kBrazil << 2 << 0.0 << "1,234"
@@ -215,33 +218,37 @@ void TstNumEdit::readingTheText() {
 }
 
 void TstNumEdit::unfocusedDisplay_data() {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<bool>("grouping");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("typed 1234,5") << 2 << true << "1234,5"
+    QTest::newRow("typed 1234,5") << kBrazil << 2 << true << "1234,5"
                                   << "1.234,50";
-    QTest::newRow("whole number grouped") << 0 << true << "1234567"
+    QTest::newRow("whole number grouped") << kBrazil << 0 << true << "1234567"
                                           << "1.234.567";
-    QTest::newRow("without grouping") << 2 << false << "1234,5"
+    QTest::newRow("without grouping") << kBrazil << 2 << false << "1234,5"
                                       << "1234,50";
-    QTest::newRow("negative grouped") << 2 << true << "1234,5[home]-"
+    QTest::newRow("negative grouped") << kBrazil << 2 << true << "1234,5[home]-"
                                       << "-1.234,50";
-    QTest::newRow("three decimals of zero") << 3 << true << "0"
+    QTest::newRow("three decimals of zero") << kBrazil << 3 << true << "0"
                                             << "0,000";
-    QTest::newRow("separator alone") << 2 << true << ","
+    QTest::newRow("separator alone") << kBrazil << 2 << true << ","
                                      << "0,00";
+    QTest::newRow("grouped in Brazilian form in English") << kUnitedStates << 0 << true << "10000"
+                                                          << "10.000";
 }
 
 // What the field shows once the user has left it, while its text keeps
 // what was typed.
 void TstNumEdit::unfocusedDisplay() {
+    QFETCH(QLocale, locale);
     QFETCH(int, decimals);
     QFETCH(bool, grouping);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
 
-    Form form(kBrazil);
+    Form form(locale);
     QVERIFY(form.activate());
     form.edit->SetDecimals(decimals);
     form.edit->SetShowSeparator(grouping);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -655,6 +656,25 @@ private slots:
         QCOMPARE(w.edt_CodigoOrigem->text(), QStringLiteral("123"));
         typeInto(w.edt_NovoCodigo, QStringLiteral("x7y"));
         QCOMPARE(w.edt_NovoCodigo->text(), QStringLiteral("7"));
+    }
+
+    // The codes are shown and read in the plant's form whatever the workstation's locale:
+    // grouped with full stops, a typed full stop taken as the (refused) decimal comma.
+    void numerosNaFormaDaPlanta() {
+        MessageRecorder r{ui::Ok};  // every box answered with its first button
+        struct Locale {
+            QLocale antes;
+            Locale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+            ~Locale() { QLocale::setDefault(antes); }
+        } ingles;
+        TF_Copiar_Materiais w(nullptr, "Material");
+        w.show();
+        reactivate(w);
+        w.edt_NovoCodigo->SetValue(1234567);
+        QCOMPARE(w.edt_NovoCodigo->paintedText(), QStringLiteral("1.234.567"));
+        typeInto(w.edt_CodigoOrigem, QStringLiteral("10.000"));
+        QCOMPARE(w.edt_CodigoOrigem->text(), QStringLiteral("10000"));
+        QCOMPARE(w.edt_CodigoOrigem->paintedText(), QStringLiteral("10.000"));
     }
 
     // The origin search (button or F3) lists the kind's records; the chosen code goes into

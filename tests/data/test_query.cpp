@@ -11,9 +11,11 @@
 #include "engine/date_time.h"
 #include "engine/engine_error.h"
 #include "engine/open_connection.h"
+#include "support/comma_locale.h"
 #include "support/server_cluster.h"
 #include "support/test_installation.h"
 #include "support/test_server_database.h"
+#include "text/number_mask.h"
 
 namespace nuvra::test {
 namespace {
@@ -158,6 +160,37 @@ TEST_P(DataLayer, CachedUpdatesApplyInTheCallersTransactionWithOldValues) {
     EXPECT_EQ(count("ID = 11 AND NOME = 'Ana Maria'"), 1);
     EXPECT_EQ(count("ID = 12"), 1);
     EXPECT_EQ(count("ID IN (1, 4)"), 0);
+}
+
+// The toolkit sets the C library's numeric locale from the workstation's
+// language: on a Brazilian workstation the fields must still read "1234,5"
+// typed by the user, show it in the plant's form and write the right number.
+TEST_P(DataLayer, NumbersKeepThePlantsFormOnACommaWorkstation) {
+    CommaNumericLocale comma;
+    if (!comma.active()) {
+        GTEST_SKIP() << "no comma locale on this machine";
+    }
+    Query q("Q_Emp");
+    openEmployees(q);
+    q.Edit();
+    data::Field& salario = q.FieldByName("SALARIO");
+    salario.SetAsString("1234,5");
+    EXPECT_DOUBLE_EQ(salario.AsFloat(), 1234.5);
+    EXPECT_EQ(salario.AsString(), "1234,5");
+    salario.DisplayFormat = "#,##0.00";
+    EXPECT_EQ(salario.DisplayText(), "1.234,50");
+    q.Post();
+    m_database->StartTransaction();
+    q.ApplyUpdates();
+    m_database->Commit();
+    q.CommitUpdates();
+    EXPECT_EQ(count("SALARIO = 1234.5"), 1);
+
+    EXPECT_EQ(engine::Value(12.5).asText(), "12.5");
+    EXPECT_DOUBLE_EQ(engine::Value("12.5").asDouble(), 12.5);
+    EXPECT_EQ(text::formatNumber("", 0.25), "0,25");
+    EXPECT_DOUBLE_EQ(m_connection->query("SELECT TO_NUMBER('12.5') FROM DUAL")[0][0].asDouble(),
+                     12.5);
 }
 
 TEST_P(DataLayer, AFailedApplyRollsBackAndLeavesTheRecordEditable) {

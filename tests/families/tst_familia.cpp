@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -859,6 +860,31 @@ private slots:
             ++linhas;
         }
         QCOMPARE(linhas, 2);
+        // The status line says the list is narrowed; its button brings every family back.
+        QVERIFY(w.PainelFiltro->isVisible());
+        QCOMPARE(w.LabelFiltro->text(), QStringLiteral("Filtro ativo: CODIGO_FAMILIA IN (1, 2)"));
+        w.B_LimpaFiltro->click();
+        QVERIFY(!w.PainelFiltro->isVisible());
+        QCOMPARE(w.Q_Familia.RecordCount(), static_cast<int>(todas));
+        QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join('\n')));
+    }
+
+    // The family list shows its titles and names whole in the three languages.
+    void listShowsTitlesAndNamesWhole() {
+        configura(0);
+        MessageRecorder r;
+        TF_Familia w;
+        w.show();
+        QStringList cortados;
+        for (const int idioma :
+             {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
+            ui::LanguageSwitcher::instance().setLanguage(idioma);
+            for (const QString& c : nuvra::test::cutTexts(*w.DBGrid1)) {
+                cortados << QString::number(idioma) + " " + c;
+            }
+        }
+        ui::LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
     // Both windows speak the user's language, switched while they are open.

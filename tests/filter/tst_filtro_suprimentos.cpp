@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,8 +24,10 @@
 #include "materials/modulo_na_planta.h"
 #include "materials/tf_suprimentos.h"
 #include "support/server_installation.h"
+#include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
+#include "ui/language_switcher.h"
 #include "ui/menu_item.h"
 #include "ui/modal_runner.h"
 #include "ui/speed_button.h"
@@ -271,6 +274,62 @@ private slots:
                               vistos.end()));
         QVERIFY(!std::includes(filtrado.codigos.begin(), filtrado.codigos.end(), vistos.begin(),
                                vistos.end()));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // A list narrowed by a filter says so under the grid, in the window's language, with the
+    // button that brings every material back; without a filter nothing is shown.
+    void anActiveFilterIsShownAndCleared() {
+        using nuvra::ui::LanguageSwitcher;
+        Caixas caixas;
+        caixas.entradas = {QStringLiteral("MANUTENÇÃO")};
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        QVERIFY(!w->PainelFiltro->isVisible());
+        Dialogo d;
+        d.acoes = [](fw::TF_FiltroGlobal& f) {
+            seleciona(*f.ListFieldWhere, QStringLiteral("FAMILIA"));
+            f.B_Contains->click();
+        };
+        d.arma();
+        w->B_Filtro->click();
+        QVERIFY(d.aceito);
+        const std::size_t filtrados =
+            esperado(
+                "M.CODIGO_FAMILIA IN (SELECT F.CODIGO_FAMILIA FROM NUVRA_MAT.FAMILIA F "
+                "WHERE INSTR(F.NOME, 'MANUTENÇÃO') > 0)")
+                .codigos.size();
+        QCOMPARE(static_cast<std::size_t>(w->Q_Material().RecordCount()),
+                 std::min<std::size_t>(filtrados, 100));
+        QVERIFY(w->PainelFiltro->isVisible());
+        QCOMPARE(w->LabelFiltro->text(),
+                 QStringLiteral("Filtro ativo: \"FAMILIA\" like '%MANUTENÇÃO%'"));
+        QCOMPARE(w->B_LimpaFiltro->text(), QStringLiteral("Limpar filtro"));
+
+        LanguageSwitcher::instance().setLanguage(nuvra::text::kEnglish);
+        QCOMPARE(w->LabelFiltro->text(),
+                 QStringLiteral("Filter on: \"FAMILIA\" like '%MANUTENÇÃO%'"));
+        QCOMPARE(w->B_LimpaFiltro->text(), QStringLiteral("Clear filter"));
+        LanguageSwitcher::instance().setLanguage(nuvra::text::kSpanish);
+        QCOMPARE(w->LabelFiltro->text(),
+                 QStringLiteral("Filtro activo: \"FAMILIA\" like '%MANUTENÇÃO%'"));
+        QCOMPARE(w->B_LimpaFiltro->text(), QStringLiteral("Quitar filtro"));
+        LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        QVERIFY(w->PainelFiltro->isVisible());
+
+        // The button brings back the whole list, and the next dialog starts empty.
+        w->B_LimpaFiltro->click();
+        QVERIFY(!w->PainelFiltro->isVisible());
+        QCOMPARE(w->dados().FilterCondition, std::string());
+        QCOMPARE(w->Q_Material().RecordCount(), 100);
+        QCOMPARE(w->ULTIMO_CRITERIO_Filtro, std::string());
+        Dialogo vazio;
+        vazio.acoes = [](fw::TF_FiltroGlobal&) {};
+        vazio.arma();
+        w->B_Filtro->click();
+        QCOMPARE(vazio.criterio, QString());
+        QVERIFY(!w->PainelFiltro->isVisible());
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         w->close();
     }

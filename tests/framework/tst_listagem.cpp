@@ -361,8 +361,8 @@ private slots:
         QTest::addColumn<QString>("alinhamentoCampos");
         const QStringList visiveis{"Código", "Valor", "Emissão", "Logo"};
         const QStringList todas{"Código", "Nome", "Valor", "Emissão", "Logo"};
-        const QList<int> largurasVisiveis{60, 80, 110, 70};
-        const QList<int> largurasTodas{60, 140, 80, 110, 70};
+        const QList<int> largurasVisiveis{80, 80, 110, 70};
+        const QList<int> largurasTodas{80, 140, 80, 110, 70};
         // The grid's titles are centred (the view's own default); its number cells to the right.
         QTest::newRow("TF_Listagem, grade")
             << false << fw::FonteListagem::Grid << visiveis << largurasVisiveis << "CCCC"
@@ -388,7 +388,7 @@ private slots:
         Grade grade(
             "SELECT R.ID, R.NOME, R.VALOR, SYSDATE EMISSAO, E.LOGOTIPO"
             " FROM TESTE.REGISTRO R, NUVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 1 ORDER BY R.ID",
-            {{"ID", QStringLiteral("Código"), 60, "", true},
+            {{"ID", QStringLiteral("Código"), 80, "", true},
              {"NOME", QStringLiteral("Nome"), 140, "", true},
              {"VALOR", QStringLiteral("Valor"), 80, "#,##0.00", true},
              {"EMISSAO", QStringLiteral("Emissão"), 110, "", true},

@@ -4,6 +4,8 @@
 // publication flag, and block/unblock with its history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/silent_abort.h"
 #include "materials/suprimentos_data.h"
@@ -89,6 +91,59 @@ protected:
 };
 
 ServerInstallation* Suprimentos::s_plant = nullptr;
+
+// The creation and change stamps are dates: a comparison is made by day with the day typed,
+// a pattern is matched against the stamp as the list shows it, and a day the calendar does not
+// have is refused with the list left as it was.
+TEST_F(Suprimentos, StampsAreSearchedByDayAndAsTheListShowsThem) {
+    ASSERT_TRUE(m_data->VerificaCadastroAtivo());
+    m_data->Pesquisar("Material", "Contendo", "");
+    ASSERT_GE(m_data->Q_Material.RecordCount(), 3);
+    std::vector<std::int64_t> codigos;
+    for (int i = 1; i <= 3; ++i) {
+        m_data->Q_Material.SetRecNo(i);
+        codigos.push_back(m_data->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger());
+    }
+    const char* const dias[] = {"14/03/2026 09:00:00", "15/03/2026 10:30:00",
+                                "16/03/2026 00:00:00"};
+    for (std::size_t i = 0; i < codigos.size(); ++i) {
+        m_connection->execute(
+            "UPDATE NUVRA_MAT.MATERIAL SET DATA_CRIACAO = TO_DATE(:d, 'DD/MM/YYYY HH24:MI:SS') "
+            "WHERE CODIGO_MATERIAL = :c",
+            engine::Params{{"d", std::string(dias[i])}, {"c", codigos[i]}});
+    }
+    m_connection->execute("COMMIT");
+    const auto achados = [&](const std::string& operador, const std::string& conteudo) {
+        m_data->Pesquisar("Data Criação", operador, conteudo);
+        std::vector<std::int64_t> entre;
+        for (m_data->Q_Material.First(); !m_data->Q_Material.Eof(); m_data->Q_Material.Next()) {
+            const std::int64_t c = m_data->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger();
+            if (std::find(codigos.begin(), codigos.end(), c) != codigos.end()) {
+                entre.push_back(c);
+            }
+        }
+        std::sort(entre.begin(), entre.end());
+        return entre;
+    };
+    const auto so = [](std::vector<std::int64_t> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(achados("=", "15/03/2026"), so({codigos[1]}));
+    EXPECT_EQ(achados(">", "14/03/2026"), so({codigos[1], codigos[2]}));
+    EXPECT_EQ(achados("<=", "15/03/2026"), so({codigos[0], codigos[1]}));
+    EXPECT_EQ(achados("Contendo", "15/03/2026 10:30"), so({codigos[1]}));
+    EXPECT_EQ(achados("Iniciado", "16/03"), so({codigos[2]}));
+
+    const int antes = m_data->Q_Material.RecordCount();
+    m_hooks.messages.clear();
+    m_data->Pesquisar("Data Criação", "=", "31/02/2026");
+    ASSERT_EQ(m_hooks.messages.size(), 1u);
+    EXPECT_EQ(m_hooks.messages.back(),
+              "erro: Data inválida para pesquisa: \"31/02/2026\". Informe a data como DD/MM/AAAA.");
+    EXPECT_EQ(m_data->Q_Material.RecordCount(), antes);
+    EXPECT_FALSE(m_data->RealizandoConsulta);
+}
 
 TEST_F(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
     ASSERT_TRUE(m_data->VerificaCadastroAtivo());

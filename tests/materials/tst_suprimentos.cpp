@@ -31,6 +31,7 @@
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
 #include "support/window_test_support.h"
+#include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
@@ -783,6 +784,48 @@ private slots:
 
     // The open detail window follows a language change on every kind of caption (page
     // title, form row, grid header, check box) and goes back to its own texts in Portuguese.
+    // No column of the list cuts its title or the texts of its rows, materials and
+    // services, blocked and unblocked, in any of the three languages.
+    void columnsShowTitlesAndContentWhole() {
+        using nuvra::ui::LanguageSwitcher;
+        MessageRecorder r(ui::Ok);
+        // One blocked row of each kind, put back as it was afterwards.
+        const auto antes = m_connection->query(
+            "SELECT CODIGO_MATERIAL, SITUACAO FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL IN "
+            "(SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL GROUP BY TIPO_MATERIAL)");
+        const auto situacao = [&](const nuvra::engine::Value& codigo, const std::string& s) {
+            m_connection->execute(
+                "UPDATE NUVRA_MAT.MATERIAL SET SITUACAO = :s WHERE CODIGO_MATERIAL = :c",
+                nuvra::engine::Params{{"s", s}, {"c", codigo}});
+            m_connection->execute("COMMIT");
+        };
+        for (const auto& linha : antes) {
+            situacao(linha[0], "B");
+        }
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        QStringList cortados;
+        for (const int idioma :
+             {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
+            LanguageSwitcher::instance().setLanguage(idioma);
+            for (QRadioButton* tipo : {w->RadioButton1, w->RadioButton3}) {
+                tipo->click();
+                const auto situacoes = valores(*w->cxGridTV, "DESCRICAO_SITUACAO");
+                QVERIFY(std::count(situacoes.begin(), situacoes.end(), "Desbloqueado") > 0);
+                QVERIFY(std::count(situacoes.begin(), situacoes.end(), "Bloqueado") > 0);
+                for (const QString& c : nuvra::test::cutTexts(*w->cxGridTV)) {
+                    cortados << QString::number(idioma) + " " + tipo->text() + " " + c;
+                }
+            }
+        }
+        LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+        for (const auto& linha : antes) {
+            situacao(linha[0], linha[1].asText());
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        w->close();
+    }
+
     void detailFollowsTheLanguage() {
         using nuvra::ui::LanguageSwitcher;
         MessageRecorder r(ui::Ok);

@@ -19,6 +19,9 @@
 #include "support/loopback_http_server.h"
 #include "support/server_installation.h"
 #include "support/window_test_support.h"
+#include "text/language.h"
+#include "text/number_mask.h"
+#include "ui/db_grid.h"
 #include "ui/dialog_service.h"
 #include "ui/language_switcher.h"
 #include "ui/menu_item.h"
@@ -185,6 +188,76 @@ private slots:
                       Params{{"c", codigo}})
                     .asText()),
             familia);
+    }
+
+    // An amount typed in the plant's form, thousands grouped as the field shows it once
+    // left, is taken as it reads; an English grouping is refused with the field's caption.
+    void amountTypedInThePlantsForm_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("agrupado") << "1.234,5" << 1234.5 << QString();
+        QTest::newRow("sem grupos") << "1234,56789" << 1234.56789 << QString();
+        QTest::newRow("ponto decimal") << "12.5" << 12.5 << QString();
+        QTest::newRow("agrupado em inglês")
+            << "1,234.5" << -1.0
+            << QStringLiteral("\"1,234.5\" não é um número válido para \"Valor Última Compra\".");
+    }
+    void amountTypedInThePlantsForm() {
+        QFETCH(QString, digitado);
+        QFETCH(double, valor);
+        QFETCH(QString, mensagem);
+        MessageRecorder r;
+        TF_Suprimentos w;
+        w.show();
+        double lido = -1;
+        QString mostrado;
+        QStringList avisos;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            reactivate(dialog);
+            d->PageControl1->setCurrentWidget(d->TabEstoque);
+            typeInto(d->DBEditCustoMercado, digitado);
+            leaveTo(d->DBEditDesc);
+            QCoreApplication::processEvents();
+            avisos = r.texts(ui::MessageIcon::Warning);
+            if (avisos.isEmpty()) {
+                lido = w.Q_Material().FieldByName("CUSTO_MERCADO").AsFloat();
+                mostrado = d->DBEditCustoMercado->text();
+            }
+            dialog.close();
+        });
+        w.B_Altera->click();
+        QCOMPARE(avisos, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(lido, valor);
+        if (mensagem.isEmpty()) {
+            QCOMPARE(mostrado,
+                     QString::fromStdString(nuvra::text::formatNumber(",0.00000", valor)));
+        }
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    }
+
+    // A description longer than the column holds is stopped where the column ends, instead
+    // of failing the whole save on the server; codes and numbers keep their own limits.
+    void textStopsAtTheColumnsSize() {
+        MessageRecorder r;
+        TF_Suprimentos w;
+        w.show();
+        QString digitado;
+        int limiteNumero = 0;
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            auto* d = w.F_SuprimentosDetalhe();
+            reactivate(dialog);
+            typeInto(d->DBEditDesc, QString(200, QLatin1Char('A')));
+            digitado = d->DBEditDesc->text();
+            limiteNumero = d->DBEdit4->maxLength();
+            dialog.close();
+        });
+        w.B_Altera->click();
+        // NUVRA_MAT.MATERIAL.NOME is a VARCHAR2(120).
+        QCOMPARE(digitado, QString(120, QLatin1Char('A')));
+        QCOMPARE(limiteNumero, 32767);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     }
 
     // The close question comes only after the user changed a value: never for a new record
@@ -417,6 +490,66 @@ private slots:
         QVERIFY2(codigoContraste >= 4.5, qPrintable(QString::number(codigoContraste)));
         QVERIFY2(unidadeContraste >= 4.5, qPrintable(QString::number(unidadeContraste)));
         QVERIFY2(fatorContraste >= 4.5, qPrintable(QString::number(fatorContraste)));
+    }
+
+    // The detail's grids show their titles and the texts of their rows whole, in the three
+    // languages: stock, storage, suppliers, observations, units and the histories.
+    void gridsShowTitlesAndContentWhole() {
+        using nuvra::ui::LanguageSwitcher;
+        MessageRecorder r;
+        // A desktop that gives item views a larger font of their own: the columns follow
+        // the font, not fixed pixels.
+        const QFont antes = QApplication::font("QAbstractItemView");
+        QFont grande = antes;
+        grande.setPointSizeF(antes.pointSizeF() * 1.3);
+        QApplication::setFont(grande, "QAbstractItemView");
+        struct Volta {
+            QFont fonte;
+            ~Volta() { QApplication::setFont(fonte, "QAbstractItemView"); }
+        } volta{antes};
+        TF_Suprimentos w;
+        w.show();
+        QStringList cortados;
+        const auto confere = [&](const QString& quando) {
+            auto* d = w.F_SuprimentosDetalhe();
+            for (nuvra::ui::DBGrid* grade :
+                 {d->GridUnidadeEquivalente, d->GridEstoque, d->GridEnderecamento, d->GridConversao,
+                  d->GridFornecimento, d->GridObservacao, d->GridHistorico, d->GridBloqueio}) {
+                for (const QString& c : nuvra::test::cutTexts(*grade)) {
+                    cortados << quando + " " + grade->objectName() + " " + c;
+                }
+            }
+        };
+        // Each material as it opens, the second one with more warehouses than the first,
+        // then in every language.
+        auto& q = w.Q_Material();
+        const auto porAlmoxarifados = m_connection->query(
+            "SELECT CODIGO_MATERIAL FROM NUVRA_MAT.SALDO_ESTOQUE GROUP BY CODIGO_MATERIAL ORDER "
+            "BY COUNT(DISTINCT CODIGO_ALMOXARIFADO), CODIGO_MATERIAL");
+        QVERIFY(porAlmoxarifados.size() >= 2);
+        for (const auto& codigo : {porAlmoxarifados.front()[0], porAlmoxarifados.back()[0]}) {
+            w.edtConteudo->setText(QString::fromStdString(codigo.asText()));
+            w.cbCampo->setCurrentIndex(w.cbCampo->findData(QStringLiteral("Código Material")));
+            w.cbOperador->setCurrentIndex(w.cbOperador->findData(QStringLiteral("=")));
+            w.btnLocalizar->click();
+            QCOMPARE(q.RecordCount(), 1);
+            ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+                confere(QString::fromStdString(codigo.asText()));
+                dialog.close();
+            });
+            w.B_Altera->click();
+        }
+        ui::ModalRunner::queueDriver([&](QDialog& dialog) {
+            for (const int idioma :
+                 {nuvra::text::kPortuguese, nuvra::text::kSpanish, nuvra::text::kEnglish}) {
+                LanguageSwitcher::instance().setLanguage(idioma);
+                confere(QString::number(idioma));
+            }
+            LanguageSwitcher::instance().setLanguage(nuvra::text::kPortuguese);
+            dialog.close();
+        });
+        w.B_Altera->click();
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
     // A bar code typed under a GTIN standard is judged when the user leaves it: a wrong check

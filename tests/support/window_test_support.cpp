@@ -1,11 +1,16 @@
-// The window tests' message recorder and typing helpers.
+// The window tests' message recorder, typing helpers and the check of cut grid texts.
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QtTest>
 #include <algorithm>
+
+#include "ui/db_grid.h"
 
 namespace nuvra::test {
 
@@ -77,6 +82,38 @@ void reactivate(QWidget& window) {
     QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(&window);
     QT_WARNING_POP
+}
+
+}  // namespace nuvra::test
+
+namespace nuvra::test {
+
+QStringList cutTexts(ui::DBGrid& grid, int rows) {
+    QStringList cut;
+    QHeaderView* header = grid.horizontalHeader();
+    ui::QueryTableModel& model = grid.tableModel();
+    // The delegate keeps this margin on either side of a cell's text.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    // The text is laid out at fractional widths, and cut when it needs more than its room.
+    const QFontMetricsF metrics(grid.font());
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (grid.isColumnHidden(c)) {
+            continue;
+        }
+        const QString title = model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header->sectionSizeHint(c) > header->sectionSize(c)) {
+            cut << title + QStringLiteral(" (title)");
+        }
+        for (int r = 0; r < std::min(rows, model.rowCount()); ++r) {
+            const QString text = model.displayText(r, c);
+            const int room = grid.visualRect(model.index(r, c)).width() - 2 * margin;
+            if (metrics.horizontalAdvance(text) > room) {
+                cut << title + QStringLiteral(": ") + text;
+                break;
+            }
+        }
+    }
+    return cut;
 }
 
 }  // namespace nuvra::test

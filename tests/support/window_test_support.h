@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace nuvra::ui {
+class DBGrid;
+}
+
 namespace nuvra::test {
 
 // Records every box the windows show. A question is answered with `confirmation`, unless
@@ -45,5 +49,10 @@ void leaveTo(QWidget* next);
 
 // A nested dialog took the activation; a real modal loop gives it back when it ends.
 void reactivate(QWidget& window);
+
+// What a grid cuts short: each visible column whose title does not fit its header, and each
+// text of its first `rows` rows that does not fit its cell, as "Title: text". Measured as the
+// header and the item delegate draw them, at the grid's font.
+QStringList cutTexts(ui::DBGrid& grid, int rows = 100);
 
 }  // namespace nuvra::test

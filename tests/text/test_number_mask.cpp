@@ -179,6 +179,34 @@ TEST(NumberParseTest, ReadsTheGivenSeparators) {
     EXPECT_FALSE(parseNumber("1.234,5", english).has_value());
 }
 
+// What users type into a number field: the plant's form (grouped or not, the text the field
+// shows once left) and the point or lone comma for decimals that fields always took.
+TEST(NumberParseTest, TypedNumbersInThePlantsFormOrWithAPoint) {
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"1.234,5", 1234.5},
+        {"1.234.567,89", 1234567.89},
+        {"-1.234,50", -1234.5},
+        {"1234,5", 1234.5},
+        {",5", 0.5},
+        {"12.5", 12.5},
+        {"1.234", 1.234},
+        {"42", 42},
+        {"1e3", 1000},
+        {"1,2,3", {}},
+        {"1.23,4", {}},
+        {"1,234.5", {}},
+        {"12a", {}},
+        {"", {}},
+        {"-", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readTypedNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 // Every cent amount written with the money mask must read back as the same double: the
 // writer's digits are the exact decimal and the reader rounds it correctly.
 TEST(NumberParseTest, MoneyMaskRoundTripsEveryCent) {

@@ -299,7 +299,7 @@ private slots:
         auto* grid = new ui::DBGrid(m_window.get());
         m_window->layout()->addWidget(grid);
         grid->setDataSet(m_query.get());
-        grid->setColumns({{"ID", QStringLiteral("Código"), 50, "", true},
+        grid->setColumns({{"ID", QStringLiteral("Código"), 80, "", true},
                           {"NOME", QStringLiteral("Nome"), 0, "", false},
                           {"SALARIO", QStringLiteral("Salário"), 0, "#,##0.00", false}});
         grid->tableModel().RowColor = [](const ui::QueryTableModel& m,
@@ -318,7 +318,13 @@ private slots:
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Salário"));
-        QCOMPARE(grid->columnWidth(0), 50);
+        QCOMPARE(grid->columnWidth(0), 80);
+        // A width too narrow for the title gives way to it.
+        grid->setColumns({{"ID", QStringLiteral("Código do registro"), 20, "", true}});
+        QCOMPARE(grid->columnWidth(0), grid->horizontalHeader()->sectionSizeHint(0));
+        grid->setColumns({{"ID", QStringLiteral("Código"), 80, "", true},
+                          {"NOME", QStringLiteral("Nome"), 0, "", false},
+                          {"SALARIO", QStringLiteral("Salário"), 0, "#,##0.00", false}});
         QCOMPARE(model.displayText(0, 2), QStringLiteral("3.500,50"));
         QCOMPARE(model.displayText(2, 2), QString());
         QCOMPARE(model.data(model.index(2, 0), Qt::BackgroundRole).value<QColor>(),
@@ -401,7 +407,7 @@ private slots:
         auto* grid = new ui::DBGrid(m_window.get());
         m_window->layout()->addWidget(grid);
         grid->setDataSet(m_query.get());
-        grid->setColumns({{"ID", QStringLiteral("Código"), 50, "", true},
+        grid->setColumns({{"ID", QStringLiteral("Código"), 80, "", true},
                           {"NOME", QStringLiteral("Nome"), 0, "", false}});
         bool falha = false;
         grid->OnTitleClick = [&](ui::DBGrid& g, int column) {

@@ -149,6 +149,18 @@
         <translation>Permissions</translation>
     </message>
     <message>
+        <source>Limpar filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Mostra todos os registros outra vez</source>
+        <translation>Show all the records again</translation>
+    </message>
+    <message>
+        <source>Filtro ativo: %1</source>
+        <translation>Filter on: %1</translation>
+    </message>
+    <message>
         <source>Listagem </source>
         <translation>Listing </translation>
     </message>

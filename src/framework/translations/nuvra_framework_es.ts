@@ -149,6 +149,18 @@
         <translation>Permisos</translation>
     </message>
     <message>
+        <source>Limpar filtro</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Mostra todos os registros outra vez</source>
+        <translation>Muestra todos los registros otra vez</translation>
+    </message>
+    <message>
+        <source>Filtro ativo: %1</source>
+        <translation>Filtro activo: %1</translation>
+    </message>
+    <message>
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>

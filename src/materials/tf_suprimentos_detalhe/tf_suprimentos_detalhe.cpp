@@ -246,6 +246,10 @@ TF_SuprimentosDetalhe::TF_SuprimentosDetalhe(data::Query& Q_Material, Suprimento
     montaUnidades();
     montaFaturamento();
     montaPesquisas();
+    // Warehouse, supplier and history texts whole, as long as the material's rows bring them.
+    for (ui::DBGrid* grade : findChildren<ui::DBGrid*>()) {
+        grade->setWidenToContents(60);
+    }
 
     connect(PageControl1, &QTabWidget::currentChanged, this,
             ui::guarded([this] { PageControl1Change(); }));

@@ -8,6 +8,7 @@
 #include "data_error.h"
 #include "engine/date_time.h"
 #include "query.h"
+#include "text/c_number.h"
 #include "text/number_mask.h"
 #include "text/strings.h"
 
@@ -21,9 +22,7 @@ std::string valueText(const engine::Value& value) {
         case engine::ValueType::Text:
             return value.asText();
         case engine::ValueType::Real: {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.15g", value.asDouble());
-            std::string s = buf;
+            std::string s = text::cNumberText(value.asDouble());
             for (char& c : s) {
                 if (c == '.') {
                     c = ',';  // the plants' decimal separator
@@ -73,18 +72,11 @@ std::string Field::AsString() const {
 double Field::AsFloat() const {
     const engine::Value v = Value();
     if (v.type() == engine::ValueType::Text) {
-        std::string t = v.asText();
-        for (char& c : t) {
-            if (c == ',') {
-                c = '.';
-            }
-        }
-        char* end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
-        if (end == t.c_str() || *end != '\0') {
+        const std::optional<double> d = text::readTypedNumber(v.asText());
+        if (!d) {
             throw DataError("'" + v.asText() + "' não é um número válido (campo " + m_name + ")");
         }
-        return d;
+        return *d;
     }
     return v.asDouble();
 }
@@ -113,17 +105,11 @@ void Field::SetAsString(const std::string& text) {
     switch (m_type) {
         case FieldType::Integer:
         case FieldType::Float: {
-            std::string t = text;
-            for (char& c : t) {
-                if (c == ',') {
-                    c = '.';
-                }
-            }
-            char* end = nullptr;
-            const double d = std::strtod(t.c_str(), &end);
-            if (end == t.c_str() || *end != '\0') {
+            const std::optional<double> lido = text::readTypedNumber(text);
+            if (!lido) {
                 throw DataError("'" + text + "' não é um número válido (campo " + m_name + ")");
             }
+            const double d = *lido;
             SetValue(d == std::floor(d) && std::fabs(d) < 9e15
                          ? engine::Value(static_cast<std::int64_t>(d))
                          : engine::Value(d));

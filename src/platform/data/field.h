@@ -23,6 +23,9 @@ public:
     const std::string& FieldName() const { return m_name; }
     FieldType DataType() const { return m_type; }
     std::size_t Index() const { return m_index; }
+    // The most characters the column holds (a text column); 0 when unknown.
+    int Size() const { return m_size; }
+    void setSize(int size) { m_size = size; }
 
     engine::Value Value() const;
     engine::Value OldValue() const;
@@ -60,6 +63,7 @@ private:
     std::size_t m_index;
     std::string m_name;
     FieldType m_type;
+    int m_size = 0;
 };
 
 // The text of a value the way the module shows it (see Field::AsString).

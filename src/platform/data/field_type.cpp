@@ -29,3 +29,29 @@ FieldType fieldTypeFromDeclaration(const std::string& declaredType) {
 }
 
 }  // namespace nuvra::data
+
+namespace nuvra::data {
+
+int textSizeFromDeclaration(const std::string& declaredType) {
+    if (fieldTypeFromDeclaration(declaredType) != FieldType::String) {
+        return 0;
+    }
+    const std::size_t open = declaredType.find('(');
+    if (open == std::string::npos) {
+        return 0;
+    }
+    int size = 0;
+    for (std::size_t i = open + 1; i < declaredType.size(); ++i) {
+        const char c = declaredType[i];
+        if (c < '0' || c > '9') {
+            break;
+        }
+        size = size * 10 + (c - '0');
+        if (size > 1000000) {
+            return 0;
+        }
+    }
+    return size;
+}
+
+}  // namespace nuvra::data

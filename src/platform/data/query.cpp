@@ -197,6 +197,7 @@ void Query::buildFields(const std::vector<engine::ColumnMeta>& columns,
             }
         }
         m_fields.push_back(std::make_unique<Field>(*this, i, columns[i].name, type));
+        m_fields.back()->setSize(textSizeFromDeclaration(columns[i].declaredType));
     }
 }
 

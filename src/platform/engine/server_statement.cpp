@@ -15,6 +15,7 @@
 #include "date_time.h"
 #include "server_connection.h"
 #include "server_error.h"
+#include "text/c_number.h"
 
 namespace nuvra::engine {
 
@@ -61,7 +62,7 @@ Value parseDate(const char* text) {
         return std::string(text);
     }
     if (const char* dot = std::strchr(text, '.')) {
-        fraction = std::strtod(dot, nullptr);
+        fraction = text::cStrtod(dot);
     }
     return DateValue{toSerial(c) + std::round(fraction) / 86400.0};
 }
@@ -75,7 +76,7 @@ Value parseNumber(const char* text) {
             return whole;
         }
     }
-    const double d = std::strtod(text, nullptr);
+    const double d = text::cStrtod(text);
     // A NUMBER holding a whole value comes back as a whole number, as stored.
     if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
         return static_cast<std::int64_t>(d);

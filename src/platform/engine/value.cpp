@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "date_time.h"
+#include "text/c_number.h"
 
 namespace nuvra::engine {
 
@@ -18,8 +19,7 @@ std::int64_t Value::asInteger() const {
         case ValueType::Date:
             return static_cast<std::int64_t>(std::get<DateValue>(m_data).serial);
         case ValueType::Text:
-            return static_cast<std::int64_t>(
-                std::strtod(std::get<std::string>(m_data).c_str(), nullptr));
+            return static_cast<std::int64_t>(text::cStrtod(std::get<std::string>(m_data).c_str()));
         case ValueType::Null:
             break;
     }
@@ -35,7 +35,7 @@ double Value::asDouble() const {
         case ValueType::Date:
             return std::get<DateValue>(m_data).serial;
         case ValueType::Text:
-            return std::strtod(std::get<std::string>(m_data).c_str(), nullptr);
+            return text::cStrtod(std::get<std::string>(m_data).c_str());
         case ValueType::Null:
             break;
     }
@@ -47,10 +47,7 @@ std::string Value::asText() const {
         case ValueType::Integer:
             return std::to_string(std::get<std::int64_t>(m_data));
         case ValueType::Real: {
-            const double d = std::get<double>(m_data);
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.15g", d);
-            return buf;
+            return text::cNumberText(std::get<double>(m_data));
         }
         case ValueType::Text:
             return std::get<std::string>(m_data);

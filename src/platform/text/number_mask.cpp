@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "c_number.h"
 #include "text/decimal_round.h"
 
 namespace nuvra::text {
@@ -98,15 +99,14 @@ Mask parseMask(std::string_view text) {
 }
 
 std::string generalForm(double value, const NumberFormat& format) {
-    char buffer[40];
     // A negative zero prints as "0", as with a mask.
-    std::snprintf(buffer, sizeof buffer, "%.15g", value == 0 ? 0.0 : value);
+    const std::string plain = cNumberText(value == 0 ? 0.0 : value);
     std::string out;
-    for (const char* p = buffer; *p != '\0'; ++p) {
-        if (*p == '.') {
+    for (const char c : plain) {
+        if (c == '.') {
             out += format.decimalSeparator;
         } else {
-            out.push_back(*p);
+            out.push_back(c);
         }
     }
     return out;
@@ -291,6 +291,30 @@ std::optional<double> parseNumber(std::string_view text, const NumberFormat& for
     }
     // A typed "-0,00" is zero, not a negative zero that would later print as "-0".
     return negative && value != 0 ? -value : value;
+}
+
+}  // namespace nuvra::text
+
+namespace nuvra::text {
+
+std::optional<double> readTypedNumber(std::string_view text) {
+    if (text.find(',') != std::string_view::npos) {
+        if (const std::optional<double> plant = parseNumber(text)) {
+            return plant;
+        }
+    }
+    std::string plain(text);
+    for (char& c : plain) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    const char* end = nullptr;
+    const double value = cStrtod(plain.c_str(), &end);
+    if (end == plain.c_str() || *end != '\0') {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace nuvra::text

@@ -43,4 +43,11 @@ std::string formatNumber(std::string_view mask, double value,
 // including an empty text or a value out of the double range, gives no value.
 std::optional<double> parseNumber(std::string_view text, const NumberFormat& format = brazilian());
 
+// Reads an amount as the plant's users type it into a number field: the plant's form, with or
+// without thousands groups ("1.234,5", "1234,5", the very text the field shows once left), or
+// a number with a point or a lone comma for the decimals ("12.5", "12,5", ",5", "1e3"). A text
+// with a comma is read in the plant's form first, so "1.234,5" is 1234.5. Anything else gives
+// no value.
+std::optional<double> readTypedNumber(std::string_view text);
+
 }  // namespace nuvra::text

@@ -16,6 +16,7 @@
 #include "data/silent_abort.h"
 #include "dialog_service.h"
 #include "event_guard.h"
+#include "text/number_mask.h"
 
 namespace nuvra::ui {
 
@@ -42,17 +43,9 @@ bool isNumberField(const data::Field* field) {
                                 field->DataType() == data::FieldType::Float);
 }
 
-// The same reading the field makes of a typed number (decimal comma or point).
+// The same reading the field makes of a typed number.
 bool readsAsNumber(const std::string& text) {
-    std::string t = text;
-    for (char& c : t) {
-        if (c == ',') {
-            c = '.';
-        }
-    }
-    char* end = nullptr;
-    std::strtod(t.c_str(), &end);
-    return end != t.c_str() && *end == '\0';
+    return text::readTypedNumber(text).has_value();
 }
 
 }  // namespace
@@ -86,6 +79,10 @@ void DBEdit::setDataField(data::Query* query, const std::string& fieldName) {
 }
 
 void DBEdit::followFieldType() {
+    // No more than the column holds: the server would refuse the whole save for a longer text.
+    const data::Field* field = m_link.field();
+    const int size = field && field->DataType() == data::FieldType::String ? field->Size() : 0;
+    setMaxLength(size > 0 ? size : 32767);
     const bool number = isNumberField(m_link.field());
     if (number && validator() == nullptr) {
         if (!m_numberValidator) {

@@ -3,12 +3,14 @@
 #include "db_grid.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "event_guard.h"
 
@@ -70,9 +72,22 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new QueryTableMode
             [this](const QModelIndex& current) { rowChosen(current); });
     // A reset replaces the selection model's rows: put the current record back.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        widenToRows();
         data::Query* q = dataSet();
         followQuery(q && q->Active() ? q->RecNo() - 1 : -1);
     });
+}
+
+int DBGrid::cellWidthFor(const QString& text) const {
+    // The desktop's item-view font comes with the polish a grid gets when it
+    // is first shown; rows read before then are measured in it all the same.
+    ensurePolished();
+    // The item delegate keeps this margin on either side of a cell's text,
+    // and the grid line takes one pixel more. The text is laid out at
+    // fractional widths: rounded down, a hinted font's text is cut at the end.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    return advance + 2 * margin + 2;
 }
 
 void DBGrid::setDataSet(data::Query* query) {
@@ -81,15 +96,58 @@ void DBGrid::setDataSet(data::Query* query) {
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
     m_model->setColumns(std::move(columns));
-    for (int i = 0; i < m_model->columnCount(); ++i) {
-        if (const int width = m_model->column(i).Width; width > 0) {
-            setColumnWidth(i, width);
-        }
-    }
+    widenColumns();
     if (m_selectedColumn >= m_model->columnCount()) {
         m_selectedColumn = 0;
     }
     showSortIndicator();
+}
+
+void DBGrid::setSampleText(const std::string& fieldName, const QString& sample) {
+    m_samples[fieldName] = sample;
+    widenColumns();
+}
+
+void DBGrid::widenColumns() {
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        const GridColumn& column = m_model->column(i);
+        int width = column.Width > 0 ? column.Width : horizontalHeader()->defaultSectionSize();
+        // A title cut short is a column nobody can name, in any language.
+        width = std::max(width, horizontalHeader()->sectionSizeHint(i));
+        if (const auto sample = m_samples.find(column.FieldName); sample != m_samples.end()) {
+            width = std::max(width, cellWidthFor(sample->second));
+        }
+        setColumnWidth(i, width);
+    }
+    widenToRows();
+}
+
+void DBGrid::setWidenToContents(int maxCharacters) {
+    m_widenToContents = maxCharacters;
+    widenToRows();
+}
+
+void DBGrid::widenToRows() {
+    if (m_widenToContents <= 0) {
+        return;
+    }
+    // Enough rows for the pages a user reads; a huge list must not cost a
+    // pass over every row each time it is read again.
+    constexpr int kRowsMeasured = 1000;
+    const int rows = std::min(m_model->rowCount(), kRowsMeasured);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c)) {
+            continue;
+        }
+        int widest = 0;
+        for (int r = 0; r < rows; ++r) {
+            widest = std::max(widest, cellWidthFor(m_model->displayText(r, c)));
+        }
+        widest = std::min(widest, m_widenToContents * fontMetrics().averageCharWidth());
+        if (widest > columnWidth(c)) {
+            setColumnWidth(c, widest);
+        }
+    }
 }
 
 void DBGrid::setSortOrder(const std::string& fieldName, Qt::SortOrder order) {
@@ -118,6 +176,7 @@ void DBGrid::fitColumnsToContents(bool keep) {
     // Only the first rows are measured: a long list must not cost a pass
     // over every row each time it opens or the window changes size.
     constexpr int kRowsMeasured = 200;
+    ensurePolished();
     const QFontMetrics rowText(font());
     const QFontMetrics titleText(horizontalHeader()->font());
     const int padding = 2 * titleText.averageCharWidth() + 8;

@@ -8,6 +8,7 @@
 
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,19 @@ public:
 
     void setDataSet(data::Query* query);
     data::Query* dataSet() const { return m_model->dataSet(); }
+    // Each column as wide as it asks, but never narrower than its title (in
+    // the language it is given in) or its field's sample text need.
     void setColumns(std::vector<GridColumn> columns);
+    // The longest text a field's column usually shows ("Desbloqueado", a date
+    // with its time); kept for the columns set later too.
+    void setSampleText(const std::string& fieldName, const QString& sample);
+    // The width a cell needs to show `text` whole.
+    int cellWidthFor(const QString& text) const;
+    // Whenever the rows are read again, a column narrower than the longest
+    // text of its rows grows to show it (up to `maxCharacters` average
+    // characters of the grid's font); columns never shrink for shorter rows,
+    // so they stay put while the user searches.
+    void setWidenToContents(int maxCharacters);
     const std::vector<GridColumn>& columns() const { return m_model->columns(); }
     QueryTableModel& tableModel() { return *m_model; }
 
@@ -69,6 +82,10 @@ private:
     void rowChosen(const QModelIndex& current);
     void showSortIndicator();
     QueryTableModel* m_model;
+    void widenColumns();
+    void widenToRows();
+    int m_widenToContents = 0;
+    std::map<std::string, QString> m_samples;
     std::string m_sortField;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_selectedColumn = 0;
