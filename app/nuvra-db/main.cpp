@@ -1,6 +1,6 @@
-// nuvra-db: creates installations of the embedded database and runs
-// statements of the module's dialect on them, or on the database server
-// (PATH a postgresql:// URI or a libpq key-value string).
+// nuvra-db: creates plants, as an installation of the embedded database or
+// in a database of the server, and runs statements of the module's dialect
+// on either (PATH a file, or a postgresql:// URI or a libpq key-value string).
 //
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
@@ -30,6 +30,7 @@
 #include "engine/installation.h"
 #include "engine/open_connection.h"
 #include "engine/server_connection.h"
+#include "server_plant.h"
 #include "server_routines.h"
 #include "server_schema.h"
 #include "shell.h"
@@ -43,8 +44,9 @@ constexpr const char* kUsage =
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
     "  nuvra-db upgrade PATH\n"
     "  nuvra-db --help\n"
-    "PATH is an installation's file, or for sql the database server: a postgresql:// URI\n"
-    "or a libpq key-value string (\"host=... dbname=...\").\n";
+    "PATH is an installation's file, or the database server: a postgresql:// URI or a\n"
+    "libpq key-value string (\"host=... dbname=...\"); create on the server builds the plant\n"
+    "in that existing database as the login it names, with --user as the plant's login.\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -217,12 +219,53 @@ void fillDemo(const std::string& path, const nuvra::server::DemoOptions& demo) {
     }
 }
 
+// The plant on the database server. The URI's login builds it (the
+// database's owner or a superuser); --user and --password name the plant's
+// own login, which the module's connections use.
+int createOnServer(const Args& a) {
+    nuvra::server::ServerPlantOptions options;
+    options.connInfo = a.path;
+    options.user = a.user;
+    options.replace = a.replace;
+    if (a.demo || a.materials || a.seed) {
+        options.demo = demoOptions(a);
+    }
+    if (!a.password) {
+        throw std::invalid_argument(
+            "no password for the plant's user (--password or NUVRA_PASSWORD)");
+    }
+    if (!a.rolePassword) {
+        throw std::invalid_argument(
+            "no password for the role NUVRA_USER (--role-password or NUVRA_ROLE_PASSWORD)");
+    }
+    options.password = *a.password;
+    options.rolePassword = *a.rolePassword;
+    if (options.demo && a.demoPassword) {
+        for (const std::string& name : nuvra::server::demoUserNames()) {
+            if (strcasecmp(name.c_str(), a.user.c_str()) != 0) {
+                options.otherUsers.push_back({name, *a.demoPassword});
+            }
+        }
+    }
+    bool shown = false;
+    options.progress = [&shown](const std::string& stage, double fraction) {
+        showProgress("server", stage, fraction);
+        shown = true;
+    };
+    if (options.demo) {
+        options.demo->progress = options.progress;
+    }
+    nuvra::server::createServerPlant(options);
+    if (shown && isatty(STDERR_FILENO)) {
+        std::cerr << "\n";
+    }
+    std::cout << "created the plant in " << nuvra::engine::displayDatabaseName(a.path) << "\n";
+    return 0;
+}
+
 int create(const Args& a) {
     if (nuvra::engine::isServerDatabaseName(a.path)) {
-        throw std::invalid_argument(
-            "creating a plant on the database server is not available in this version: "
-            "nuvra-db create makes an embedded installation (a file path); nuvra-db sql works "
-            "on either");
+        return createOnServer(a);
     }
     nuvra::engine::CreateOptions options;
     std::optional<nuvra::server::DemoOptions> demo;
