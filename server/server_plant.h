@@ -66,6 +66,10 @@ struct ServerPlantOptions {
     // Drop the plant's schemas first when the database already has them.
     bool replace = false;
     std::optional<DemoOptions> demo;
+    // An embedded installation to carry over (its rows, and its sequences
+    // from the numbers it has given) in place of a new plant; `demo` is
+    // then not used.
+    std::optional<std::string> source;
     std::function<void(const std::string& stage, double fraction)> progress;
 };
 

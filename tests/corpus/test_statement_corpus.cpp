@@ -7,8 +7,8 @@
 //
 // On PostgreSQL every statement is translated for the server and run on the
 // same demo plant built there as nuvra-db create builds it (tables, keys,
-// views, sequences, rows), with stand-ins for the server's routines and the
-// hand-over table, which the server side does not have yet, so that
+// views, sequences, triggers, rows, the routines it has), with stand-ins for
+// the routines the server side does not have yet, so that
 // PostgreSQL's parser and type checks see each one as the module sends it,
 // and reads find the rows they find on the plant.
 #include <gtest/gtest.h>
@@ -203,13 +203,7 @@ public:
     }
 
     engine::EmbeddedConnection& connection() { return *m_connection; }
-    static server::DemoOptions options() {
-        server::DemoOptions demo;
-        demo.materials = 300;
-        demo.seed = 1;
-        demo.owner = kUser;
-        return demo;
-    }
+    const std::string& path() const { return m_path; }
     static constexpr const char* kRolePassword = "CORPUS2024ROLEPASSWORD0000001";
 
     ~DemoPlant() {
@@ -222,8 +216,12 @@ private:
     DemoPlant() {
         char pattern[] = "/tmp/nuvra-corpus-XXXXXX";
         m_dir = mkdtemp(pattern);
-        const std::string path = (m_dir / "plant.db").string();
-        const server::DemoOptions demo = options();
+        m_path = (m_dir / "plant.db").string();
+        const std::string& path = m_path;
+        server::DemoOptions demo;
+        demo.materials = 300;
+        demo.seed = 1;
+        demo.owner = kUser;
         engine::CreateOptions options;
         options.users.push_back({kUser, kPassword});
         options.roles.push_back({"NUVRA_USER", kRolePassword});
@@ -263,6 +261,7 @@ private:
     static constexpr const char* kUser = "NUVRA";
     static constexpr const char* kPassword = "corpus";
     fs::path m_dir;
+    std::string m_path;
     engine::Routines m_routines;
     std::unique_ptr<engine::EmbeddedConnection> m_connection;
 };
@@ -372,17 +371,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-// Stand-ins for the server's routines: their names, operands and result
-// types, and no work.
+// Stand-ins for the server's routines that the server side does not have
+// yet: their names, operands and result types, and no work.
 const char* const kRoutineStandIns = R"SQL(
-CREATE FUNCTION "NUVRA"."SET_NLS_PARAMETERS"() RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_EMPRESA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_EMPRESA"() RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_PROGRAMA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_INSERT"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_UPDATE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_DELETE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PERMISSAO_EMPRESA"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
 CREATE FUNCTION "NUVRA"."PKG_ERRO.MENSAGEM_ERRO"(text) RETURNS text LANGUAGE sql AS $$ SELECT $1 $$;
 CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA"(
     numeric, timestamp, text, text, text, text) RETURNS void LANGUAGE sql AS $$ $$;
@@ -406,25 +397,17 @@ CREATE FUNCTION "NUVRA_VEN"."PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS"(numeric) RETU
     LANGUAGE sql AS $$ $$;
 )SQL";
 
-// The hand-over table, which the server side does not have yet: a plain
-// table here, with the module's rights.
-const char* const kSessionStandIn = R"SQL(
-CREATE TABLE "NUVRA"."NUVRA_SESSION" ("NAME" varchar(200), "C_VALUE" varchar(4000), "N_VALUE" numeric);
-GRANT SELECT, INSERT, UPDATE, DELETE ON "NUVRA"."NUVRA_SESSION" TO "NUVRA_USER";
-)SQL";
-
 TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     NUVRA_REQUIRE_SERVER(cluster);
     const std::string database = cluster->createDatabase("corpus");
-    // The same plant as the embedded one: the same generator, size and seed.
+    // The embedded plant itself, carried over.
     server::ServerPlantOptions plant;
     plant.connInfo = cluster->connInfo(database, "nuvra_admin");
     plant.password = "corpus";
     plant.rolePassword = DemoPlant::kRolePassword;
-    plant.demo = DemoPlant::options();
+    plant.source = DemoPlant::instance().path();
     server::createServerPlant(plant);
     cluster->admin(database, kRoutineStandIns);
-    cluster->admin(database, kSessionStandIn);
     engine::ConnectOptions options;
     options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);

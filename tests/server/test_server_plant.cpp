@@ -97,9 +97,12 @@ TEST_F(ServerPlant, HoldsEveryRowOfTheEmbeddedPlant) {
         const std::string count = "SELECT COUNT(*) FROM " + t.name;
         EXPECT_EQ(rendered(*server, count), rendered(*embedded, count));
     }
-    // Every column of the material's view, dates and numbers included, as the module reads it.
+    // The stamps of the generation's moment differ between the two plants.
     const std::string material =
-        "SELECT * FROM NUVRA_MAT.V_MATERIAL WHERE CODIGO_MATERIAL IN "
+        "SELECT CODIGO_MATERIAL, NOME, TIPO_MATERIAL, SITUACAO, FAMILIA, GRUPO, "
+        "NOME_ALMOXARIFADO, DESCRICAO_MARCA, UNIDADE_MEDIDA, CODIGO_NCM, "
+        "DESCRICAO_CLASSIFICACAO_FISCAL, CODIGO_PIS_COFINS FROM NUVRA_MAT.V_MATERIAL "
+        "WHERE CODIGO_MATERIAL IN "
         "(SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL) ORDER BY CODIGO_MATERIAL";
     const auto onServer = rendered(*server, material);
     ASSERT_EQ(onServer.size(), 1u);
@@ -180,6 +183,143 @@ TEST_F(ServerPlant, TheRoleNeedsItsPasswordAndTheDatabaseIsNotBuiltTwice) {
     auto reader = connect(*cluster);
     EXPECT_EQ(rendered(*reader, "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"),
               rendered(*s_embedded->connect(false), "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"));
+}
+
+// The same writes on both engines leave the same server effects: the block
+// history sets the situation, the change log and stamps follow every real
+// change (and none for a value rewritten as it was), observations and new
+// materials get their stamps and the main unit's conversion row.
+TEST_F(ServerPlant, ServerEffectsMatchTheEmbeddedEngine) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto server = connect(*cluster);
+    auto embedded = s_embedded->connect(false);
+    const auto db = engine::openSqlite(s_embedded->path(), SQLITE_OPEN_READONLY);
+    std::vector<std::string> columns;
+    for (const server::PlantTable& t : server::plantTables(db.get(), false)) {
+        if (t.name == "NUVRA_MAT.MATERIAL") {
+            for (const auto& [name, type] : t.columns) {
+                columns.push_back(name);
+            }
+        }
+    }
+    ASSERT_FALSE(columns.empty());
+    std::string list;
+    std::string copied;
+    for (const std::string& c : columns) {
+        list += (list.empty() ? "" : ", ") + c;
+        copied += (copied.empty() ? "" : ", ") + (c == "CODIGO_MATERIAL" ? "9999901" : c);
+    }
+    const std::string code = rendered(*server,
+                                      "SELECT MIN(CODIGO_MATERIAL) FROM "
+                                      "NUVRA_MAT.MATERIAL WHERE SITUACAO = 'D'")
+                                 .at(0);
+    ASSERT_EQ(code, rendered(*embedded,
+                             "SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL "
+                             "WHERE SITUACAO = 'D'")
+                        .at(0));
+    const std::vector<std::string> writes = {
+        "INSERT INTO NUVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
+        "CODIGO_MATERIAL, DATA, MOTIVO, TIPO, USUARIO) VALUES (9999901, " +
+            code + ", SYSDATE, 'teste', 'B', USER)",
+        "UPDATE NUVRA_MAT.MATERIAL SET NOME = NOME, PESO_BRUTO = 12.5, ULTIMA_CONFERENCIA = "
+        "TO_DATE('03/02/2024 10:20:30', 'DD/MM/YYYY HH24:MI:SS') WHERE CODIGO_MATERIAL = " +
+            code,
+        "INSERT INTO NUVRA_MAT.OBSERVACAO_MATERIAL (ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, "
+        "OBSERVACAO) VALUES (9999901, " +
+            code + ", 'observada')",
+        "INSERT INTO NUVRA_MAT.MATERIAL (" + list + ") SELECT " + copied +
+            " FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = " + code,
+    };
+    const std::vector<std::string> reads = {
+        "SELECT NOME_TABELA, NOME_CAMPO, VALOR_ANTERIOR, VALOR_ATUAL, USUARIO, "
+        "NVL2(DATA_ALTERACAO, 1, 0) FROM NUVRA.PARAMETRO_LOG WHERE CHAVE_TABELA IN ('" +
+            code + "', '9999901') ORDER BY NOME_CAMPO",
+        "SELECT CODIGO_MATERIAL, SITUACAO, USUARIO_CRIACAO, NVL2(DATA_CRIACAO, 1, 0), "
+        "USUARIO_ALTERACAO, NVL2(DATA_ALTERACAO, 1, 0) FROM NUVRA_MAT.MATERIAL "
+        "WHERE CODIGO_MATERIAL IN (" +
+            code + ", 9999901) ORDER BY 1",
+        "SELECT USUARIO, NVL2(DATA, 1, 0) FROM NUVRA_MAT.OBSERVACAO_MATERIAL "
+        "WHERE ID_OBSERVACAO_MATERIAL = 9999901",
+        "SELECT UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT FROM "
+        "NUVRA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 9999901",
+    };
+    std::vector<std::vector<std::string>> results[2];
+    engine::Connection* connections[2] = {server.get(), embedded.get()};
+    for (int e = 0; e < 2; ++e) {
+        engine::Connection& c = *connections[e];
+        c.startTransaction();
+        for (const std::string& w : writes) {
+            ASSERT_EQ(errorOf(c, w), "") << w;
+        }
+        for (const std::string& r : reads) {
+            results[e].push_back(rendered(c, r));
+        }
+        c.rollback();
+    }
+    for (std::size_t r = 0; r < reads.size(); ++r) {
+        SCOPED_TRACE(reads[r]);
+        EXPECT_FALSE(results[0][r].empty());
+        EXPECT_EQ(results[0][r], results[1][r]);
+    }
+    // The situation, the weight and the date changed; the name was rewritten as it was.
+    EXPECT_EQ(results[0][0].size(), 3u);
+}
+
+// Each connection sees only its own hand-over rows and keeps its own
+// package state, whatever another connection or a rollback does.
+TEST_F(ServerPlant, SessionRowsAndPackageStateBelongToTheirConnection) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto first = connect(*cluster);
+    auto second = connect(*cluster);
+    first->execute("INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE) VALUES ('LANGUAGE', 'PT')");
+    second->execute("INSERT INTO NUVRA.NUVRA_SESSION (NAME, N_VALUE) VALUES ('EMPRESA', 2)");
+    EXPECT_EQ(rendered(*first, "SELECT NAME, C_VALUE, N_VALUE FROM NUVRA.NUVRA_SESSION"),
+              std::vector<std::string>{"LANGUAGE|PT|NULL"});
+    EXPECT_EQ(rendered(*second, "SELECT NAME, C_VALUE, N_VALUE FROM NUVRA.NUVRA_SESSION"),
+              std::vector<std::string>{"EMPRESA|NULL|2"});
+    first->execute("DELETE FROM NUVRA.NUVRA_SESSION");
+    EXPECT_EQ(rendered(*second, "SELECT COUNT(*) FROM NUVRA.NUVRA_SESSION"),
+              std::vector<std::string>{"1"});
+    // A raw client of the module's role cannot reach the rows behind the view.
+    EXPECT_EQ(errorOf(*first, "SELECT * FROM NUVRA.NUVRA_SESSION_ROW").find("ORA-"), 0u);
+    // The rows of a connection that ended go when the next rows arrive.
+    second.reset();
+    auto third = connect(*cluster);
+    third->execute("INSERT INTO NUVRA.NUVRA_SESSION (NAME) VALUES ('X')");
+    EXPECT_EQ(cluster->admin(s_database, "SELECT count(*) FROM \"NUVRA\".\"NUVRA_SESSION_ROW\"")
+                  .at(0)
+                  .at(0),
+              "1");
+
+    // A new session starts in the first company its user may see.
+    const auto firstCompany = rendered(
+        *first, "SELECT MIN(CODIGO_EMPRESA) FROM NUVRA.USUARIO_EMPRESA WHERE USUARIO = USER");
+    ASSERT_NE(firstCompany.at(0), "NULL");
+    EXPECT_EQ(rendered(*first, "SELECT NUVRA.PKG_NUVRA.GET_EMPRESA FROM DUAL"), firstCompany);
+    first->startTransaction();
+    first->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(77); END;");
+    first->rollback();
+    EXPECT_EQ(rendered(*first, "SELECT NUVRA.PKG_NUVRA.GET_EMPRESA FROM DUAL"),
+              std::vector<std::string>{"77"});
+    EXPECT_EQ(rendered(*third, "SELECT NUVRA.PKG_NUVRA.GET_EMPRESA FROM DUAL"), firstCompany);
+    EXPECT_EQ(rendered(*first, "SELECT NUVRA.PERMISSAO_EMPRESA(" + firstCompany.at(0) +
+                                   "), NUVRA.PERMISSAO_EMPRESA(77), NUVRA.PERMISSAO_EMPRESA(NULL) "
+                                   "FROM DUAL"),
+              std::vector<std::string>{"1|0|0"});
+
+    // Rights of the program the session named: a restriction row, and none.
+    first->startTransaction();
+    first->execute(
+        "INSERT INTO NUVRA.PERMISSAO_PROGRAMA (USUARIO, CODIGO_PROGRAMA, NO_INSERT, NO_DELETE) "
+        "VALUES (USER, 999, 1, 0)");
+    const std::string rights =
+        "SELECT NUVRA.PKG_NUVRA.GET_NO_INSERT, NUVRA.PKG_NUVRA.GET_NO_UPDATE, "
+        "NUVRA.PKG_NUVRA.GET_NO_DELETE FROM DUAL";
+    EXPECT_EQ(rendered(*first, rights), std::vector<std::string>{"NULL|NULL|NULL"});
+    first->execute("BEGIN NUVRA.PKG_NUVRA.SET_PROGRAMA(999); END;");
+    EXPECT_EQ(rendered(*first, rights), std::vector<std::string>{"1|NULL|NULL"});
+    first->rollback();
+    EXPECT_EQ(rendered(*first, rights), std::vector<std::string>{"NULL|NULL|NULL"});
 }
 
 }  // namespace
