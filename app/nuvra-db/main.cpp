@@ -4,6 +4,7 @@
 //
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
+//                        [--from INSTALLATION]   (on the server: carries an installation over)
 //   nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...
 //   nuvra-db upgrade PATH   (brings an installation to this program's schema version)
 //   nuvra-db --help   (nuvra-db sql --help): the above, and how the shell's transactions work
@@ -41,6 +42,7 @@ constexpr const char* kUsage =
     "usage:\n"
     "  nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]\n"
     "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
+    "                       [--from INSTALLATION]   (server only: its rows and sequences)\n"
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
     "  nuvra-db upgrade PATH\n"
     "  nuvra-db --help\n"
@@ -80,6 +82,7 @@ struct Args {
     std::optional<std::string> materials;
     std::optional<std::string> seed;
     std::optional<std::string> demoPassword;
+    std::optional<std::string> from;
     bool csv = false;
     bool translate = false;
     std::vector<std::string> statements;
@@ -125,6 +128,8 @@ Args parse(int argc, char** argv) {
             a.materials = value();
         } else if (arg == "--seed" && a.command == "create") {
             a.seed = value();
+        } else if (arg == "--from" && a.command == "create") {
+            a.from = value();
         } else if (arg == "--demo-password" && a.command == "create") {
             a.demoPassword = value();
         } else if (arg == "--csv" && a.command == "sql") {
@@ -227,9 +232,13 @@ int createOnServer(const Args& a) {
     options.connInfo = a.path;
     options.user = a.user;
     options.replace = a.replace;
+    if (a.from && (a.demo || a.materials || a.seed)) {
+        throw std::invalid_argument("--from and --demo do not go together");
+    }
     if (a.demo || a.materials || a.seed) {
         options.demo = demoOptions(a);
     }
+    options.source = a.from;
     if (!a.password) {
         throw std::invalid_argument(
             "no password for the plant's user (--password or NUVRA_PASSWORD)");
@@ -266,6 +275,9 @@ int createOnServer(const Args& a) {
 int create(const Args& a) {
     if (nuvra::engine::isServerDatabaseName(a.path)) {
         return createOnServer(a);
+    }
+    if (a.from) {
+        throw std::invalid_argument("--from goes with a database server's URI");
     }
     nuvra::engine::CreateOptions options;
     std::optional<nuvra::server::DemoOptions> demo;

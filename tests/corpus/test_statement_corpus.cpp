@@ -374,7 +374,6 @@ std::string upper(std::string s) {
 // Stand-ins for the server's routines that the server side does not have
 // yet: their names, operands and result types, and no work.
 const char* const kRoutineStandIns = R"SQL(
-CREATE FUNCTION "NUVRA"."PKG_ERRO.MENSAGEM_ERRO"(text) RETURNS text LANGUAGE sql AS $$ SELECT $1 $$;
 CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA"(
     numeric, timestamp, text, text, text, text) RETURNS void LANGUAGE sql AS $$ $$;
 CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;

@@ -322,5 +322,42 @@ TEST_F(ServerPlant, SessionRowsAndPackageStateBelongToTheirConnection) {
     EXPECT_EQ(rendered(*first, rights), std::vector<std::string>{"NULL|NULL|NULL"});
 }
 
+// The error texts the error window shows read the same on both engines.
+TEST_F(ServerPlant, ErrorMessagesReadAsOnTheEmbeddedEngine) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto server = connect(*cluster);
+    auto embedded = s_embedded->connect(false);
+    const std::vector<std::string> messages = {
+        "ORA-00001: unique constraint (NUVRA_MAT.PK_MATERIAL) violated",
+        "Falha: ORA-01400: cannot insert NULL into (\"NUVRA_MAT\".\"MATERIAL\".\"NOME\")",
+        "ORA-01400: cannot insert NULL into (NOME)",
+        "ORA-01407: cannot update to NULL",
+        "ORA-02290: check constraint (NUVRA_MAT.CK_TIPO) violated",
+        "ORA-02291: integrity constraint (NUVRA_MAT.FK_FAMILIA) violated - parent key not found",
+        "ORA-02292: integrity constraint () violated - child record found",
+        "ORA-00054: resource busy and acquire with NOWAIT specified",
+        "ORA-20010: Material bloqueado.\nORA-06512: at \"NUVRA_MAT.TRG\", line 3",
+        "ORA-123456: six digits, then ORA-02290: check constraint (X) violated",
+        "ORA-01722: invalid number",
+        "uma falha sem código",
+    };
+    for (const std::string& m : messages) {
+        SCOPED_TRACE(m);
+        const std::string sql = "SELECT NUVRA.PKG_ERRO.MENSAGEM_ERRO(:m) FROM DUAL";
+        auto onServer = server->prepare(sql);
+        onServer->execute(engine::Params{{"m", m}});
+        auto onEmbedded = embedded->prepare(sql);
+        onEmbedded->execute(engine::Params{{"m", m}});
+        ASSERT_TRUE(onServer->next());
+        ASSERT_TRUE(onEmbedded->next());
+        EXPECT_EQ(onServer->value(0).asText(), onEmbedded->value(0).asText());
+    }
+    const auto readable =
+        rendered(*server, "SELECT NUVRA.PKG_ERRO.MENSAGEM_ERRO('ORA-02291: x (A.B)') FROM DUAL");
+    EXPECT_EQ(readable, std::vector<std::string>{
+                            "Registro relacionado não encontrado: um código informado não está "
+                            "cadastrado (restrição A.B)."});
+}
+
 }  // namespace
 }  // namespace nuvra::test
