@@ -359,5 +359,30 @@ TEST_F(ServerPlant, ErrorMessagesReadAsOnTheEmbeddedEngine) {
                             "cadastrado (restrição A.B)."});
 }
 
+// The stock figures of every material read the same on both engines: with
+// the session's company and with another, up to now and up to a past day.
+TEST_F(ServerPlant, StockFiguresMatchTheEmbeddedEngine) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto server = connect(*cluster);
+    auto embedded = s_embedded->connect(false);
+    const std::string sql =
+        "SELECT M.CODIGO_MATERIAL, ROUND(NUVRA_MAT.CUSTO_MEDIO(M.CODIGO_MATERIAL), 6), "
+        "ROUND(NUVRA_MAT.CUSTO_MEDIO(M.CODIGO_MATERIAL, SYSDATE - 20, 2), 6), "
+        "NUVRA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(M.CODIGO_MATERIAL, M.CODIGO_ALMOXARIFADO), "
+        "NUVRA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(M.CODIGO_MATERIAL, M.CODIGO_ALMOXARIFADO, "
+        "SYSDATE - 40), TRUNC(NUVRA_MAT.DATA_ULTIMA_ENTRADA(M.CODIGO_MATERIAL)), "
+        "TRUNC(NUVRA_MAT.DATA_ULTIMA_SAIDA(M.CODIGO_MATERIAL, SYSDATE - 10)), "
+        "NUVRA_MAT.CUSTO_MEDIO(NULL) FROM NUVRA_MAT.MATERIAL M ORDER BY 1";
+    const auto onServer = rendered(*server, sql);
+    ASSERT_EQ(onServer.size(), static_cast<std::size_t>(kMaterials));
+    EXPECT_EQ(onServer, rendered(*embedded, sql));
+    // The plant has stock to compare: some material has a cost and a last entry.
+    const auto withStock = rendered(*server,
+                                    "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL M WHERE "
+                                    "NUVRA_MAT.CUSTO_MEDIO(M.CODIGO_MATERIAL) > 0 AND "
+                                    "NUVRA_MAT.DATA_ULTIMA_ENTRADA(M.CODIGO_MATERIAL) IS NOT NULL");
+    EXPECT_NE(withStock.at(0), "0");
+}
+
 }  // namespace
 }  // namespace nuvra::test
