@@ -374,18 +374,12 @@ std::string upper(std::string s) {
 // Stand-ins for the server's routines that the server side does not have
 // yet: their names, operands and result types, and no work.
 const char* const kRoutineStandIns = R"SQL(
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA"(
-    numeric, timestamp, text, text, text, text) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
 CREATE FUNCTION "NUVRA_MAT"."F_NATUREZA_OPERACAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
 CREATE FUNCTION "NUVRA_MAT"."NATUREZA_DEVOLUCAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
 CREATE FUNCTION "NUVRA_MAT"."F_BASE_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
 CREATE FUNCTION "NUVRA_MAT"."F_VALOR_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
 CREATE FUNCTION "NUVRA_MAT"."F_VALOR_IPI"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
 CREATE FUNCTION "NUVRA_MAT"."F_ALIQUOTA_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_VEN"."PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS"(numeric) RETURNS void
-    LANGUAGE sql AS $$ $$;
 )SQL";
 
 TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {

@@ -384,5 +384,78 @@ TEST_F(ServerPlant, StockFiguresMatchTheEmbeddedEngine) {
     EXPECT_NE(withStock.at(0), "0");
 }
 
+// The sales product set-up and the accounting inconsistencies leave the
+// same rows on both engines; the inconsistencies outlive the rollback of
+// the posting that reported them.
+TEST_F(ServerPlant, PackagesLeaveTheSameRowsAsOnTheEmbeddedEngine) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto server = connect(*cluster);
+    auto embedded = s_embedded->connect(false);
+    const std::string material =
+        rendered(*server, "SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_VEN.PRODUTO").at(0);
+    const std::vector<std::string> steps = {
+        "UPDATE NUVRA_VEN.PRODUTO SET PRECO_VENDA = NULL, DESCRICAO_ETIQUETA = NULL, "
+        "FORMA_EXPEDICAO = NULL, TARA_BALANCIM = NULL WHERE CODIGO_MATERIAL = " +
+            material,
+        "DELETE FROM NUVRA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO IN (SELECT "
+        "SEQUENCIAL_PRODUTO FROM NUVRA_VEN.PRODUTO WHERE CODIGO_MATERIAL = " +
+            material + ")",
+        "BEGIN NUVRA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(" + material + "); END;",
+        "BEGIN NUVRA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(" + material + "); END;",
+    };
+    const std::string products =
+        "SELECT P.SEQUENCIAL_PRODUTO, P.PRECO_VENDA, P.CUSTO_PRECO_VENDA, P.DESCRICAO_ETIQUETA, "
+        "P.FORMA_EXPEDICAO, P.TARA_BALANCIM, P.CALCULA_VALIDADE_SOBRE, PCP.ID_IDIOMA, "
+        "PCP.DESCRICAO FROM NUVRA_VEN.PRODUTO P, NUVRA_VEN.PRODUTO_PCP PCP WHERE "
+        "PCP.SEQUENCIAL_PRODUTO (+) = P.SEQUENCIAL_PRODUTO AND P.CODIGO_MATERIAL = " +
+        material + " ORDER BY 1";
+    const std::string inconsistencies =
+        "SELECT CODIGO_EMPRESA, TO_CHAR(DATA, 'DD/MM/YYYY'), CHAVE, ESPECIE, DOCUMENTO, "
+        "DESCRICAO_ERRO FROM NUVRA_FIS.INCONSISTENCIA_CONTABILIZACAO ORDER BY "
+        "ID_INCONSISTENCIA_CONTABILIZACAO";
+    std::vector<std::string> results[2][4];
+    engine::Connection* connections[2] = {server.get(), embedded.get()};
+    for (int e = 0; e < 2; ++e) {
+        engine::Connection& c = *connections[e];
+        c.startTransaction();
+        for (const std::string& step : steps) {
+            ASSERT_EQ(errorOf(c, step), "") << step;
+        }
+        results[e][0] = rendered(c, products);
+        results[e][1] = {errorOf(c,
+                                 "BEGIN NUVRA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(987654); "
+                                 "END;")};
+        c.rollback();
+
+        c.startTransaction();
+        c.execute(
+            "BEGIN NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(NULL, "
+            "TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'NF 10', 'NFE', '10', 'Conta sem "
+            "contrapartida'); "
+            "NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(2, "
+            "TO_DATE('06/03/2024', 'DD/MM/YYYY'), NULL, NULL, NULL, 'Centro de custo inativo'); "
+            "END;");
+        c.rollback();
+        c.startTransaction();
+        c.execute("BEGIN NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;");
+        results[e][2] = rendered(c, inconsistencies);
+        c.execute(
+            "BEGIN NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, NULL, "
+            "NULL, NULL, NULL, 'descartada'); "
+            "NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA; "
+            "NUVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;");
+        results[e][3] = rendered(c, "SELECT COUNT(*) FROM NUVRA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+        c.rollback();
+    }
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(results[0][r], results[1][r]);
+    }
+    ASSERT_FALSE(results[0][0].empty());
+    EXPECT_EQ(results[0][1].at(0).rfind("ORA-20001: Material 987654 não cadastrado.", 0), 0u)
+        << results[0][1].at(0);
+    EXPECT_EQ(results[0][2].size(), 2u);
+}
+
 }  // namespace
 }  // namespace nuvra::test
