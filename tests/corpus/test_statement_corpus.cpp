@@ -7,10 +7,9 @@
 //
 // On PostgreSQL every statement is translated for the server and run on the
 // same demo plant built there as nuvra-db create builds it (tables, keys,
-// views, sequences, triggers, rows, the routines it has), with stand-ins for
-// the routines the server side does not have yet, so that
-// PostgreSQL's parser and type checks see each one as the module sends it,
-// and reads find the rows they find on the plant.
+// views, sequences, triggers, routines, rows), so that PostgreSQL's parser
+// and type checks see each one as the module sends it, and reads find the
+// rows they find on the plant.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -371,17 +370,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-// Stand-ins for the server's routines that the server side does not have
-// yet: their names, operands and result types, and no work.
-const char* const kRoutineStandIns = R"SQL(
-CREATE FUNCTION "NUVRA_MAT"."F_NATUREZA_OPERACAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
-CREATE FUNCTION "NUVRA_MAT"."NATUREZA_DEVOLUCAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
-CREATE FUNCTION "NUVRA_MAT"."F_BASE_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_VALOR_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_VALOR_IPI"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_ALIQUOTA_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-)SQL";
-
 TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     NUVRA_REQUIRE_SERVER(cluster);
     const std::string database = cluster->createDatabase("corpus");
@@ -392,29 +380,18 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     plant.rolePassword = DemoPlant::kRolePassword;
     plant.source = DemoPlant::instance().path();
     server::createServerPlant(plant);
-    cluster->admin(database, kRoutineStandIns);
     engine::ConnectOptions options;
     options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);
-    engine::Routines routines;
-    server::addServerRoutines(routines);
-    // A read that calls no routine (they are stand-ins here), reads no clock,
-    // draws no sequence value and takes no page of rows in no order finds
-    // the same rows on both engines.
-    auto comparable = [&routines](const CorpusEntry& e) {
+    // A read that reads no clock, draws no sequence value and takes no page
+    // of rows in no order finds the same rows on both engines, the server's
+    // routines included.
+    auto comparable = [](const CorpusEntry& e) {
         const std::string sql = upper(e.sql);
-        if (!e.setup.empty() || sql.find("SYSDATE") != std::string::npos ||
-            sql.find("NEXTVAL") != std::string::npos ||
-            (sql.find("ROWNUM") != std::string::npos &&
-             sql.find("ORDER BY") == std::string::npos)) {
-            return false;
-        }
-        for (const auto& [name, routine] : routines.all()) {
-            if (sql.find(name) != std::string::npos) {
-                return false;
-            }
-        }
-        return true;
+        return e.setup.empty() && sql.find("SYSDATE") == std::string::npos &&
+               sql.find("NEXTVAL") == std::string::npos &&
+               (sql.find("ROWNUM") == std::string::npos ||
+                sql.find("ORDER BY") != std::string::npos);
     };
     engine::EmbeddedConnection& embedded = DemoPlant::instance().connection();
     int accepted = 0;

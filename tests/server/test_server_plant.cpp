@@ -457,5 +457,35 @@ TEST_F(ServerPlant, PackagesLeaveTheSameRowsAsOnTheEmbeddedEngine) {
     EXPECT_EQ(results[0][2].size(), 2u);
 }
 
+// The figures every incoming invoice's print shows read the same on both
+// engines; an unknown invoice has none.
+TEST_F(ServerPlant, InvoiceFiguresMatchTheEmbeddedEngine) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto server = connect(*cluster);
+    auto embedded = s_embedded->connect(false);
+    const std::string figures =
+        "NUVRA_MAT.F_NATUREZA_OPERACAO(N), NUVRA_MAT.NATUREZA_DEVOLUCAO(N), "
+        "NUVRA_MAT.F_BASE_ICMS(N), NUVRA_MAT.F_VALOR_ICMS(N), NUVRA_MAT.F_VALOR_IPI(N), "
+        "NUVRA_MAT.F_ALIQUOTA_ICMS(N)";
+    auto with = [&figures](const std::string& n) {
+        std::string out = figures;
+        for (auto at = out.find("(N)"); at != std::string::npos; at = out.find("(N)", at)) {
+            out.replace(at, 3, "(" + n + ")");
+        }
+        return out;
+    };
+    const std::string all = "SELECT SEQUENCIAL_NOTA_ENTRADA, " + with("SEQUENCIAL_NOTA_ENTRADA") +
+                            " FROM NUVRA_MAT.NOTA_ENTRADA ORDER BY 1";
+    const auto onServer = rendered(*server, all);
+    ASSERT_GT(onServer.size(), 3u);
+    EXPECT_EQ(onServer, rendered(*embedded, all));
+    EXPECT_EQ(rendered(*server, "SELECT " + with("987654") + " FROM DUAL"),
+              std::vector<std::string>{"NULL|NULL|NULL|NULL|NULL|NULL"});
+    const auto taxed = rendered(*server,
+                                "SELECT COUNT(*) FROM NUVRA_MAT.NOTA_ENTRADA WHERE "
+                                "NUVRA_MAT.F_VALOR_ICMS(SEQUENCIAL_NOTA_ENTRADA) > 0");
+    EXPECT_NE(taxed.at(0), "0");
+}
+
 }  // namespace
 }  // namespace nuvra::test
