@@ -719,6 +719,39 @@ void createServerPlant(const ServerPlantOptions& options) {
         }
         pg.exec(sequences, "cannot create the plant's sequences");
 
+        // The "contains" searches (LIKE '%...%') of the embedded text
+        // indexes' columns: trigram indexes, which the server's planner
+        // uses for such patterns on the tables and the views over them.
+        progress("text search indexes", 0);
+        pg.exec("CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA nuvra_engine",
+                "cannot install the extension pg_trgm (PostgreSQL's contrib package)");
+        std::string trigramSchema;
+        {
+            std::unique_ptr<PGresult, decltype(&PQclear)> r(
+                PQexec(server.handle(),
+                       "SELECT n.nspname FROM pg_extension e JOIN pg_namespace n "
+                       "ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'"),
+                PQclear);
+            if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
+                throw engine::EngineError("cannot find the extension pg_trgm");
+            }
+            trigramSchema = PQgetvalue(r.get(), 0, 0);
+        }
+        const auto indexes = textIndexes();
+        for (std::size_t k = 0; k < indexes.size(); ++k) {
+            for (const std::string& column : indexes[k].columns) {
+                const std::string name = "TX_" + nameOf(text::upperAscii(indexes[k].table)) + "_" +
+                                         text::upperAscii(column);
+                pg.exec("CREATE INDEX " + quotedName(name) + " ON " +
+                            qualify(text::upperAscii(indexes[k].table)) + " USING gin (" +
+                            quotedName(text::upperAscii(column)) + " " + quotedName(trigramSchema) +
+                            ".gin_trgm_ops)",
+                        "cannot create the text search index " + name);
+            }
+            progress("text search indexes",
+                     static_cast<double>(k + 1) / static_cast<double>(indexes.size()));
+        }
+
         progress("views", 0);
         const auto views = engine::queryNative(
             plant.db(),

@@ -487,5 +487,21 @@ TEST_F(ServerPlant, InvoiceFiguresMatchTheEmbeddedEngine) {
     EXPECT_NE(taxed.at(0), "0");
 }
 
+// A "contains" search of the material's name through its view can use the
+// server's trigram index (the plan is forced off the table scan that the
+// small plant would otherwise get).
+TEST_F(ServerPlant, ContainsSearchesHaveAnIndexOnTheServer) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const auto plan =
+        cluster->admin(s_database,
+                       "SET enable_seqscan = off; EXPLAIN SELECT \"CODIGO_MATERIAL\" FROM "
+                       "\"NUVRA_MAT\".\"V_MATERIAL\" WHERE \"NOME\" LIKE '%INOX%'");
+    std::string text;
+    for (const auto& row : plan) {
+        text += row.at(0).value_or("") + "\n";
+    }
+    EXPECT_NE(text.find("Bitmap Index Scan on \"TX_MATERIAL_NOME\""), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace nuvra::test
