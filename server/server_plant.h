@@ -75,10 +75,12 @@ struct ServerPlantOptions {
 
 // Builds the plant in an existing database: the support schema, the
 // schemas with their tables, keys, checks, indexes and views, the native
-// sequences, the module's role and the plant's logins, and with `demo` the
-// demo plant's rows. All in one transaction: a failure leaves the database
-// as it was. Refuses a database that already has the plant unless
-// `replace`.
+// sequences, trigram indexes for the "contains" searches, the server's
+// routines and triggers, the module's role and the plant's logins, and
+// with `demo` (or `source`) the plant's rows. The support schema is
+// installed first, on its own; the plant is one transaction, so a failure
+// leaves no part of it. Refuses a database that already has the plant
+// unless `replace`.
 void createServerPlant(const ServerPlantOptions& options);
 
 }  // namespace nuvra::server
