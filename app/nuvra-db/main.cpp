@@ -1,9 +1,10 @@
-// nuvra-db: creates installations of the embedded database and runs
-// statements of the module's dialect on them, or on the database server
-// (PATH a postgresql:// URI or a libpq key-value string).
+// nuvra-db: creates plants, as an installation of the embedded database or
+// in a database of the server, and runs statements of the module's dialect
+// on either (PATH a file, or a postgresql:// URI or a libpq key-value string).
 //
 //   nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]
 //                        [--demo [--materials N] [--seed S] [--demo-password D]]
+//                        [--from INSTALLATION]   (on the server: carries an installation over)
 //   nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...
 //   nuvra-db upgrade PATH   (brings an installation to this program's schema version)
 //   nuvra-db --help   (nuvra-db sql --help): the above, and how the shell's transactions work
@@ -30,6 +31,7 @@
 #include "engine/installation.h"
 #include "engine/open_connection.h"
 #include "engine/server_connection.h"
+#include "server_plant.h"
 #include "server_routines.h"
 #include "server_schema.h"
 #include "shell.h"
@@ -40,11 +42,13 @@ constexpr const char* kUsage =
     "usage:\n"
     "  nuvra-db create PATH [--replace] [--user U] [--password P] [--role-password R]\n"
     "                       [--demo [--materials N] [--seed S] [--demo-password D]]\n"
+    "                       [--from INSTALLATION]   (server only: its rows and sequences)\n"
     "  nuvra-db sql PATH [--user U] [--password P] [--csv] [--translate] [-e STATEMENT]...\n"
     "  nuvra-db upgrade PATH\n"
     "  nuvra-db --help\n"
-    "PATH is an installation's file, or for sql the database server: a postgresql:// URI\n"
-    "or a libpq key-value string (\"host=... dbname=...\").\n";
+    "PATH is an installation's file, or the database server: a postgresql:// URI or a\n"
+    "libpq key-value string (\"host=... dbname=...\"); create on the server builds the plant\n"
+    "in that existing database as the login it names, with --user as the plant's login.\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -78,6 +82,7 @@ struct Args {
     std::optional<std::string> materials;
     std::optional<std::string> seed;
     std::optional<std::string> demoPassword;
+    std::optional<std::string> from;
     bool csv = false;
     bool translate = false;
     std::vector<std::string> statements;
@@ -123,6 +128,8 @@ Args parse(int argc, char** argv) {
             a.materials = value();
         } else if (arg == "--seed" && a.command == "create") {
             a.seed = value();
+        } else if (arg == "--from" && a.command == "create") {
+            a.from = value();
         } else if (arg == "--demo-password" && a.command == "create") {
             a.demoPassword = value();
         } else if (arg == "--csv" && a.command == "sql") {
@@ -217,12 +224,60 @@ void fillDemo(const std::string& path, const nuvra::server::DemoOptions& demo) {
     }
 }
 
+// The plant on the database server. The URI's login builds it (the
+// database's owner or a superuser); --user and --password name the plant's
+// own login, which the module's connections use.
+int createOnServer(const Args& a) {
+    nuvra::server::ServerPlantOptions options;
+    options.connInfo = a.path;
+    options.user = a.user;
+    options.replace = a.replace;
+    if (a.from && (a.demo || a.materials || a.seed)) {
+        throw std::invalid_argument("--from and --demo do not go together");
+    }
+    if (a.demo || a.materials || a.seed) {
+        options.demo = demoOptions(a);
+    }
+    options.source = a.from;
+    if (!a.password) {
+        throw std::invalid_argument(
+            "no password for the plant's user (--password or NUVRA_PASSWORD)");
+    }
+    if (!a.rolePassword) {
+        throw std::invalid_argument(
+            "no password for the role NUVRA_USER (--role-password or NUVRA_ROLE_PASSWORD)");
+    }
+    options.password = *a.password;
+    options.rolePassword = *a.rolePassword;
+    if (options.demo && a.demoPassword) {
+        for (const std::string& name : nuvra::server::demoUserNames()) {
+            if (strcasecmp(name.c_str(), a.user.c_str()) != 0) {
+                options.otherUsers.push_back({name, *a.demoPassword});
+            }
+        }
+    }
+    bool shown = false;
+    options.progress = [&shown](const std::string& stage, double fraction) {
+        showProgress("server", stage, fraction);
+        shown = true;
+    };
+    if (options.demo) {
+        options.demo->progress = options.progress;
+    }
+    nuvra::server::createServerPlant(options);
+    if (shown && isatty(STDERR_FILENO)) {
+        std::cerr << "\n";
+    }
+    std::cout << "created the plant in " << nuvra::engine::displayDatabaseName(a.path) << "\n";
+    return 0;
+}
+
 int create(const Args& a) {
     if (nuvra::engine::isServerDatabaseName(a.path)) {
-        throw std::invalid_argument(
-            "creating a plant on the database server is not available in this version: "
-            "nuvra-db create makes an embedded installation (a file path); nuvra-db sql works "
-            "on either");
+        return createOnServer(a);
+    }
+    if (a.from) {
+        throw std::invalid_argument("--from goes with a database server's URI");
     }
     nuvra::engine::CreateOptions options;
     std::optional<nuvra::server::DemoOptions> demo;

@@ -310,7 +310,37 @@ TEST(Shell, RunsOnTheDatabaseServerNamedByItsUri) {
 
     o = run(base, {NUVRA_DB_BIN, "create", server.uri(), "--password", "x"}, "");
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find("not available in this version"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("no password for the role NUVRA_USER"), std::string::npos) << o.err;
+}
+
+// nuvra-db create builds a demo plant on the server, showing its stages, and
+// the plant's own login reads it back; a second run is refused.
+TEST(Shell, CreatesAPlantOnTheDatabaseServer) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("cli");
+    const std::string admin = cluster->connInfo(database, "nuvra_admin");
+    TestInstallation scratch;
+    const std::string base = std::filesystem::path(scratch.path()).parent_path().string() + "/pg";
+    const std::vector<std::string> create = {
+        NUVRA_DB_BIN,    "create",          admin,      "--user", "gerente",     "--password",
+        "senha-gerente", "--role-password", "PapelCli", "--demo", "--materials", "30"};
+    Outcome o = run(base, create, "");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("created the plant in"), std::string::npos) << o.out;
+    for (const char* stage : {"support schema", "keys and indexes", "views", "server routines"}) {
+        EXPECT_NE(o.err.find(stage), std::string::npos) << stage << "\n" << o.err;
+    }
+    o = run(base,
+            {NUVRA_DB_BIN, "sql", cluster->uri(database, "gerente", "senha-gerente"), "--csv", "-e",
+             "SET ROLE NUVRA_USER IDENTIFIED BY PapelCli", "-e",
+             "SELECT COUNT(*) FROM NUVRA_MAT.V_MATERIAL"},
+            "");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\n30\n"), std::string::npos) << o.out;
+
+    o = run(base, create, "");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("already holds a plant"), std::string::npos) << o.err;
 }
 
 }  // namespace

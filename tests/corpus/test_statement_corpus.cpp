@@ -5,12 +5,11 @@
 // that one demo plant serves the whole run. One test case per statement, named
 // after the place in the module that sends it.
 //
-// The module's server side does not exist on PostgreSQL yet: there, every
-// statement is translated for the server and run on the plant's tables and
-// views recreated as plain tables with the same columns, types and rows
-// (copied from the demo plant), with stand-ins for the server's routines, so
-// that PostgreSQL's parser and type checks see each one as the module sends
-// it, and reads find the rows they find on the plant.
+// On PostgreSQL every statement is translated for the server and run on the
+// same demo plant built there as nuvra-db create builds it (tables, keys,
+// views, sequences, triggers, routines, rows), so that PostgreSQL's parser
+// and type checks see each one as the module sends it, and reads find the
+// rows they find on the plant.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,6 +34,7 @@
 #include "engine/server_connection.h"
 #include "engine/server_support.h"
 #include "engine/sqlite_util.h"
+#include "server_plant.h"
 #include "server_routines.h"
 #include "server_schema.h"
 #include "support/server_cluster.h"
@@ -202,6 +202,7 @@ public:
     }
 
     engine::EmbeddedConnection& connection() { return *m_connection; }
+    const std::string& path() const { return m_path; }
     static constexpr const char* kRolePassword = "CORPUS2024ROLEPASSWORD0000001";
 
     ~DemoPlant() {
@@ -214,7 +215,8 @@ private:
     DemoPlant() {
         char pattern[] = "/tmp/nuvra-corpus-XXXXXX";
         m_dir = mkdtemp(pattern);
-        const std::string path = (m_dir / "plant.db").string();
+        m_path = (m_dir / "plant.db").string();
+        const std::string& path = m_path;
         server::DemoOptions demo;
         demo.materials = 300;
         demo.seed = 1;
@@ -258,6 +260,7 @@ private:
     static constexpr const char* kUser = "NUVRA";
     static constexpr const char* kPassword = "corpus";
     fs::path m_dir;
+    std::string m_path;
     engine::Routines m_routines;
     std::unique_ptr<engine::EmbeddedConnection> m_connection;
 };
@@ -361,251 +364,34 @@ std::string testName(const ::testing::TestParamInfo<CorpusEntry>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Module, StatementCorpus, ::testing::ValuesIn(corpus()), testName);
 
-// The plant's tables and views (main, auxiliary and per-connection ones),
-// with their columns as PostgreSQL types.
-struct PlantTable {
-    std::string file;                                          // main, aux, temp
-    std::string name;                                          // SCHEMA.TABLE
-    std::vector<std::pair<std::string, std::string>> columns;  // name, PostgreSQL type
-    std::string qualified() const {
-        return "\"" + name.substr(0, name.find('.')) + "\".\"" + name.substr(name.find('.') + 1) +
-               "\"";
-    }
-};
-
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return s;
 }
 
-std::vector<PlantTable> tablesOfThePlant(sqlite3* db) {
-    std::vector<PlantTable> tables;
-    for (const char* file : {"main", "aux", "temp"}) {
-        // Text indexes (virtual tables and their shadow tables) are the embedded engine's own
-        // way to search; the server keeps its indexes itself.
-        const std::string schema = std::string(file) + ".sqlite_schema";
-        const auto objects = engine::queryNative(
-            db,
-            "SELECT name FROM " + schema +
-                " s WHERE type IN ('table', 'view') AND name LIKE '%.%'"
-                "   AND IFNULL(sql, '') NOT LIKE 'CREATE VIRTUAL TABLE%'"
-                "   AND NOT EXISTS (SELECT 1 FROM " +
-                schema +
-                " v WHERE v.sql LIKE 'CREATE VIRTUAL TABLE%'"
-                "                  AND s.name LIKE v.name || '\\_%' ESCAPE '\\')"
-                " ORDER BY name",
-            {});
-        for (const auto& row : objects) {
-            PlantTable t{file, row[0].asText(), {}};
-            for (const auto& c : engine::queryNative(
-                     db, "SELECT name, type FROM pragma_table_info(?1, ?2)", {t.name, file})) {
-                const std::string type = upper(c[1].asText());
-                std::string pgType = "varchar";
-                if (type.rfind("DATE", 0) == 0) {
-                    pgType = "timestamp(0)";
-                } else if (type.find("NUMBER") != std::string::npos ||
-                           type.find("INT") != std::string::npos ||
-                           type.find("NUMERIC") != std::string::npos ||
-                           type.find("REAL") != std::string::npos) {
-                    pgType = "numeric";
-                }
-                t.columns.emplace_back(upper(c[0].asText()), pgType);
-            }
-            tables.push_back(std::move(t));
-        }
-    }
-    return tables;
-}
-
-std::string createTables(const std::vector<PlantTable>& tables) {
-    std::string sql;
-    std::set<std::string> schemas;
-    for (const PlantTable& t : tables) {
-        const std::string schema = t.name.substr(0, t.name.find('.'));
-        if (schemas.insert(schema).second) {
-            sql += "CREATE SCHEMA IF NOT EXISTS \"" + schema + "\";\n";
-        }
-        std::string columns;
-        for (const auto& [name, type] : t.columns) {
-            columns += (columns.empty() ? "\"" : ", \"") + name + "\" " + type;
-        }
-        sql += "CREATE TABLE " + t.qualified() + " (" + columns + ");\n";
-    }
-    return sql;
-}
-
-// A value in COPY's text form: dates (day serials in the plant) as ISO
-// text, empty text as NULL.
-std::string copyField(const engine::Value& v, const std::string& type) {
-    if (v.isNull()) {
-        return "\\N";
-    }
-    std::string text;
-    if (type.rfind("timestamp", 0) == 0) {
-        const engine::CivilDateTime c = engine::fromSerial(v.asDouble());
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day,
-                      c.hour, c.minute, c.second);
-        text = buf;
-    } else if (v.type() == engine::ValueType::Real) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g", v.asDouble());
-        text = buf;
-    } else {
-        text = v.asText();
-    }
-    if (text.empty()) {
-        return "\\N";
-    }
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
-}
-
-// Copies the plant's rows, views' rows included, into the tables made for them.
-void copyRows(sqlite3* db, PGconn* conn, const std::vector<PlantTable>& tables) {
-    for (const PlantTable& t : tables) {
-        const auto rows =
-            engine::queryNative(db, "SELECT * FROM " + t.file + ".\"" + t.name + "\"", {});
-        PGresult* start = PQexec(conn, ("COPY " + t.qualified() + " FROM STDIN").c_str());
-        ASSERT_EQ(PQresultStatus(start), PGRES_COPY_IN) << PQerrorMessage(conn);
-        PQclear(start);
-        for (const auto& row : rows) {
-            std::string line;
-            for (std::size_t i = 0; i < row.size() && i < t.columns.size(); ++i) {
-                line += (i ? "\t" : "") + copyField(row[i], t.columns[i].second);
-            }
-            line += "\n";
-            ASSERT_EQ(PQputCopyData(conn, line.data(), static_cast<int>(line.size())), 1);
-        }
-        ASSERT_EQ(PQputCopyEnd(conn, nullptr), 1);
-        PGresult* end = PQgetResult(conn);
-        EXPECT_EQ(PQresultStatus(end), PGRES_COMMAND_OK) << t.name << ": " << PQerrorMessage(conn);
-        PQclear(end);
-        PQclear(PQgetResult(conn));
-    }
-}
-
-// Stand-ins for the server's routines: their names, operands and result
-// types, and no work.
-const char* const kRoutineStandIns = R"SQL(
-CREATE FUNCTION "NUVRA"."SET_NLS_PARAMETERS"() RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_EMPRESA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_EMPRESA"() RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.SET_PROGRAMA"(numeric) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_INSERT"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_UPDATE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_NUVRA.GET_NO_DELETE"() RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA"."PERMISSAO_EMPRESA"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT 1::numeric $$;
-CREATE FUNCTION "NUVRA"."PKG_ERRO.MENSAGEM_ERRO"(text) RETURNS text LANGUAGE sql AS $$ SELECT $1 $$;
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA"(
-    numeric, timestamp, text, text, text, text) RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"() RETURNS void LANGUAGE sql AS $$ $$;
-CREATE FUNCTION "NUVRA_MAT"."CUSTO_MEDIO"(numeric, timestamp DEFAULT NULL, numeric DEFAULT NULL)
-    RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."ESTOQUE_ATUAL_ALMOXARIFADO"(numeric, numeric, timestamp DEFAULT NULL)
-    RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."DATA_ULTIMA_ENTRADA"(numeric, timestamp DEFAULT NULL)
-    RETURNS timestamp LANGUAGE sql AS $$ SELECT NULL::timestamp $$;
-CREATE FUNCTION "NUVRA_MAT"."DATA_ULTIMA_SAIDA"(numeric, timestamp DEFAULT NULL)
-    RETURNS timestamp LANGUAGE sql AS $$ SELECT NULL::timestamp $$;
-CREATE FUNCTION "NUVRA_MAT"."F_NATUREZA_OPERACAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
-CREATE FUNCTION "NUVRA_MAT"."NATUREZA_DEVOLUCAO"(numeric) RETURNS text LANGUAGE sql AS $$ SELECT NULL::text $$;
-CREATE FUNCTION "NUVRA_MAT"."F_BASE_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_VALOR_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_VALOR_IPI"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_MAT"."F_ALIQUOTA_ICMS"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT NULL::numeric $$;
-CREATE FUNCTION "NUVRA_VEN"."PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS"(numeric) RETURNS void
-    LANGUAGE sql AS $$ $$;
-)SQL";
-
-// The plant's user, as the host logs in, and the module's role with the
-// rights on every schema of the plant.
-const char* const kPlantLogins = R"SQL(
-DO $$ BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'NUVRA_USER') THEN
-        CREATE ROLE "NUVRA_USER" NOLOGIN;
-        CREATE ROLE nuvra LOGIN PASSWORD 'corpus' IN ROLE "NUVRA_USER";
-    END IF;
-END $$;
-DO $$
-DECLARE s text;
-BEGIN
-    FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'NUVRA%' LOOP
-        EXECUTE format('GRANT USAGE ON SCHEMA %I TO "NUVRA_USER", nuvra', s);
-        EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO "NUVRA_USER", nuvra', s);
-        EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO "NUVRA_USER", nuvra', s);
-    END LOOP;
-END $$;
-INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', NULL);
-)SQL";
-
 TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     NUVRA_REQUIRE_SERVER(cluster);
     const std::string database = cluster->createDatabase("corpus");
-    engine::installServerSupport(cluster->connInfo(database, "nuvra_admin"));
-    sqlite3* plant = DemoPlant::instance().connection().handle();
-    const std::vector<PlantTable> tables = tablesOfThePlant(plant);
-    cluster->admin(database, createTables(tables));
-    {
-        std::unique_ptr<PGconn, decltype(&PQfinish)> copy(
-            PQconnectdb(cluster->connInfo(database, "nuvra_admin").c_str()), PQfinish);
-        ASSERT_EQ(PQstatus(copy.get()), CONNECTION_OK);
-        copyRows(plant, copy.get(), tables);
-    }
-    cluster->admin(database, kRoutineStandIns);
-    // The plant's sequences, native ones.
-    engine::CreateOptions schema;
-    server::addServerSchema(schema);
-    std::string sequences;
-    for (const engine::SequenceDefinition& s : schema.sequences) {
-        sequences += "CREATE SEQUENCE \"" + s.name.substr(0, s.name.find('.')) + "\".\"" +
-                     s.name.substr(s.name.find('.') + 1) + "\" START " + std::to_string(s.start) +
-                     ";";
-    }
-    cluster->admin(database, sequences);
-    cluster->admin(database, kPlantLogins);
+    // The embedded plant itself, carried over.
+    server::ServerPlantOptions plant;
+    plant.connInfo = cluster->connInfo(database, "nuvra_admin");
+    plant.password = "corpus";
+    plant.rolePassword = DemoPlant::kRolePassword;
+    plant.source = DemoPlant::instance().path();
+    server::createServerPlant(plant);
     engine::ConnectOptions options;
     options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);
-    engine::Routines routines;
-    server::addServerRoutines(routines);
-    // A read that calls no routine (they are stand-ins here), reads no clock,
-    // draws no sequence value and takes no page of rows in no order finds
-    // the same rows on both engines.
-    auto comparable = [&routines](const CorpusEntry& e) {
+    // A read that reads no clock, draws no sequence value and takes no page
+    // of rows in no order finds the same rows on both engines, the server's
+    // routines included.
+    auto comparable = [](const CorpusEntry& e) {
         const std::string sql = upper(e.sql);
-        if (!e.setup.empty() || sql.find("SYSDATE") != std::string::npos ||
-            sql.find("NEXTVAL") != std::string::npos ||
-            (sql.find("ROWNUM") != std::string::npos &&
-             sql.find("ORDER BY") == std::string::npos)) {
-            return false;
-        }
-        for (const auto& [name, routine] : routines.all()) {
-            if (sql.find(name) != std::string::npos) {
-                return false;
-            }
-        }
-        return true;
+        return e.setup.empty() && sql.find("SYSDATE") == std::string::npos &&
+               sql.find("NEXTVAL") == std::string::npos &&
+               (sql.find("ROWNUM") == std::string::npos ||
+                sql.find("ORDER BY") != std::string::npos);
     };
     engine::EmbeddedConnection& embedded = DemoPlant::instance().connection();
     int accepted = 0;
