@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -418,9 +419,11 @@ std::string copyField(sqlite3_stmt* st, int i, const std::string& type) {
         return out;
     }
     if (kind == SQLITE_FLOAT) {
+        // Shortest text that reads back as the same double, whatever LC_NUMERIC says.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g", sqlite3_column_double(st, i));
-        return buf;
+        const auto [end, error] =
+            std::to_chars(buf, buf + sizeof buf, sqlite3_column_double(st, i));
+        return error == std::errc() ? std::string(buf, end) : std::string("\\N");
     }
     const int size = sqlite3_column_bytes(st, i);
     if (size == 0) {
