@@ -93,6 +93,9 @@ TEST(ServerConnection, OpensByUriOrKeyValueAndTheFileNameStillOpensTheEmbeddedEn
     byKeys.user = "nuvra";
     byKeys.password = "outra";
     EXPECT_EQ(engine::openConnection(byKeys)->userName(), "NUVRA");
+    // The login as the suite names it, in upper case.
+    byKeys.user = "NUVRA";
+    EXPECT_EQ(engine::openConnection(byKeys)->userName(), "NUVRA");
 
     TestInstallation installation;
     ConnectOptions byFile;

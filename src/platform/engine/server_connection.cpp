@@ -150,9 +150,12 @@ ServerConnection::ServerConnection(const ConnectOptions& options)
     // comes first, so that one written in the name is kept.
     std::vector<const char*> keys = {"connect_timeout", "application_name", "dbname"};
     std::vector<const char*> values = {timeout.c_str(), "nuvra", options.path.c_str()};
-    if (!options.user.empty()) {
+    // The suite names its users in any case (the host hands over "NUVRA"), as the server it
+    // was written for folds them; the plant's login roles are made in lower case.
+    const std::string login = text::lowerAscii(options.user);
+    if (!login.empty()) {
         keys.push_back("user");
-        values.push_back(options.user.c_str());
+        values.push_back(login.c_str());
     }
     if (!options.password.empty()) {
         keys.push_back("password");
