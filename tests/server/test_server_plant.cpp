@@ -12,7 +12,9 @@
 #include "data/query.h"
 #include "demo_data.h"
 #include "engine/engine_error.h"
+#include "engine/installation.h"
 #include "engine/server_connection.h"
+#include "engine/server_support.h"
 #include "engine/sqlite_util.h"
 #include "server_plant.h"
 #include "support/server_cluster.h"
@@ -705,6 +707,50 @@ TEST_F(ServerPlant, ASaveWhoseConnectionDropsFailsCleanlyAndKeepsItsChanges) {
         EXPECT_EQ(w.query.FieldByName("NOME").AsString(), "Nome que cai");
         EXPECT_EQ(storedName(*cluster, s_database, code), before);
     }
+}
+
+// A plant whose support schema or plant schema is of another version than
+// this program's is refused at connection, saying what to do, before any
+// statement can work on tables that may not fit.
+TEST_F(ServerPlant, APlantOfAnotherSchemaVersionIsRefusedWithWhatToDo) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    struct Case {
+        const char* table;
+        int version;
+        std::string expected;
+    };
+    const int support = engine::kServerSupportVersion;
+    const int plant = engine::Installation::kSupportedSchemaVersion;
+    const std::string v = "version ";
+    const std::vector<Case> cases = {
+        {"support_version", support - 1,
+         "support schema is of " + v + std::to_string(support - 1) +
+             ", older than this program needs (" + std::to_string(support) +
+             "): it must be installed again by this program's version"},
+        {"plant_version", plant - 1,
+         "the plant on this database is of schema " + v + std::to_string(plant - 1) +
+             ", older than this program needs (" + std::to_string(plant) +
+             "): it must be brought to that version"},
+        {"plant_version", plant + 1,
+         "the plant on this database is of schema " + v + std::to_string(plant + 1) +
+             ", newer than this program knows (" + std::to_string(plant) + "): update the program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.version));
+        const std::string table = std::string("nuvra_engine.") + c.table;
+        const int kept = c.table == std::string("plant_version") ? plant : support;
+        cluster->admin(s_database,
+                       "UPDATE " + table + " SET version = " + std::to_string(c.version));
+        std::string failure;
+        try {
+            connect(*cluster);
+        } catch (const engine::ConnectError& e) {
+            failure = e.what();
+        }
+        cluster->admin(s_database, "UPDATE " + table + " SET version = " + std::to_string(kept));
+        EXPECT_NE(failure.find(c.expected), std::string::npos) << failure;
+    }
+    EXPECT_NO_THROW(connect(*cluster));
 }
 
 }  // namespace
