@@ -700,7 +700,6 @@ TEST_F(ServerPlant, ASaveWhoseConnectionDropsFailsCleanlyAndKeepsItsChanges) {
         EXPECT_FALSE(w.database.InTransaction());
         if (drop == Drop::WhilePosting) {
             EXPECT_EQ(w.query.State(), data::DataSetState::Edit);
-            w.query.CachedUpdates = true;
         } else {
             EXPECT_TRUE(w.query.UpdatesPending());
         }
