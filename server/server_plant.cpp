@@ -805,6 +805,15 @@ void createServerPlant(const ServerPlantOptions& options) {
         for (const SchemaFile& f : serverSchemaFiles()) {
             pg.exec(f.text, std::string("cannot create the server side (") + f.name + ")");
         }
+        // The version the connection checks, so that a later program refuses a plant
+        // built before its schema changed rather than working on it half-fitting.
+        pg.exec(
+            "CREATE TABLE nuvra_engine.plant_version (version integer NOT NULL);\n"
+            "INSERT INTO nuvra_engine.plant_version VALUES (" +
+                std::to_string(engine::Installation::kSupportedSchemaVersion) +
+                ");\n"
+                "GRANT SELECT ON nuvra_engine.plant_version TO PUBLIC;\n",
+            "cannot record the plant's schema version");
         progress("commit", 1);
         pg.exec("COMMIT", "cannot commit the plant");
     } catch (...) {

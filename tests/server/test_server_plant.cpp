@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/data_error.h"
+#include "data/database.h"
+#include "data/query.h"
 #include "demo_data.h"
 #include "engine/engine_error.h"
+#include "engine/installation.h"
 #include "engine/server_connection.h"
+#include "engine/server_support.h"
 #include "engine/sqlite_util.h"
 #include "server_plant.h"
 #include "support/server_cluster.h"
@@ -68,9 +73,11 @@ protected:
     }
     static void TearDownTestSuite() { s_embedded.reset(); }
 
-    std::unique_ptr<engine::ServerConnection> connect(ServerCluster& cluster) {
+    std::unique_ptr<engine::ServerConnection> connect(ServerCluster& cluster,
+                                                      int lockTimeoutMs = 30000) {
         engine::ConnectOptions options;
         options.path = cluster.uri(s_database, "nuvra", kPassword);
+        options.lockTimeoutMs = lockTimeoutMs;
         auto c = std::make_unique<engine::ServerConnection>(options);
         c->execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
         return c;
@@ -79,6 +86,40 @@ protected:
     static std::string s_database;
     static std::vector<std::string> s_stages;
     static std::unique_ptr<ServerInstallation> s_embedded;
+};
+
+// One workstation of the plant: its own connection, the module's shared
+// database component on it, and the materials register's data set on one
+// material, saved through an update object that checks the name it read.
+struct Workstation {
+    Workstation(std::unique_ptr<engine::ServerConnection> c, const std::string& name,
+                const std::string& code)
+        : connection(std::move(c)), database(name), query("Q_Material") {
+        database.SetHandle(connection.get());
+        upd.ModifySQL = {"UPDATE NUVRA_MAT.MATERIAL SET NOME = :NOME",
+                         "WHERE CODIGO_MATERIAL = :OLD_CODIGO_MATERIAL AND NOME = :OLD_NOME"};
+        query.DatabaseName = name;
+        query.SetSQL({"SELECT CODIGO_MATERIAL, NOME FROM NUVRA_MAT.MATERIAL",
+                      "WHERE CODIGO_MATERIAL = " + code});
+        query.CachedUpdates = true;
+        query.UpdateObject = &upd;
+        query.Open();
+    }
+    ~Workstation() {
+        query.Close();
+        database.SetHandle(nullptr);
+    }
+    void rename(const std::string& name) {
+        query.Edit();
+        query.FieldByName("NOME").SetAsString(name);
+        query.Post();
+    }
+    int pid() const { return PQbackendPID(connection->handle()); }
+
+    std::unique_ptr<engine::ServerConnection> connection;
+    data::Database database;
+    data::UpdateSQL upd;
+    data::Query query;
 };
 
 std::string ServerPlant::s_database;
@@ -501,6 +542,214 @@ TEST_F(ServerPlant, ContainsSearchesHaveAnIndexOnTheServer) {
         text += row.at(0).value_or("") + "\n";
     }
     EXPECT_NE(text.find("Bitmap Index Scan on \"TX_MATERIAL_NOME\""), std::string::npos) << text;
+}
+
+// The n-th material of the demo plant, so that each test saves one of its own.
+std::string nthMaterial(engine::Connection& c, int n) {
+    const auto codes = rendered(c, "SELECT CODIGO_MATERIAL FROM NUVRA_MAT.MATERIAL ORDER BY 1");
+    return codes.at(static_cast<std::size_t>(n));
+}
+
+std::string storedName(ServerCluster& cluster, const std::string& database,
+                       const std::string& code) {
+    return cluster
+        .admin(database,
+               "SELECT \"NOME\" FROM \"NUVRA_MAT\".\"MATERIAL\" WHERE "
+               "\"CODIGO_MATERIAL\" = " +
+                   code)
+        .at(0)
+        .at(0)
+        .value_or("NULL");
+}
+
+// Two workstations save the same material: the first one's save stands, the
+// second is told the record changed under it and writes nothing, its change
+// still pending to be looked at again.
+TEST_F(ServerPlant, TheSecondWorkstationSavingTheSameMaterialIsToldAndWritesNothing) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto probe = connect(*cluster);
+    const std::string code = nthMaterial(*probe, 10);
+    Workstation first(connect(*cluster), "Estacao_1", code);
+    Workstation second(connect(*cluster), "Estacao_2", code);
+    first.rename("Nome da primeira estação");
+    second.rename("Nome da segunda estação");
+
+    first.database.StartTransaction();
+    first.query.ApplyUpdates();
+    first.database.Commit();
+    first.query.CommitUpdates();
+
+    second.database.StartTransaction();
+    try {
+        second.query.ApplyUpdates();
+        FAIL() << "the second save wrote over the first";
+    } catch (const data::DataError& e) {
+        EXPECT_STREQ(e.what(), "O registro foi alterado ou excluído por outro usuário.");
+    }
+    second.database.Rollback();
+    EXPECT_TRUE(second.query.UpdatesPending());
+    EXPECT_FALSE(second.connection->inTransaction());
+    EXPECT_EQ(storedName(*cluster, s_database, code), "Nome da primeira estação");
+}
+
+// What another workstation holds, a row it is saving or a table it locked,
+// is waited for only up to the lock time-out, then answered as the server
+// answers it; the waiting save leaves nothing and stays pending.
+TEST_F(ServerPlant, WhatAnotherWorkstationHoldsIsAnsweredWithALockTimeOut) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto probe = connect(*cluster);
+    struct Case {
+        const char* what;
+        const char* holding;   // run by the first workstation in its open transaction
+        bool lockTableNowait;  // the second locks the table itself rather than save
+    };
+    const std::vector<Case> cases = {
+        {"a row being saved",
+         "UPDATE NUVRA_MAT.MATERIAL SET NOME = NOME WHERE CODIGO_MATERIAL = ", false},
+        {"a locked table", "LOCK TABLE NUVRA_MAT.MATERIAL IN EXCLUSIVE MODE", false},
+        {"a row being saved, the table locked without waiting",
+         "UPDATE NUVRA_MAT.MATERIAL SET NOME = NOME WHERE CODIGO_MATERIAL = ", true},
+    };
+    int n = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string code = nthMaterial(*probe, n++);
+        const std::string before = storedName(*cluster, s_database, code);
+        Workstation first(connect(*cluster), "Estacao_1", code);
+        Workstation second(connect(*cluster, 200), "Estacao_2", code);
+        first.database.StartTransaction();
+        std::string holding = c.holding;
+        if (holding.back() == ' ') {
+            holding += code;
+        }
+        first.connection->execute(holding);
+        second.rename("Nome que espera");
+        second.database.StartTransaction();
+        try {
+            if (c.lockTableNowait) {
+                second.connection->execute(
+                    "LOCK TABLE NUVRA_MAT.MATERIAL IN EXCLUSIVE MODE NOWAIT");
+            } else {
+                second.query.ApplyUpdates();
+            }
+            ADD_FAILURE() << "went past what the other workstation holds";
+        } catch (const engine::EngineError& e) {
+            EXPECT_STREQ(e.what(),
+                         "ORA-00054: resource busy and acquire with NOWAIT specified or timeout "
+                         "expired");
+        }
+        // The failed statement alone is undone: the transaction goes on.
+        EXPECT_TRUE(second.connection->inTransaction());
+        EXPECT_EQ(rendered(*second.connection, "SELECT 1 FROM DUAL"),
+                  std::vector<std::string>{"1"});
+        second.database.Rollback();
+        EXPECT_TRUE(second.query.UpdatesPending());
+        first.database.Rollback();
+        EXPECT_EQ(storedName(*cluster, s_database, code), before);
+    }
+}
+
+// The connection dropped in the middle of a save (the server ended the
+// session): the save fails with the server's lost-connection code, nothing
+// of it is stored, and the data set keeps its changes, still in edit when
+// it was writing as it posted.
+TEST_F(ServerPlant, ASaveWhoseConnectionDropsFailsCleanlyAndKeepsItsChanges) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    auto probe = connect(*cluster);
+    enum class Drop { BeforeApply, BeforeCommit, WhilePosting };
+    const std::vector<std::pair<const char*, Drop>> cases = {
+        {"before the changes are applied", Drop::BeforeApply},
+        {"after they are applied, before the commit", Drop::BeforeCommit},
+        {"as a data set without a cache posts", Drop::WhilePosting},
+    };
+    int n = 30;
+    for (const auto& [what, drop] : cases) {
+        SCOPED_TRACE(what);
+        const std::string code = nthMaterial(*probe, n++);
+        const std::string before = storedName(*cluster, s_database, code);
+        Workstation w(connect(*cluster), "Estacao_1", code);
+        const std::string kill = "SELECT pg_terminate_backend(" + std::to_string(w.pid()) + ")";
+        try {
+            if (drop == Drop::WhilePosting) {
+                w.query.CachedUpdates = false;
+                w.query.Edit();
+                w.query.FieldByName("NOME").SetAsString("Nome que cai");
+                w.database.StartTransaction();
+                cluster->admin(s_database, kill);
+                w.query.Post();
+            } else {
+                w.rename("Nome que cai");
+                w.database.StartTransaction();
+                if (drop == Drop::BeforeApply) {
+                    cluster->admin(s_database, kill);
+                }
+                w.query.ApplyUpdates();
+                if (drop == Drop::BeforeCommit) {
+                    cluster->admin(s_database, kill);
+                }
+                w.database.Commit();
+            }
+            ADD_FAILURE() << "saved on a dropped connection";
+        } catch (const engine::EngineError& e) {
+            EXPECT_EQ(
+                std::string(e.what()).rfind("ORA-03113: end-of-file on communication channel", 0),
+                0u)
+                << e.what();
+        }
+        EXPECT_NO_THROW(w.database.Rollback());
+        EXPECT_FALSE(w.database.InTransaction());
+        if (drop == Drop::WhilePosting) {
+            EXPECT_EQ(w.query.State(), data::DataSetState::Edit);
+        } else {
+            EXPECT_TRUE(w.query.UpdatesPending());
+        }
+        EXPECT_EQ(w.query.FieldByName("NOME").AsString(), "Nome que cai");
+        EXPECT_EQ(storedName(*cluster, s_database, code), before);
+    }
+}
+
+// A plant whose support schema or plant schema is of another version than
+// this program's is refused at connection, saying what to do, before any
+// statement can work on tables that may not fit.
+TEST_F(ServerPlant, APlantOfAnotherSchemaVersionIsRefusedWithWhatToDo) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    struct Case {
+        const char* table;
+        int version;
+        std::string expected;
+    };
+    const int support = engine::kServerSupportVersion;
+    const int plant = engine::Installation::kSupportedSchemaVersion;
+    const std::string v = "version ";
+    const std::vector<Case> cases = {
+        {"support_version", support - 1,
+         "support schema is of " + v + std::to_string(support - 1) +
+             ", older than this program needs (" + std::to_string(support) +
+             "): it must be installed again by this program's version"},
+        {"plant_version", plant - 1,
+         "the plant on this database is of schema " + v + std::to_string(plant - 1) +
+             ", older than this program needs (" + std::to_string(plant) +
+             "): it must be brought to that version"},
+        {"plant_version", plant + 1,
+         "the plant on this database is of schema " + v + std::to_string(plant + 1) +
+             ", newer than this program knows (" + std::to_string(plant) + "): update the program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.version));
+        const std::string table = std::string("nuvra_engine.") + c.table;
+        const int kept = c.table == std::string("plant_version") ? plant : support;
+        cluster->admin(s_database,
+                       "UPDATE " + table + " SET version = " + std::to_string(c.version));
+        std::string failure;
+        try {
+            connect(*cluster);
+        } catch (const engine::ConnectError& e) {
+            failure = e.what();
+        }
+        cluster->admin(s_database, "UPDATE " + table + " SET version = " + std::to_string(kept));
+        EXPECT_NE(failure.find(c.expected), std::string::npos) << failure;
+    }
+    EXPECT_NO_THROW(connect(*cluster));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "engine_error.h"
+#include "installation.h"
 #include "password_hash.h"
 #include "server_error.h"
 #include "server_statement.h"
@@ -211,6 +212,27 @@ void ServerConnection::checkDatabase() {
                            ", older than this program needs (" +
                            std::to_string(kServerSupportVersion) +
                            "): it must be installed again by this program's version");
+    }
+    // A plant records the schema version it was built at; a database with
+    // the support schema alone (no plant on it) has nothing more to check.
+    const Result plant = exec("SELECT to_regclass('nuvra_engine.plant_version') IS NOT NULL");
+    if (std::strcmp(PQgetvalue(plant.get(), 0, 0), "t") != 0) {
+        return;
+    }
+    const Result built = exec("SELECT coalesce(max(version), 0) FROM nuvra_engine.plant_version");
+    const int plantVersion = std::atoi(PQgetvalue(built.get(), 0, 0));
+    const int supported = Installation::kSupportedSchemaVersion;
+    if (plantVersion > supported) {
+        throw ConnectError("the plant on this database is of schema version " +
+                           std::to_string(plantVersion) + ", newer than this program knows (" +
+                           std::to_string(supported) + "): update the program");
+    }
+    if (plantVersion < supported) {
+        throw ConnectError("the plant on this database is of schema version " +
+                           std::to_string(plantVersion) + ", older than this program needs (" +
+                           std::to_string(supported) +
+                           "): it must be brought to that version before this program can work "
+                           "with it (the plant can be built again with nuvra-db create)");
     }
 }
 
