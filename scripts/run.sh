@@ -10,8 +10,25 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j2 --target nuvra-db nuvra-host nuvra_suprimentos
 db=${NUVRA_DB:-var/demo.db}
-credentials="$db.credentials"
 bin=build/default/app
+if [[ $db == postgresql://* || $db == postgres://* || $db == *=* ]]; then
+  # A plant on a database server, built beforehand with `nuvra-db create`; the
+  # login's and the role's passwords come from the environment or from the
+  # credentials file NUVRA_CREDENTIALS names.
+  if [ -n "${NUVRA_CREDENTIALS:-}" ]; then
+    set -a; . "$NUVRA_CREDENTIALS"; set +a
+  fi
+  if [ "${1:-}" = sql ]; then
+    shift
+    exec "$bin/nuvra-db/nuvra-db" sql "$db" --user "${NUVRA_USER:-NUVRA}" "$@"
+  fi
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "run.sh: no display to show the host's windows; use 'scripts/run.sh sql' for the SQL shell" >&2
+    exit 1
+  fi
+  exec "$bin/nuvra-host/nuvra-host" --db "$db" --user "${NUVRA_USER:-NUVRA}" "$@"
+fi
+credentials="$db.credentials"
 mkdir -p "$(dirname "$db")"
 if [ ! -e "$db" ]; then
   umask 077
