@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "block_steps.h"
 #include "embedded_connection.h"
 #include "engine_error.h"
 
@@ -224,30 +225,6 @@ sqlite3_stmt* EmbeddedStatement::queryFor(const Params& params) {
 
 void EmbeddedStatement::runBlock(const Params& params) {
     sqlite3* db = m_connection.handle();
-    bool savepoint = false;
-    bool ownTransaction = false;
-    auto begin = [&] {
-        if (m_connection.inTransaction()) {
-            execNative(db, "SAVEPOINT NUVRA_BLOCK");
-            savepoint = true;
-        } else {
-            m_connection.startTransaction();
-            ownTransaction = true;
-        }
-    };
-    auto end = [&](bool ok) {
-        if (savepoint) {
-            if (!ok) {
-                execNative(db, "ROLLBACK TO NUVRA_BLOCK");
-            }
-            execNative(db, "RELEASE NUVRA_BLOCK");
-            savepoint = false;
-        }
-        if (ownTransaction) {
-            ok ? m_connection.commit() : m_connection.rollback();
-            ownTransaction = false;
-        }
-    };
     // A block that would write both files is refused before its first step.
     {
         EmbeddedConnection::FileWrites blockWrites;
@@ -260,33 +237,16 @@ void EmbeddedStatement::runBlock(const Params& params) {
         }
         m_connection.checkWrites(blockWrites);
     }
-    try {
-        bool open = false;
-        for (Step& step : m_steps) {
-            const StatementKind kind = step.translation->kind;
-            if (kind == StatementKind::Commit || kind == StatementKind::Rollback) {
-                // Ends the whole transaction, the caller's included.
-                savepoint = false;
-                ownTransaction = false;
-                runStep(step, params);
-                open = false;
-                continue;
-            }
-            if (!open) {
-                begin();
-                open = true;
-            }
-            runStep(step, params);
-        }
-        end(true);
-    } catch (...) {
-        try {
-            end(false);
-        } catch (...) {
-            // The first failure is the one worth reporting.
-        }
-        throw;
-    }
+    const BlockUnitOperations unit{
+        [this] { return m_connection.inTransaction(); },
+        [this] { m_connection.startTransaction(); },
+        [this] { m_connection.commit(); },
+        [this] { m_connection.rollback(); },
+        [db] { execNative(db, "SAVEPOINT NUVRA_BLOCK"); },
+        [db] { execNative(db, "ROLLBACK TO NUVRA_BLOCK"); },
+        [db] { execNative(db, "RELEASE NUVRA_BLOCK"); },
+    };
+    runBlockSteps(m_steps, unit, [&](Step& step) { runStep(step, params); });
 }
 
 }  // namespace nuvra::engine

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "block_steps.h"
 #include "date_time.h"
 #include "server_connection.h"
 #include "server_error.h"
@@ -402,57 +403,16 @@ Value ServerStatement::value(std::size_t column) const {
 }
 
 void ServerStatement::runBlock(const Params& params) {
-    bool savepoint = false;
-    bool ownTransaction = false;
-    auto begin = [&] {
-        if (m_connection.inTransaction()) {
-            m_connection.exec("SAVEPOINT nuvra_block");
-            savepoint = true;
-        } else {
-            m_connection.startTransaction();
-            ownTransaction = true;
-        }
+    const BlockUnitOperations unit{
+        [this] { return m_connection.inTransaction(); },
+        [this] { m_connection.startTransaction(); },
+        [this] { m_connection.commit(); },
+        [this] { m_connection.rollback(); },
+        [this] { m_connection.exec("SAVEPOINT nuvra_block"); },
+        [this] { m_connection.rollingBack("ROLLBACK TO SAVEPOINT nuvra_block"); },
+        [this] { m_connection.exec("RELEASE SAVEPOINT nuvra_block"); },
     };
-    auto end = [&](bool ok) {
-        if (savepoint) {
-            if (!ok) {
-                m_connection.rollingBack("ROLLBACK TO SAVEPOINT nuvra_block");
-            }
-            m_connection.exec("RELEASE SAVEPOINT nuvra_block");
-            savepoint = false;
-        }
-        if (ownTransaction) {
-            ok ? m_connection.commit() : m_connection.rollback();
-            ownTransaction = false;
-        }
-    };
-    try {
-        bool open = false;
-        for (Step& step : m_steps) {
-            const StatementKind kind = step.translation->kind;
-            if (kind == StatementKind::Commit || kind == StatementKind::Rollback) {
-                // Ends the whole transaction, the caller's included.
-                savepoint = false;
-                ownTransaction = false;
-                runStep(step, params);
-                open = false;
-                continue;
-            }
-            if (!open) {
-                begin();
-                open = true;
-            }
-            runStep(step, params);
-        }
-        end(true);
-    } catch (...) {
-        try {
-            end(false);
-        } catch (...) {
-            // The first failure is the one worth reporting.
-        }
-        throw;
-    }
+    runBlockSteps(m_steps, unit, [&](Step& step) { runStep(step, params); });
 }
 
 }  // namespace nuvra::engine
