@@ -18,6 +18,7 @@
 #include "server_error.h"
 #include "server_statement.h"
 #include "server_support.h"
+#include "sql/emitter.h"
 #include "text/strings.h"
 
 namespace nuvra::engine {
@@ -35,24 +36,14 @@ const char* const kColumnsSql =
     "SELECT a.attname, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
     "WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 AND NOT a.attisdropped";
 
-std::string quoted(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
-
 // "NUVRA_MAT.MATERIAL" as the server names it: "NUVRA_MAT"."MATERIAL".
 std::string qualifiedName(const std::string& dotted) {
     const auto dot = dotted.find('.');
     if (dot == std::string::npos) {
-        return quoted(dotted);
+        return sql::quoteIdentifier(dotted);
     }
-    return quoted(dotted.substr(0, dot)) + "." + quoted(dotted.substr(dot + 1));
+    return sql::quoteIdentifier(dotted.substr(0, dot)) + "." +
+           sql::quoteIdentifier(dotted.substr(dot + 1));
 }
 
 }  // namespace
@@ -527,7 +518,7 @@ void ServerConnection::restoreSession(const SessionState& state) {
     }
     const Result now = exec("SELECT current_user::text");
     if (state.role != PQgetvalue(now.get(), 0, 0)) {
-        exec("SET ROLE " + quoted(state.role));
+        exec("SET ROLE " + sql::quoteIdentifier(state.role));
     }
 }
 
@@ -573,8 +564,8 @@ void ServerConnection::setRole(const std::string& role,
         throw EngineError("ORA-01979: missing or invalid password for role '" + name + "'");
     }
     try {
-        const std::string sql = "SET ROLE " + quoted(name);
-        guarded([&] { return PQexec(m_conn.get(), sql.c_str()); });
+        const std::string statement = "SET ROLE " + sql::quoteIdentifier(name);
+        guarded([&] { return PQexec(m_conn.get(), statement.c_str()); });
     } catch (const ServerError& e) {
         if (e.sqlState() == "42501") {
             throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");

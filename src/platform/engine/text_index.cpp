@@ -17,6 +17,7 @@
 #include <regex>
 
 #include "engine_error.h"
+#include "sql/emitter.h"
 #include "sql/translation.h"
 #include "sqlite_util.h"
 #include "text/utf8.h"
@@ -27,28 +28,6 @@ namespace {
 
 // Rows indexed per statement while an index is built, so progress can be shown.
 constexpr int kFillBatch = 20000;
-
-std::string quoted(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
-
-std::string literal(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') {
-            out += '\'';
-        }
-    }
-    return out + "'";
-}
 
 std::string upper(std::string s) {
     for (char& c : s) {
@@ -61,14 +40,14 @@ std::string upper(std::string s) {
 std::string columnList(const std::vector<std::string>& columns, const std::string& prefix) {
     std::string out;
     for (const std::string& c : columns) {
-        out += (out.empty() ? "" : ", ") + prefix + quoted(c);
+        out += (out.empty() ? "" : ", ") + prefix + sql::quoteIdentifier(c);
     }
     return out;
 }
 
 void createTriggers(sqlite3* db, const TextIndexDefinition& index) {
-    const std::string ix = quoted(index.name);
-    const std::string table = quoted(index.table);
+    const std::string ix = sql::quoteIdentifier(index.name);
+    const std::string table = sql::quoteIdentifier(index.table);
     const std::string columns = columnList(index.columns, "");
     const std::string forget = "INSERT INTO " + ix + "(" + ix + ", rowid, " + columns +
                                ") VALUES ('delete', OLD.rowid, " +
@@ -79,28 +58,29 @@ void createTriggers(sqlite3* db, const TextIndexDefinition& index) {
     // an indexed value reaches the index.
     std::string changed = "OLD.rowid IS NOT NEW.rowid";
     for (const std::string& c : index.columns) {
-        changed += " OR OLD." + quoted(c) + " IS NOT NEW." + quoted(c);
+        changed += " OR OLD." + sql::quoteIdentifier(c) + " IS NOT NEW." + sql::quoteIdentifier(c);
     }
-    execNative(db, "CREATE TRIGGER " + quoted(index.name + "_AI") + " AFTER INSERT ON " + table +
-                       " BEGIN " + learn + " END;");
-    execNative(db, "CREATE TRIGGER " + quoted(index.name + "_AD") + " AFTER DELETE ON " + table +
-                       " BEGIN " + forget + " END;");
-    execNative(db, "CREATE TRIGGER " + quoted(index.name + "_AU") + " AFTER UPDATE ON " + table +
-                       " WHEN " + changed + " BEGIN " + forget + " " + learn + " END;");
+    execNative(db, "CREATE TRIGGER " + sql::quoteIdentifier(index.name + "_AI") +
+                       " AFTER INSERT ON " + table + " BEGIN " + learn + " END;");
+    execNative(db, "CREATE TRIGGER " + sql::quoteIdentifier(index.name + "_AD") +
+                       " AFTER DELETE ON " + table + " BEGIN " + forget + " END;");
+    execNative(db, "CREATE TRIGGER " + sql::quoteIdentifier(index.name + "_AU") +
+                       " AFTER UPDATE ON " + table + " WHEN " + changed + " BEGIN " + forget + " " +
+                       learn + " END;");
 }
 
 void fill(sqlite3* db, const TextIndexDefinition& index, const Progress& progress) {
-    const std::string table = quoted(index.table);
+    const std::string table = sql::quoteIdentifier(index.table);
     const std::string stage = "text index " + index.name;
     const double total =
         static_cast<double>(queryNative(db, "SELECT count(*) FROM " + table, {})[0][0].asInteger());
     SqliteStmt bound = prepareNative(db, "SELECT max(rowid), count(*) FROM (SELECT rowid FROM " +
                                              table + " WHERE rowid > ?1 ORDER BY rowid LIMIT " +
                                              std::to_string(kFillBatch) + ")");
-    SqliteStmt insert = prepareNative(db, "INSERT INTO " + quoted(index.name) + "(rowid, " +
-                                              columnList(index.columns, "") + ") SELECT rowid, " +
-                                              columnList(index.columns, "") + " FROM " + table +
-                                              " WHERE rowid > ?1 AND rowid <= ?2");
+    SqliteStmt insert = prepareNative(
+        db, "INSERT INTO " + sql::quoteIdentifier(index.name) + "(rowid, " +
+                columnList(index.columns, "") + ") SELECT rowid, " + columnList(index.columns, "") +
+                " FROM " + table + " WHERE rowid > ?1 AND rowid <= ?2");
     sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
     double done = 0;
     if (progress) {
@@ -322,8 +302,9 @@ void createTextIndex(sqlite3* db, const TextIndexDefinition& index, const Progre
     // diacritics removed, which this tokenizer does not offer on every engine
     // version and the search does not need: LIKE tells "A" from "Ã" anyway.
     // No column sizes: they only serve ranking, and would cost every write.
-    execNative(db, "CREATE VIRTUAL TABLE " + quoted(index.name) + " USING fts5(" +
-                       columnList(index.columns, "") + ", content=" + literal(index.table) +
+    execNative(db, "CREATE VIRTUAL TABLE " + sql::quoteIdentifier(index.name) + " USING fts5(" +
+                       columnList(index.columns, "") +
+                       ", content=" + sql::quoteLiteral(index.table) +
                        ", tokenize='trigram case_sensitive 0', columnsize=0)");
     createTriggers(db, index);
     std::vector<TextIndexView> sources{{index.table, index.table, "rowid"}};
@@ -357,7 +338,7 @@ void renewTextIndexTriggers(sqlite3* db) {
             index.columns.push_back(column[0].asText());
         }
         for (const char* suffix : {"_AI", "_AD", "_AU"}) {
-            execNative(db, "DROP TRIGGER IF EXISTS " + quoted(index.name + suffix));
+            execNative(db, "DROP TRIGGER IF EXISTS " + sql::quoteIdentifier(index.name + suffix));
         }
         createTriggers(db, index);
     }
@@ -404,7 +385,7 @@ std::optional<std::string> textIndexQuery(const std::string& column, const std::
         if (lengths[i] < 3) {
             continue;
         }
-        query += (query.empty() ? "" : " AND ") + quoted(runs[i]);
+        query += (query.empty() ? "" : " AND ") + sql::quoteIdentifier(runs[i]);
     }
     if (query.empty()) {
         return std::nullopt;
@@ -418,8 +399,8 @@ std::optional<std::string> narrowedQuery(sqlite3* db, const std::string& sql,
     if (sql.find(search.marker) == std::string::npos) {
         return std::nullopt;
     }
-    const std::string candidates = "SELECT rowid FROM " + quoted(index.index) + " WHERE " +
-                                   quoted(index.index) + " MATCH ?" +
+    const std::string candidates = "SELECT rowid FROM " + sql::quoteIdentifier(index.index) +
+                                   " WHERE " + sql::quoteIdentifier(index.index) + " MATCH ?" +
                                    std::to_string(queryParameter);
     try {
         const std::vector<PlanLine> original = planOf(db, sql);
@@ -438,8 +419,8 @@ std::optional<std::string> narrowedQuery(sqlite3* db, const std::string& sql,
                                          : keyed.rfind('"', at - 2);
             if (open != std::string::npos) {
                 keyed.replace(open, at + search.sourceMarker.size() - open,
-                              quoted(index.keyedSource));
-                key = search.alias + "." + quoted(index.keyColumn);
+                              sql::quoteIdentifier(index.keyedSource));
+                key = search.alias + "." + sql::quoteIdentifier(index.keyColumn);
             }
             if (!key.empty() && !search.starMarker.empty()) {
                 const std::string star = search.starMarker + search.alias + ".*";
@@ -462,7 +443,7 @@ std::optional<std::string> narrowedQuery(sqlite3* db, const std::string& sql,
         if (!columns.empty()) {
             const std::string outer = columnList(columns, search.alias + ".");
             reached = (columns.size() > 1 ? "(" + outer + ")" : outer) + " IN (SELECT " +
-                      columnList(columns, "") + " FROM " + quoted(index.table) +
+                      columnList(columns, "") + " FROM " + sql::quoteIdentifier(index.table) +
                       " WHERE rowid IN (" + candidates + "))";
         }
         // Best first: the candidates' rows by their rowid; the candidates'

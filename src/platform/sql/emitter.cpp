@@ -75,6 +75,17 @@ std::string quoteIdentifier(const std::string& name) {
     return out + "\"";
 }
 
+std::string quoteLiteral(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') {
+            out += '\'';
+        }
+    }
+    return out + "'";
+}
+
 Emitter::Emitter(const std::string& text, const Catalog* catalog, Dialect dialect)
     : m_text(text), m_catalog(catalog), m_dialect(dialect) {}
 

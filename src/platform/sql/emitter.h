@@ -81,6 +81,9 @@ private:
     std::vector<TextSearch> m_textSearches;
 };
 
+// A name as a quoted identifier ("NUVRA_MAT" -> "\"NUVRA_MAT\""), its quotes doubled.
 std::string quoteIdentifier(const std::string& name);
+// A text as a standard SQL literal ('O''Brien'), its quotes doubled.
+std::string quoteLiteral(const std::string& text);
 
 }  // namespace nuvra::sql
