@@ -1,6 +1,7 @@
 #include "modulo_na_planta.h"
 
 #include "data/database.h"
+#include "engine/open_connection.h"
 #include "engine/params.h"
 #include "framework/pesquisa_wiring.h"
 #include "host/library_application.h"
@@ -8,18 +9,18 @@
 
 namespace nuvra::test {
 
-void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
-                  QStringList& erros) {
+namespace {
+
+void entregaAoModulo(const std::string& servidor, engine::Connection& conexao, QStringList& erros) {
     ui::ModalRunner::setRefuseRealLoops(true);
     qputenv("NUVRA_ROLE_PASSWORD", ServerInstallation::kRolePassword);
     framework::registerPesquisaGlobal();
     host::LibraryApplication::startUp();
     int ordem = 0;
-    for (const auto& [nome, valor] :
-         {std::pair<std::string, std::string>{"SERVER NAME", planta.path()},
-          {"USER NAME", ServerInstallation::kUser},
-          {"PASSWORD", ServerInstallation::kPassword},
-          {"LANGUAGE", "1"}}) {
+    for (const auto& [nome, valor] : {std::pair<std::string, std::string>{"SERVER NAME", servidor},
+                                      {"USER NAME", ServerInstallation::kUser},
+                                      {"PASSWORD", ServerInstallation::kPassword},
+                                      {"LANGUAGE", "1"}}) {
         conexao.execute(
             "INSERT INTO NUVRA.NUVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :o)",
             engine::Params{{"n", "*BDE*" + nome}, {"v", valor}, {"o", ++ordem}});
@@ -29,6 +30,13 @@ void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& 
     app.ExceptionHandler = [&erros](const std::exception& e) {
         erros << QString::fromUtf8(e.what());
     };
+}
+
+}  // namespace
+
+void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
+                  QStringList& erros) {
+    entregaAoModulo(planta.path(), conexao, erros);
     const engine::Routines* routines = &planta.routines();
     data::Database::SetConnector(
         [routines](const data::Database& db) -> std::unique_ptr<engine::Connection> {
@@ -38,6 +46,23 @@ void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& 
             options.password = db.ParamValue("PASSWORD");
             options.routines = routines;
             return std::make_unique<engine::EmbeddedConnection>(options);
+        });
+}
+
+void iniciaModulo(const TestPlant& planta, engine::Connection& conexao, QStringList& erros) {
+    entregaAoModulo(planta.databaseName(), conexao, erros);
+    // The module's own connections are opened as the plug-in opens them,
+    // by the engine the name calls for.
+    const engine::Routines* routines =
+        planta.engine() == PlantEngine::Embedded ? &planta.embedded().routines() : nullptr;
+    data::Database::SetConnector(
+        [routines](const data::Database& db) -> std::unique_ptr<engine::Connection> {
+            engine::ConnectOptions options;
+            options.path = db.ParamValue("SERVER NAME");
+            options.user = db.ParamValue("USER NAME");
+            options.password = db.ParamValue("PASSWORD");
+            options.routines = routines;
+            return engine::openConnection(options);
         });
 }
 

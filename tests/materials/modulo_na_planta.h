@@ -7,13 +7,19 @@
 
 #include <QStringList>
 
+#include "engine/connection.h"
 #include "engine/embedded_connection.h"
 #include "support/server_installation.h"
+#include "support/test_plant.h"
 
 namespace nuvra::test {
 
+// On the embedded plant; `conexao` is the host's connection to it.
 void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
                   QStringList& erros);
+// On a plant of either engine; `conexao` is the host's connection to it
+// (TestPlant::connect).
+void iniciaModulo(const TestPlant& planta, engine::Connection& conexao, QStringList& erros);
 void encerraModulo();
 
 }  // namespace nuvra::test
