@@ -1,5 +1,6 @@
 #include "test_plant.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/open_connection.h"
@@ -10,6 +11,11 @@ namespace nuvra::test {
 
 std::string plantEngineName(PlantEngine engine) {
     return engine == PlantEngine::Server ? "Server" : "Embedded";
+}
+
+PlantEngine plantEngineOfRun() {
+    const char* engine = std::getenv("NUVRA_TEST_ENGINE");
+    return engine && std::string(engine) == "server" ? PlantEngine::Server : PlantEngine::Embedded;
 }
 
 bool TestPlant::serverAvailable(std::string* why) {

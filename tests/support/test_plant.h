@@ -18,6 +18,10 @@ enum class PlantEngine { Embedded, Server };
 // "Embedded" / "Server", for the names of parameterised tests.
 std::string plantEngineName(PlantEngine engine);
 
+// The engine a program registered for both engines runs on this time:
+// NUVRA_TEST_ENGINE=server in its environment means the server.
+PlantEngine plantEngineOfRun();
+
 class TestPlant {
 public:
     // The server plant takes a database of its own on the process's cluster;
