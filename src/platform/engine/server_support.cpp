@@ -64,6 +64,25 @@ CREATE TRIGGER dual_stays BEFORE UPDATE ON public."DUAL"
 -- Returns whether a membership was granted (false: the login was a member
 -- already, and stays one). Passwords compare without regard to case.
 DROP FUNCTION IF EXISTS nuvra_engine.role_password_hash(text);
+-- The memberships enable_role grants, each taken back when its transaction
+-- commits, whatever the client ran between: a client that enables the role
+-- on its own and commits before SET ROLE is left with nothing.
+CREATE TABLE IF NOT EXISTS nuvra_engine.role_grant (
+    id bigint GENERATED ALWAYS AS IDENTITY, login text NOT NULL, role_name text NOT NULL);
+REVOKE ALL ON nuvra_engine.role_grant FROM PUBLIC;
+CREATE OR REPLACE FUNCTION nuvra_engine.role_grant_ends() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF pg_has_role(NEW.login, NEW.role_name, 'MEMBER') THEN
+        EXECUTE format('REVOKE %I FROM %I', NEW.role_name, NEW.login);
+    END IF;
+    DELETE FROM nuvra_engine.role_grant WHERE id = NEW.id;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION nuvra_engine.role_grant_ends() FROM PUBLIC;
+DROP TRIGGER IF EXISTS role_grant_ends ON nuvra_engine.role_grant;
+CREATE CONSTRAINT TRIGGER role_grant_ends AFTER INSERT ON nuvra_engine.role_grant
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION nuvra_engine.role_grant_ends();
 DO $$
 DECLARE crypto text;
 BEGIN
@@ -94,6 +113,7 @@ BEGIN
         RETURN false;
     END IF;
     EXECUTE format('GRANT %%I TO %%I', role_name, session_user);
+    INSERT INTO nuvra_engine.role_grant (login, role_name) VALUES (session_user, role_name);
     RETURN true;
 END $body$;
 $f$, crypto);
@@ -106,8 +126,10 @@ LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $body$
 $body$;
 $f$, crypto);
 END $$;
--- Takes back the membership enable_role granted, once the session has set
--- the role. It only ever takes a right away from the caller's own login.
+-- Takes back the membership enable_role granted as soon as the session has
+-- set the role, rather than at commit (a savepoint's enabling may sit in a
+-- long transaction). It only ever takes a right away from the caller's own
+-- login.
 CREATE OR REPLACE FUNCTION nuvra_engine.end_role_grant(role_name text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
