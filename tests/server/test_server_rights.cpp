@@ -218,6 +218,8 @@ TEST_F(ServerRights, TheEngineEnablesTheRoleForTheSessionOnly) {
     };
 
     auto c = connect(*cluster);
+    EXPECT_EQ(refusal(*c, "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"),
+              "ORA-01031: insufficient privileges (permission denied for schema NUVRA_MAT)");
     EXPECT_EQ(refusal(*c, "SET ROLE NUVRA_USER IDENTIFIED BY errada"),
               "ORA-01979: missing or invalid password for role 'NUVRA_USER'");
     EXPECT_EQ(refusal(*c, "SET ROLE NUVRA_USER"),
