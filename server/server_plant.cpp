@@ -695,6 +695,34 @@ private:
 
 }  // namespace
 
+namespace {
+
+const char* const kPlantExists =
+    "the database already holds a plant (its schemas exist): give --replace to build it anew, "
+    "which drops the plant's schemas with everything in them";
+
+// A database that holds a plant is refused before its support schema is
+// brought up to date on its own: an older plant must not be left with a
+// support schema that passes for this program's while its rights are the
+// older version's.
+void refuseABuiltPlant(const ServerPlantOptions& options) {
+    if (options.replace) {
+        return;
+    }
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options.connInfo.c_str()),
+                                                      PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        throw engine::ConnectError(std::string("cannot connect to the database server: ") +
+                                   PQerrorMessage(conn.get()));
+    }
+    if (Pg(conn.get())
+            .any("SELECT 1 WHERE to_regclass('nuvra_engine.plant_version') IS NOT NULL")) {
+        throw std::invalid_argument(kPlantExists);
+    }
+}
+
+}  // namespace
+
 void createServerPlant(const ServerPlantOptions& options) {
     auto progress = [&](const std::string& stage, double fraction) {
         if (options.progress) {
@@ -708,6 +736,7 @@ void createServerPlant(const ServerPlantOptions& options) {
         throw std::invalid_argument("the role NUVRA_USER needs a password");
     }
     progress("support schema", 0);
+    refuseABuiltPlant(options);
     engine::installServerSupport(options.connInfo);
     engine::ConnectOptions connect;
     connect.path = options.connInfo;
@@ -730,9 +759,7 @@ void createServerPlant(const ServerPlantOptions& options) {
     try {
         if (pg.any("SELECT 1 FROM pg_namespace WHERE nspname IN (" + schemaList + ")")) {
             if (!options.replace) {
-                throw std::invalid_argument(
-                    "the database already holds a plant (its schemas exist): give --replace to "
-                    "build it anew, which drops the plant's schemas with everything in them");
+                throw std::invalid_argument(kPlantExists);
             }
             for (const std::string& s : schemas) {
                 pg.exec("DROP SCHEMA IF EXISTS " + sql::quoteIdentifier(s) + " CASCADE",
