@@ -270,6 +270,31 @@ TEST_F(ServerRights, TheEngineEnablesTheRoleForTheSessionOnly) {
     }
 }
 
+// A plant built again over one of an older version (whose logins were members of the role)
+// takes those memberships back, and the role still works through its password.
+TEST_F(ServerRights, APlantBuiltAgainTakesBackTheMembershipsOfAnOlderOne) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("older");
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    server::createServerPlant(options);
+    cluster->admin(database, "GRANT \"NUVRA_USER\" TO nuvra");
+    options.replace = true;
+    server::createServerPlant(options);
+    EXPECT_EQ(cluster->admin(database, kMemberships).at(0).at(0).value_or(""), "0");
+    RawLogin raw(cluster->uri(database, "nuvra", kPassword));
+    EXPECT_EQ(raw.run("SET ROLE \"NUVRA_USER\"").rfind("42501", 0), 0u);
+    engine::ConnectOptions connect;
+    connect.path = cluster->uri(database, "nuvra", kPassword);
+    engine::ServerConnection c(connect);
+    c.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
+    EXPECT_EQ(currentUser(c), "NUVRA_USER");
+    EXPECT_EQ(c.query("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL")[0][0].asInteger(), 0);
+    cluster->dropDatabase(database);
+}
+
 // Workstations of one login enable the role at the same moment: each gets
 // it, none waits long on another, and no membership is left.
 TEST_F(ServerRights, SeveralWorkstationsOfOneLoginEnableTheRoleAtOnce) {
