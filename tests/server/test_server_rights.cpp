@@ -253,6 +253,17 @@ TEST_F(ServerRights, TheEngineEnablesTheRoleForTheSessionOnly) {
         works(*c);
     }
 
+    // The role's password is no way in for a login that is not the plant's.
+    cluster->admin(s_database,
+                   "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'intruso') "
+                   "THEN CREATE ROLE intruso LOGIN PASSWORD 'intruso'; END IF; END $$");
+    engine::ConnectOptions other;
+    other.path = cluster->uri(s_database, "intruso", "intruso");
+    engine::ServerConnection intruder(other);
+    EXPECT_EQ(refusal(intruder, setRole),
+              "ORA-01924: role 'NUVRA_USER' not granted or does not exist");
+    EXPECT_EQ(currentUser(intruder), "intruso");
+
     // Set inside a transaction (a savepoint of its own), then undone with it.
     auto d = connect(*cluster);
     d->startTransaction();

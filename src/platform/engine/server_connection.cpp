@@ -585,8 +585,8 @@ void ServerConnection::enableRole(const std::string& name,
         if (PQresultStatus(granted.get()) != PGRES_TUPLES_OK) {
             const char* state = PQresultErrorField(granted.get(), PG_DIAG_SQLSTATE);
             const std::string message = serverErrorMessage(granted.get(), m_conn.get());
-            if (state && std::strcmp(state, "42883") == 0) {
-                // No such function: a support schema without it cannot enable roles.
+            if (state && std::strcmp(state, "42501") == 0) {
+                // A login the plant did not make may not even ask.
                 throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
             }
             throw ServerError(message, state ? state : "");
