@@ -4,7 +4,8 @@
 // 200,000 rows of a throwaway PostgreSQL cluster, against the same queries
 // written by hand for PostgreSQL on the same connection; and translation
 // for the server against translation for the embedded engine. Each pair runs
-// in the same process and reports the ratio dialect / hand-written.
+// in the same process and reports the ratio dialect / hand-written. And what
+// a workstation's connection and the enabling of the module's role take.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -175,6 +176,36 @@ void BM_TranslateForServerVsEmbedded(benchmark::State& state) {
     state.counters["ratio"] = server / embedded;
 }
 BENCHMARK(BM_TranslateForServerVsEmbedded);
+
+// A workstation's start on the server: the connection alone (login, the
+// session's settings, the checks of the database, the routines' names), and
+// with the module's role enabled through the server's password check (its
+// bcrypt hash compared, the membership granted and taken back in one
+// transaction). The role's own share is enable_ms.
+void BM_ServerConnectAndEnableRole(benchmark::State& state) {
+    static nuvra::test::ServerCluster* cluster = nuvra::test::ServerCluster::instance();
+    if (!cluster) {
+        state.SkipWithError("no PostgreSQL cluster");
+        return;
+    }
+    static const nuvra::test::TestServerDatabase db(*cluster);
+    const std::string setRole = std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") +
+                                nuvra::test::TestServerDatabase::kRolePassword;
+    double connectSeconds = 0;
+    double enableSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto c = db.connect();
+        const auto t1 = Clock::now();
+        c->execute(setRole);
+        const auto t2 = Clock::now();
+        connectSeconds += std::chrono::duration<double>(t1 - t0).count();
+        enableSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["connect_ms"] = connectSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["enable_ms"] = enableSeconds * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ServerConnectAndEnableRole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

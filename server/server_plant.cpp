@@ -15,7 +15,6 @@
 
 #include "engine/date_time.h"
 #include "engine/engine_error.h"
-#include "engine/password_hash.h"
 #include "engine/server_connection.h"
 #include "engine/server_support.h"
 #include "engine/sqlite_util.h"
@@ -309,6 +308,21 @@ public:
             throw engine::EngineError(what + ": " + PQerrorMessage(m_conn));
         }
     }
+    void execParams(const std::string& sql, const std::vector<std::string>& params,
+                    const std::string& what) {
+        std::vector<const char*> values;
+        for (const std::string& p : params) {
+            values.push_back(p.c_str());
+        }
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexecParams(m_conn, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                         values.data(), nullptr, nullptr, 0),
+            PQclear);
+        const ExecStatusType status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            throw engine::EngineError(what + ": " + PQerrorMessage(m_conn));
+        }
+    }
     bool any(const std::string& sql) {
         std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(m_conn, sql.c_str()), PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
@@ -346,6 +360,56 @@ std::string loginName(const std::string& user) {
     std::string out = user;
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The rights on the plant's routines, once they all exist. PostgreSQL lets
+// anyone run a new function: the plant's are the module role's alone, as
+// are the tables, views and sequences made later in its schemas. The
+// dialect's own functions in nuvra_engine (ORA_...) and the extensions' stay
+// open to all: they touch no data. A login may run only what enables the
+// role; no one but the module's role may make temporary objects.
+std::string routineRights(const std::set<std::string>& schemas,
+                          const std::vector<engine::Account>& logins, const std::string& creator,
+                          const std::string& database) {
+    std::string out;
+    for (const std::string& s : schemas) {
+        const std::string q = sql::quoteIdentifier(s);
+        out += "REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA " + q + " FROM PUBLIC;\n";
+        out += "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + q + " TO \"NUVRA_USER\";\n";
+        out += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + q +
+               " GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO \"NUVRA_USER\";\n";
+        out += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + q +
+               " GRANT USAGE, SELECT ON SEQUENCES TO \"NUVRA_USER\";\n";
+        out += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + q +
+               " GRANT EXECUTE ON FUNCTIONS TO \"NUVRA_USER\";\n";
+    }
+    out += "ALTER DEFAULT PRIVILEGES FOR ROLE " + sql::quoteIdentifier(creator) +
+           " REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;\n";
+    out += R"SQL(DO $$
+DECLARE f regprocedure;
+BEGIN
+    FOR f IN SELECT p.oid FROM pg_proc p
+              WHERE p.pronamespace = 'nuvra_engine'::regnamespace
+                AND p.proname NOT LIKE 'ora\_%' AND p.proname <> 'role_password_digest'
+                AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass
+                                   AND d.objid = p.oid AND d.deptype = 'e') LOOP
+        EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f);
+        EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO "NUVRA_USER"', f);
+    END LOOP;
+END $$;
+)SQL";
+    for (const engine::Account& a : logins) {
+        const std::string login = sql::quoteIdentifier(loginName(a.name));
+        out += "GRANT USAGE ON SCHEMA nuvra_engine TO " + login + ";\n";
+        out +=
+            "GRANT EXECUTE ON FUNCTION nuvra_engine.enable_role(text, text), "
+            "nuvra_engine.end_role_grant(text) TO " +
+            login + ";\n";
+    }
+    out += "REVOKE CREATE ON SCHEMA public FROM PUBLIC;\n";
+    out += "REVOKE TEMPORARY ON DATABASE " + database + " FROM PUBLIC;\n";
+    out += "GRANT TEMPORARY ON DATABASE " + database + " TO \"NUVRA_USER\";\n";
     return out;
 }
 
@@ -631,6 +695,34 @@ private:
 
 }  // namespace
 
+namespace {
+
+const char* const kPlantExists =
+    "the database already holds a plant (its schemas exist): give --replace to build it anew, "
+    "which drops the plant's schemas with everything in them";
+
+// A database that holds a plant is refused before its support schema is
+// brought up to date on its own: an older plant must not be left with a
+// support schema that passes for this program's while its rights are the
+// older version's.
+void refuseABuiltPlant(const ServerPlantOptions& options) {
+    if (options.replace) {
+        return;
+    }
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options.connInfo.c_str()),
+                                                      PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        throw engine::ConnectError(std::string("cannot connect to the database server: ") +
+                                   PQerrorMessage(conn.get()));
+    }
+    if (Pg(conn.get())
+            .any("SELECT 1 WHERE to_regclass('nuvra_engine.plant_version') IS NOT NULL")) {
+        throw std::invalid_argument(kPlantExists);
+    }
+}
+
+}  // namespace
+
 void createServerPlant(const ServerPlantOptions& options) {
     auto progress = [&](const std::string& stage, double fraction) {
         if (options.progress) {
@@ -644,6 +736,7 @@ void createServerPlant(const ServerPlantOptions& options) {
         throw std::invalid_argument("the role NUVRA_USER needs a password");
     }
     progress("support schema", 0);
+    refuseABuiltPlant(options);
     engine::installServerSupport(options.connInfo);
     engine::ConnectOptions connect;
     connect.path = options.connInfo;
@@ -666,9 +759,7 @@ void createServerPlant(const ServerPlantOptions& options) {
     try {
         if (pg.any("SELECT 1 FROM pg_namespace WHERE nspname IN (" + schemaList + ")")) {
             if (!options.replace) {
-                throw std::invalid_argument(
-                    "the database already holds a plant (its schemas exist): give --replace to "
-                    "build it anew, which drops the plant's schemas with everything in them");
+                throw std::invalid_argument(kPlantExists);
             }
             for (const std::string& s : schemas) {
                 pg.exec("DROP SCHEMA IF EXISTS " + sql::quoteIdentifier(s) + " CASCADE",
@@ -752,6 +843,7 @@ void createServerPlant(const ServerPlantOptions& options) {
         }
 
         progress("roles and rights", 0);
+        const std::string database = sql::quoteIdentifier(PQdb(server.handle()));
         std::string roles =
             "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'NUVRA_USER') "
             "THEN CREATE ROLE \"NUVRA_USER\" NOLOGIN; END IF; END $$;\n";
@@ -765,9 +857,12 @@ void createServerPlant(const ServerPlantOptions& options) {
                      " LOGIN; END IF; END $$;\n";
             roles +=
                 "ALTER ROLE " + sql::quoteIdentifier(login) + " LOGIN PASSWORD " + verifier + ";\n";
-            roles += "GRANT \"NUVRA_USER\" TO " + sql::quoteIdentifier(login) + ";\n";
-            roles += "GRANT CONNECT ON DATABASE " + sql::quoteIdentifier(PQdb(server.handle())) +
-                     " TO " + sql::quoteIdentifier(login) + ";\n";
+            // A login alone gives no right on the data: it is no member of the
+            // module's role (one made by an older plant is taken back), and
+            // enables it for its session through the password only.
+            roles += "REVOKE \"NUVRA_USER\" FROM " + sql::quoteIdentifier(login) + ";\n";
+            roles += "GRANT CONNECT ON DATABASE " + database + " TO " +
+                     sql::quoteIdentifier(login) + ";\n";
         }
         for (const std::string& s : schemas) {
             const std::string q = sql::quoteIdentifier(s);
@@ -778,18 +873,25 @@ void createServerPlant(const ServerPlantOptions& options) {
                 "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA " + q + " TO \"NUVRA_USER\";\n";
         }
         roles += "DELETE FROM nuvra_engine.role_password WHERE name = 'NUVRA_USER';\n";
-        roles += "INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', " +
-                 pg.literal(engine::hashPassword(text::upperAscii(options.rolePassword))) + ");\n";
         pg.exec(roles, "cannot create the plant's roles");
+        // The hash is made on the server with the password as a parameter, so
+        // the password never stands in a statement's text the server might log.
+        pg.execParams(
+            "INSERT INTO nuvra_engine.role_password "
+            "VALUES ('NUVRA_USER', nuvra_engine.role_password_digest($1))",
+            {options.rolePassword}, "cannot store the password of the role NUVRA_USER");
 
         progress("server routines and triggers", 0);
         for (const SchemaFile& f : serverSchemaFiles()) {
             pg.exec(f.text, std::string("cannot create the server side (") + f.name + ")");
         }
+        pg.exec(routineRights(schemas, logins, PQuser(server.handle()), database),
+                "cannot grant the rights on the plant's routines");
         // The version the connection checks, so that a later program refuses a plant
         // built before its schema changed rather than working on it half-fitting.
         pg.exec(
-            "CREATE TABLE nuvra_engine.plant_version (version integer NOT NULL);\n"
+            "CREATE TABLE IF NOT EXISTS nuvra_engine.plant_version (version integer NOT NULL);\n"
+            "DELETE FROM nuvra_engine.plant_version;\n"
             "INSERT INTO nuvra_engine.plant_version VALUES (" +
                 std::to_string(engine::Installation::kSupportedSchemaVersion) +
                 ");\n"

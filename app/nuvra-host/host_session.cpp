@@ -6,10 +6,17 @@
 
 #include "engine/open_connection.h"
 #include "engine/server_connection.h"
+#include "host/installation_settings.h"
 #include "print/print_component_export.h"
 #include "server_routines.h"
 
 namespace nuvra::hostapp {
+
+void enableModuleRole(engine::Connection& connection, const std::string& database) {
+    if (engine::isServerDatabaseName(database)) {
+        connection.execute(host::loadInstallationSettings().enableRoleStatement());
+    }
+}
 
 HostSession::HostSession(HostOptions options) : m_options(std::move(options)) {
     server::addServerRoutines(m_routines);
@@ -19,6 +26,7 @@ HostSession::HostSession(HostOptions options) : m_options(std::move(options)) {
     connect.password = m_options.password;
     connect.routines = &m_routines;
     m_connection = engine::openConnection(connect);
+    enableModuleRole(*m_connection, m_options.database);
     m_connection->execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
                           engine::Params{{"empresa", m_options.defaultCompany}});
     m_plugin = std::make_unique<PluginLibrary>(

@@ -23,6 +23,12 @@ struct HostOptions {
     std::string pluginPath;  // empty: PluginLibrary::defaultPath()
 };
 
+// On the database server a login alone has no right on the plant's data: the
+// host enables the module's role on its connection (with the installation's
+// role password) before it runs anything there or hands the connection over.
+// Nothing to do on an embedded installation.
+void enableModuleRole(engine::Connection& connection, const std::string& database);
+
 class HostSession {
 public:
     explicit HostSession(HostOptions options);

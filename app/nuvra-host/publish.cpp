@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "engine/open_connection.h"
 #include "host_options.h"
+#include "host_session.h"
 #include "integration/publish_command.h"
 #include "server_routines.h"
 
@@ -47,6 +48,7 @@ int runPublish(const std::vector<std::string>& args) {
         connect.routines = &routines;
         const auto hostConnection = engine::openConnection(connect);
         engine::Connection& connection = *hostConnection;
+        enableModuleRole(connection, options.database);
         connection.execute("BEGIN NUVRA.PKG_NUVRA.SET_EMPRESA(:empresa); END;",
                            engine::Params{{"empresa", options.defaultCompany}});
 

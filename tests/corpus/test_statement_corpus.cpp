@@ -383,6 +383,9 @@ TEST(StatementCorpusOnServer, EveryStatementIsAcceptedByPostgreSQL) {
     engine::ConnectOptions options;
     options.path = cluster->uri(database, "nuvra", "corpus");
     engine::ServerConnection c(options);
+    // The host's login enables the module's role before it hands its connection over: a login
+    // alone has no right on the plant.
+    c.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + DemoPlant::kRolePassword);
     // A read that reads no clock, draws no sequence value and takes no page
     // of rows in no order finds the same rows on both engines, the server's
     // routines included.

@@ -210,6 +210,11 @@ TEST_F(ServerPlant, TheRoleNeedsItsPasswordAndTheDatabaseIsNotBuiltTwice) {
     // Role passwords compare without regard to case.
     EXPECT_EQ(errorOf(c, "SET ROLE NUVRA_USER IDENTIFIED BY papeldoservidor"), "");
 
+    // The refusal comes before the support schema is brought up to date: a plant of an older
+    // version keeps its older support schema, which connections refuse.
+    const int support = engine::kServerSupportVersion;
+    cluster->admin(s_database, "UPDATE nuvra_engine.support_version SET version = " +
+                                   std::to_string(support - 1));
     server::ServerPlantOptions again;
     again.connInfo = cluster->connInfo(s_database, "nuvra_admin");
     again.password = kPassword;
@@ -220,6 +225,13 @@ TEST_F(ServerPlant, TheRoleNeedsItsPasswordAndTheDatabaseIsNotBuiltTwice) {
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("--replace"), std::string::npos) << e.what();
     }
+    EXPECT_EQ(cluster->admin(s_database, "SELECT version FROM nuvra_engine.support_version")
+                  .at(0)
+                  .at(0)
+                  .value_or(""),
+              std::to_string(support - 1));
+    cluster->admin(s_database,
+                   "UPDATE nuvra_engine.support_version SET version = " + std::to_string(support));
     // The refusal left the plant as it was.
     auto reader = connect(*cluster);
     EXPECT_EQ(rendered(*reader, "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"),

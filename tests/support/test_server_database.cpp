@@ -4,7 +4,6 @@
 // named as the server names packaged ones ("TESTE"."PKG.SET_X").
 #include "test_server_database.h"
 
-#include "engine/password_hash.h"
 #include "engine/server_support.h"
 
 namespace nuvra::test {
@@ -18,7 +17,6 @@ BEGIN
         CREATE ROLE scott LOGIN PASSWORD 'tiger';
         CREATE ROLE nuvra LOGIN PASSWORD 'outra';
         CREATE ROLE "NUVRA_USER" NOLOGIN;
-        GRANT "NUVRA_USER" TO scott, nuvra;
     END IF;
 END $$;
 )SQL";
@@ -78,6 +76,9 @@ $$;
 GRANT USAGE ON SCHEMA "T", "TESTE" TO scott, nuvra, "NUVRA_USER";
 GRANT ALL ON ALL TABLES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
 GRANT ALL ON ALL SEQUENCES IN SCHEMA "T" TO scott, nuvra, "NUVRA_USER";
+-- The users are no members of the role: they enable it with its password.
+GRANT EXECUTE ON FUNCTION nuvra_engine.enable_role(text, text), nuvra_engine.end_role_grant(text)
+    TO scott, nuvra, "NUVRA_USER";
 )SQL";
 
 std::string literal(const std::string& s) {
@@ -98,8 +99,10 @@ TestServerDatabase::TestServerDatabase(ServerCluster& cluster)
     m_cluster.admin("postgres", kRoles);
     engine::installServerSupport(m_cluster.connInfo(m_name, "nuvra_admin"));
     m_cluster.admin(m_name, kFixture);
-    m_cluster.admin(m_name, "INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', " +
-                                literal(engine::hashPassword("SEGREDO")) + ")");
+    m_cluster.admin(m_name,
+                    "INSERT INTO nuvra_engine.role_password VALUES ('NUVRA_USER', "
+                    "nuvra_engine.role_password_digest(" +
+                        literal(kRolePassword) + "))");
 }
 
 TestServerDatabase::~TestServerDatabase() {

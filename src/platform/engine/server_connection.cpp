@@ -14,7 +14,6 @@
 
 #include "engine_error.h"
 #include "installation.h"
-#include "password_hash.h"
 #include "server_error.h"
 #include "server_statement.h"
 #include "server_support.h"
@@ -516,8 +515,20 @@ void ServerConnection::restoreSession(const SessionState& state) {
                                 values, nullptr, nullptr, 0),
                    PQclear);
     }
-    const Result now = exec("SELECT current_user::text");
-    if (state.role != PQgetvalue(now.get(), 0, 0)) {
+    const Result now = exec("SELECT current_user::text, session_user::text");
+    if (state.role == PQgetvalue(now.get(), 0, 0)) {
+        return;
+    }
+    if (state.role == PQgetvalue(now.get(), 0, 1)) {
+        exec("RESET ROLE");
+        return;
+    }
+    // The login is no member of the role it had set: it is enabled again
+    // through the server's check, with the password the session set it with.
+    const auto known = m_rolePasswords.find(text::upperAscii(state.role));
+    if (known != m_rolePasswords.end()) {
+        enableRole(known->first, known->second);
+    } else {
         exec("SET ROLE " + sql::quoteIdentifier(state.role));
     }
 }
@@ -553,26 +564,58 @@ void ServerConnection::lockTable(const std::string& table, const std::string& mo
 void ServerConnection::setRole(const std::string& role,
                                const std::optional<std::string>& password) {
     const std::string name = text::upperAscii(role);
-    const char* values[] = {name.c_str()};
-    const Result hash = guarded([&] {
-        return PQexecParams(m_conn.get(), "SELECT nuvra_engine.role_password_hash($1)", 1, nullptr,
-                            values, nullptr, nullptr, 0);
-    });
-    // Role passwords compare without regard to case, as unquoted ones on the server.
-    if (!PQgetisnull(hash.get(), 0, 0) &&
-        !(password && verifyPassword(text::upperAscii(*password), PQgetvalue(hash.get(), 0, 0)))) {
-        throw EngineError("ORA-01979: missing or invalid password for role '" + name + "'");
-    }
+    enableRole(name, password);
+    m_roles.insert(name);
+    m_rolePasswords[name] = password;
+}
+
+// The login is no member of the role: the server checks the password and
+// makes it one for the span of one transaction (or savepoint), in which the
+// session sets the role and the membership is taken back. The session keeps
+// its role; no other session ever sees the membership.
+void ServerConnection::enableRole(const std::string& name,
+                                  const std::optional<std::string>& password) {
+    const bool own = !transactionOpen();
+    exec(own ? "BEGIN" : "SAVEPOINT nuvra_role");
     try {
-        const std::string statement = "SET ROLE " + sql::quoteIdentifier(name);
-        guarded([&] { return PQexec(m_conn.get(), statement.c_str()); });
-    } catch (const ServerError& e) {
-        if (e.sqlState() == "42501") {
-            throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+        const char* values[] = {name.c_str(), password ? password->c_str() : nullptr};
+        const Result granted(PQexecParams(m_conn.get(), "SELECT nuvra_engine.enable_role($1, $2)",
+                                          2, nullptr, values, nullptr, nullptr, 0),
+                             PQclear);
+        if (PQresultStatus(granted.get()) != PGRES_TUPLES_OK) {
+            const char* state = PQresultErrorField(granted.get(), PG_DIAG_SQLSTATE);
+            const std::string message = serverErrorMessage(granted.get(), m_conn.get());
+            if (state && std::strcmp(state, "42501") == 0) {
+                // A login the plant did not make may not even ask.
+                throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+            }
+            throw ServerError(message, state ? state : "");
+        }
+        try {
+            exec("SET ROLE " + sql::quoteIdentifier(name));
+        } catch (const ServerError& e) {
+            if (e.sqlState() == "42501") {
+                throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+            }
+            throw;
+        }
+        if (std::strcmp(PQgetvalue(granted.get(), 0, 0), "t") == 0) {
+            const Result ended(PQexecParams(m_conn.get(), "SELECT nuvra_engine.end_role_grant($1)",
+                                            1, nullptr, values, nullptr, nullptr, 0),
+                               PQclear);
+            if (PQresultStatus(ended.get()) != PGRES_TUPLES_OK) {
+                fail(ended.get());
+            }
+        }
+        exec(own ? "COMMIT" : "RELEASE SAVEPOINT nuvra_role");
+    } catch (...) {
+        if (PQstatus(m_conn.get()) == CONNECTION_OK) {
+            PQclear(PQexec(m_conn.get(),
+                           own ? "ROLLBACK"
+                               : "ROLLBACK TO SAVEPOINT nuvra_role; RELEASE SAVEPOINT nuvra_role"));
         }
         throw;
     }
-    m_roles.insert(name);
 }
 
 bool ServerConnection::roleEnabled(const std::string& role) const {

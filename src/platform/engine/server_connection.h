@@ -90,6 +90,7 @@ private:
     // Runs `undo` (a rollback) and gives the session back its state.
     void rollingBack(const char* undo);
     void setRole(const std::string& role, const std::optional<std::string>& password);
+    void enableRole(const std::string& name, const std::optional<std::string>& password);
     std::string nextStatementName();
     void checkDatabase();
     void loadRoutines();
@@ -109,6 +110,9 @@ private:
     ConnectOptions m_options;
     std::string m_user;
     std::set<std::string> m_roles;
+    // The password each enabled role was set with, to enable it again after a
+    // rollback undid SET ROLE. Kept in memory only; never logged or shown.
+    std::map<std::string, std::optional<std::string>> m_rolePasswords;
     // Server routines by dotted name (schema.name or schema.package.name),
     // and whether each returns a date.
     std::map<std::string, bool> m_routines;

@@ -101,6 +101,10 @@ std::string serverErrorMessage(const PGresult* r, const PGconn* connection) {
     if (state == "22P02" || state == "22003") {
         return "ORA-01722: invalid number";
     }
+    if (state == "42501") {
+        // A login that has not enabled the module's role, or a right the role lacks.
+        return "ORA-01031: insufficient privileges (" + primary + ")";
+    }
     if (state == "42P01") {
         return "ORA-00942: table or view does not exist (" + quotedName(primary) + ")";
     }

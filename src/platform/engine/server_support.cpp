@@ -34,10 +34,12 @@ GRANT SELECT ON nuvra_engine.support_version TO PUBLIC;
 -- the rollbacks that would undo them.
 CREATE TABLE IF NOT EXISTS nuvra_engine.package_variable (name text PRIMARY KEY);
 GRANT SELECT ON nuvra_engine.package_variable TO PUBLIC;
--- Role passwords, as salted hashes; read only through role_password_hash.
+-- Role passwords, as bcrypt hashes (pgcrypto's crypt), never readable by a
+-- login: only the definer functions below compare with them.
 CREATE TABLE IF NOT EXISTS nuvra_engine.role_password (
     name text PRIMARY KEY, password_hash text);
 REVOKE ALL ON nuvra_engine.role_password FROM PUBLIC;
+CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA nuvra_engine;
 
 -- DUAL: one row, 'X'. The module's forms "modify" it to refresh a row
 -- (UPDATE DUAL SET DUMMY = DUMMY): anyone may, and it stays as it is.
@@ -53,18 +55,90 @@ DROP TRIGGER IF EXISTS dual_stays ON public."DUAL";
 CREATE TRIGGER dual_stays BEFORE UPDATE ON public."DUAL"
     FOR EACH ROW EXECUTE FUNCTION nuvra_engine.dual_stays();
 
-CREATE OR REPLACE FUNCTION nuvra_engine.role_password_hash(role_name text) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, nuvra_engine AS $$
-DECLARE found_hash text;
+-- Enabling a role with its password. A login of the plant is no member of
+-- the module's role: it could otherwise SET ROLE without the password from
+-- any client. The password is checked here, on the server; then the login
+-- is made a member for as long as the one transaction in which the engine
+-- runs SET ROLE and end_role_grant, so no other session ever sees the
+-- membership and a crash rolls it back. The session keeps the role it set.
+-- Returns whether a membership was granted (false: the login was a member
+-- already, and stays one). Passwords compare without regard to case.
+DROP FUNCTION IF EXISTS nuvra_engine.role_password_hash(text);
+-- The memberships enable_role grants, each taken back when its transaction
+-- commits, whatever the client ran between: a client that enables the role
+-- on its own and commits before SET ROLE is left with nothing.
+CREATE TABLE IF NOT EXISTS nuvra_engine.role_grant (
+    id bigint GENERATED ALWAYS AS IDENTITY, login text NOT NULL, role_name text NOT NULL);
+REVOKE ALL ON nuvra_engine.role_grant FROM PUBLIC;
+CREATE OR REPLACE FUNCTION nuvra_engine.role_grant_ends() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    SELECT password_hash INTO found_hash FROM nuvra_engine.role_password WHERE name = role_name;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'ORA-01919: role ''%'' does not exist', role_name;
+    IF pg_has_role(NEW.login, NEW.role_name, 'MEMBER') THEN
+        EXECUTE format('REVOKE %I FROM %I', NEW.role_name, NEW.login);
     END IF;
-    RETURN found_hash;
+    DELETE FROM nuvra_engine.role_grant WHERE id = NEW.id;
+    RETURN NULL;
 END $$;
-REVOKE ALL ON FUNCTION nuvra_engine.role_password_hash(text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION nuvra_engine.role_password_hash(text) TO PUBLIC;
+REVOKE ALL ON FUNCTION nuvra_engine.role_grant_ends() FROM PUBLIC;
+DROP TRIGGER IF EXISTS role_grant_ends ON nuvra_engine.role_grant;
+CREATE CONSTRAINT TRIGGER role_grant_ends AFTER INSERT ON nuvra_engine.role_grant
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION nuvra_engine.role_grant_ends();
+DO $$
+DECLARE crypto text;
+BEGIN
+    SELECT n.nspname INTO crypto FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
+     WHERE e.extname = 'pgcrypto';
+    EXECUTE format($f$
+CREATE OR REPLACE FUNCTION nuvra_engine.enable_role(role_name text, role_password text)
+RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $body$
+DECLARE stored text;
+BEGIN
+    SELECT password_hash INTO stored FROM nuvra_engine.role_password WHERE name = role_name;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'ORA-01919: role ''%%'' does not exist', role_name;
+    END IF;
+    IF stored IS NOT NULL AND stored NOT LIKE '$2_$%%' THEN
+        RAISE EXCEPTION 'ORA-01979: the password of role ''%%'' was stored by an older version '
+            'of the program: build the plant again with nuvra-db create --replace', role_name;
+    END IF;
+    IF stored IS NOT NULL AND (role_password IS NULL
+                               OR %1$I.crypt(upper(role_password), stored) <> stored) THEN
+        RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%%''', role_name;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = role_name) THEN
+        RAISE EXCEPTION 'ORA-01924: role ''%%'' not granted or does not exist', role_name;
+    END IF;
+    IF pg_has_role(session_user, role_name, 'MEMBER') THEN
+        RETURN false;
+    END IF;
+    EXECUTE format('GRANT %%I TO %%I', role_name, session_user);
+    INSERT INTO nuvra_engine.role_grant (login, role_name) VALUES (session_user, role_name);
+    RETURN true;
+END $body$;
+$f$, crypto);
+    -- The role's password as a hash the server checks, the password a bind
+    -- parameter (never in a statement's text): for the plant's creator only.
+    EXECUTE format($f$
+CREATE OR REPLACE FUNCTION nuvra_engine.role_password_digest(role_password text) RETURNS text
+LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $body$
+    SELECT %1$I.crypt(upper(role_password), %1$I.gen_salt('bf', 8))
+$body$;
+$f$, crypto);
+END $$;
+-- Takes back the membership enable_role granted as soon as the session has
+-- set the role, rather than at commit (a savepoint's enabling may sit in a
+-- long transaction). It only ever takes a right away from the caller's own
+-- login.
+CREATE OR REPLACE FUNCTION nuvra_engine.end_role_grant(role_name text) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    EXECUTE format('REVOKE %I FROM %I', role_name, session_user);
+END $$;
+-- The plant grants the first two to its logins and to the role itself.
+REVOKE ALL ON FUNCTION nuvra_engine.enable_role(text, text) FROM PUBLIC;
+REVOKE ALL ON FUNCTION nuvra_engine.end_role_grant(text) FROM PUBLIC;
+REVOKE ALL ON FUNCTION nuvra_engine.role_password_digest(text) FROM PUBLIC;
 
 -- Text of a number as the server writes it: no trailing zeros, no leading
 -- zero before the point.
@@ -319,8 +393,21 @@ EXCEPTION WHEN object_not_in_prerequisite_state THEN
         upper(sequence_name);
 END $$;
 
+-- The dialect's functions touch no data of their own: anyone may call them,
+-- whatever the default rights on new functions say.
+DO $$
+DECLARE f regprocedure;
+BEGIN
+    FOR f IN SELECT p.oid FROM pg_proc p
+              WHERE p.pronamespace = 'nuvra_engine'::regnamespace AND p.proname LIKE 'ora\_%'
+                AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass
+                                   AND d.objid = p.oid AND d.deptype = 'e') LOOP
+        EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO PUBLIC', f);
+    END LOOP;
+END $$;
+
 DELETE FROM nuvra_engine.support_version;
-INSERT INTO nuvra_engine.support_version VALUES (1);
+INSERT INTO nuvra_engine.support_version VALUES (2);
 )SQL";
 
 }  // namespace
