@@ -408,7 +408,7 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
     if (!types) {
         widenWholeNumberParameters(sql, *prepared);
     }
-    kept = !types && m_prepared.size() < kPreparedLimit;
+    kept = !types && m_prepared.size() + m_preparedByValues.size() < kPreparedLimit;
     if (kept) {
         m_prepared.emplace(sql, prepared);
     }

@@ -118,6 +118,12 @@ private:
     std::map<std::string, std::shared_ptr<const PreparedStatement>> m_prepared;
     // Parameter types that values gave statements the server could not type alone.
     std::map<std::string, std::vector<Oid>> m_valueTypes;
+    // Those statements as prepared for the types of the values first bound
+    // (the text and the types, one key): the data layer builds a statement
+    // object for every save, and each would otherwise ask the server to type
+    // the text again, fail, and prepare it anew. Kept within kPreparedLimit,
+    // counted with m_prepared.
+    std::map<std::string, std::shared_ptr<const PreparedStatement>> m_preparedByValues;
     int m_statements = 0;
     int m_savepoints = 0;
 };
