@@ -73,6 +73,11 @@ private:
     // Runs `work` so that its failure leaves the open transaction as it was
     // before, as the server undoes one failed statement by itself.
     Result guarded(const std::function<PGresult*()>& work);
+    // Runs the prepared statement `name` with `values` as guarded() runs
+    // work, but in a transaction the savepoint, the statement and the
+    // savepoint's release go to the server together, in one round trip
+    // instead of three: a save sends a dozen statements.
+    Result runPrepared(const std::string& name, const std::vector<const char*>& values);
     [[noreturn]] void fail(const PGresult* result);
     bool transactionOpen() const;
     void lockTable(const std::string& table, const std::string& mode, bool nowait);

@@ -323,7 +323,8 @@ void ServerStatement::describeColumns(const PGresult* r) {
     }
 }
 
-PGresult* ServerStatement::executeStep(const Step& step, const Params& params) {
+std::unique_ptr<PGresult, decltype(&PQclear)> ServerStatement::executeStep(const Step& step,
+                                                                           const Params& params) {
     const auto& names = step.translation->parameters;
     std::vector<std::optional<std::string>> texts;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -338,8 +339,7 @@ PGresult* ServerStatement::executeStep(const Step& step, const Params& params) {
     for (const auto& t : texts) {
         values.push_back(t ? t->c_str() : nullptr);
     }
-    return PQexecPrepared(m_connection.handle(), step.name.c_str(), static_cast<int>(values.size()),
-                          values.data(), nullptr, nullptr, 0);
+    return m_connection.runPrepared(step.name, values);
 }
 
 void ServerStatement::runStep(Step& step, const Params& params) {
@@ -365,7 +365,7 @@ void ServerStatement::runStep(Step& step, const Params& params) {
     if (step.typedByValues && step.name.empty()) {
         prepareWithValues(step, params);
     }
-    auto result = m_connection.guarded([&] { return executeStep(step, params); });
+    auto result = executeStep(step, params);
     if (t.kind == StatementKind::Query) {
         m_result = std::move(result);
         m_row = -1;
