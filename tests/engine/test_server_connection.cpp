@@ -247,6 +247,33 @@ TEST(ServerConnection, TheSameStatementIsPreparedOnceAndSharedByItsQueries) {
     PQclear(r);
 }
 
+// A save builds its UPDATE anew each time, and the server cannot type its
+// parameters from the text alone: it is prepared once for each set of value
+// types it meets and kept, in a transaction as outside one.
+TEST(ServerConnection, AWriteTypedByItsValuesIsPreparedOncePerSetOfTypes) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    auto c = db.connect();
+    const std::string fill =
+        "UPDATE T.EMP SET SALARIO = DECODE(:salario, NULL, 0, :salario) WHERE ID = :id";
+    c->startTransaction();
+    for (int i = 0; i < 12; ++i) {
+        const engine::Value salario = i % 3 == 2 ? engine::Value() : engine::Value(1000.5 + i);
+        EXPECT_EQ(c->execute(fill, {{"salario", salario}, {"id", 1 + i % 4}}), 1);
+    }
+    c->commit();
+    // The last value each employee got: none (0), 1009.5, 1010.5, none.
+    EXPECT_EQ(c->query("SELECT ID, SALARIO FROM T.EMP WHERE ID <= 4 ORDER BY ID"),
+              (std::vector<std::vector<engine::Value>>{{1, 0}, {2, 1009.5}, {3, 1010.5}, {4, 0}}));
+    PGresult* r = PQexec(c->handle(),
+                         "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE "
+                         "'%\"SALARIO\" = CASE%'");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    // One for a number, one for no value.
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "2");
+    PQclear(r);
+}
+
 TEST(ServerConnection, ARowAnotherSessionHoldsIsRefusedAfterTheLockTimeOut) {
     NUVRA_REQUIRE_SERVER(cluster);
     TestServerDatabase db(*cluster);

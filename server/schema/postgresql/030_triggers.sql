@@ -42,40 +42,43 @@ END $$;
 CREATE TRIGGER "TRG_MATERIAL_AI_CONVERSAO" AFTER INSERT ON "NUVRA_MAT"."MATERIAL"
     FOR EACH ROW EXECUTE FUNCTION nuvra_engine.material_ai();
 
--- The columns are read from the catalog once per statement's row; a save
--- changes one row, so the price of generality is small.
-CREATE OR REPLACE FUNCTION nuvra_engine.material_bu() RETURNS trigger LANGUAGE plpgsql AS $$
+-- The function is written from the table's columns here, one test per
+-- column in their order: PL/pgSQL keeps the plan of each static expression
+-- for the session, where reading every column through dynamic SQL would
+-- parse and plan a statement per column on every save. A column added to
+-- the table later needs the plant built again, as any schema change does.
+DO $write$
 DECLARE
-    col text;
-    before_text text;
-    after_text text;
-    changed boolean := false;
+    tests text;
 BEGIN
-    FOR col IN
-        SELECT a.attname FROM pg_attribute a
-         WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
-           AND a.attname NOT IN ('DATA_CRIACAO', 'USUARIO_CRIACAO',
-                                 'DATA_ALTERACAO', 'USUARIO_ALTERACAO')
-         ORDER BY a.attnum
-    LOOP
-        EXECUTE format('SELECT nuvra_engine.log_text(($1).%1$I), nuvra_engine.log_text(($2).%1$I)',
-                       col)
-            INTO before_text, after_text USING OLD, NEW;
-        IF before_text IS DISTINCT FROM after_text THEN
-            changed := true;
-            INSERT INTO "NUVRA"."PARAMETRO_LOG"
-                ("NOME_TABELA", "CHAVE_TABELA", "NOME_CAMPO", "VALOR_ANTERIOR", "VALOR_ATUAL",
-                 "DATA_ALTERACAO", "USUARIO")
-            VALUES ('NUVRA_MAT.MATERIAL', nuvra_engine.log_text(NEW."CODIGO_MATERIAL"), col,
-                    before_text, after_text, nuvra_engine.ora_sysdate(), nuvra_engine.ora_user());
-        END IF;
-    END LOOP;
+    SELECT string_agg(format($column$
+    IF nuvra_engine.log_text(OLD.%1$I) IS DISTINCT FROM nuvra_engine.log_text(NEW.%1$I) THEN
+        changed := true;
+        INSERT INTO "NUVRA"."PARAMETRO_LOG"
+            ("NOME_TABELA", "CHAVE_TABELA", "NOME_CAMPO", "VALOR_ANTERIOR", "VALOR_ATUAL",
+             "DATA_ALTERACAO", "USUARIO")
+        VALUES ('NUVRA_MAT.MATERIAL', nuvra_engine.log_text(NEW."CODIGO_MATERIAL"), %2$L,
+                nuvra_engine.log_text(OLD.%1$I), nuvra_engine.log_text(NEW.%1$I),
+                nuvra_engine.ora_sysdate(), nuvra_engine.ora_user());
+    END IF;$column$, a.attname, a.attname::text), '' ORDER BY a.attnum)
+      INTO tests
+      FROM pg_attribute a
+     WHERE a.attrelid = '"NUVRA_MAT"."MATERIAL"'::regclass AND a.attnum > 0
+       AND NOT a.attisdropped
+       AND a.attname NOT IN ('DATA_CRIACAO', 'USUARIO_CRIACAO',
+                             'DATA_ALTERACAO', 'USUARIO_ALTERACAO');
+    EXECUTE format($function$
+CREATE OR REPLACE FUNCTION nuvra_engine.material_bu() RETURNS trigger LANGUAGE plpgsql AS $body$
+DECLARE
+    changed boolean := false;
+BEGIN%s
     IF changed THEN
         NEW."DATA_ALTERACAO" := nuvra_engine.ora_sysdate();
         NEW."USUARIO_ALTERACAO" := nuvra_engine.ora_user();
     END IF;
     RETURN NEW;
-END $$;
+END $body$$function$, tests);
+END $write$;
 CREATE TRIGGER "TRG_MATERIAL_BU_ALTERACAO" BEFORE UPDATE ON "NUVRA_MAT"."MATERIAL"
     FOR EACH ROW EXECUTE FUNCTION nuvra_engine.material_bu();
 

@@ -322,6 +322,70 @@ ServerConnection::Result ServerConnection::guarded(const std::function<PGresult*
     fail(r.get());
 }
 
+ServerConnection::Result ServerConnection::runPrepared(const std::string& name,
+                                                       const std::vector<const char*>& values) {
+    PGconn* conn = m_conn.get();
+    const int count = static_cast<int>(values.size());
+    if (!transactionOpen() || PQenterPipelineMode(conn) != 1) {
+        return guarded([&] {
+            return PQexecPrepared(conn, name.c_str(), count, values.data(), nullptr, nullptr, 0);
+        });
+    }
+    // What could not be sent fails below with the connection's own message.
+    if (PQsendQueryParams(conn, "SAVEPOINT nuvra_statement", 0, nullptr, nullptr, nullptr, nullptr,
+                          0) == 1 &&
+        PQsendQueryPrepared(conn, name.c_str(), count, values.data(), nullptr, nullptr, 0) == 1) {
+        PQsendQueryParams(conn, "RELEASE SAVEPOINT nuvra_statement", 0, nullptr, nullptr, nullptr,
+                          nullptr, 0);
+    }
+    // The first result of each of the three, read up to the sync; after a
+    // failure the server skips the rest (PGRES_PIPELINE_ABORTED). Each
+    // one's results end with a null; a lost connection gives only nulls.
+    Result results[3] = {{nullptr, PQclear}, {nullptr, PQclear}, {nullptr, PQclear}};
+    if (PQpipelineSync(conn) == 1) {
+        std::size_t query = 0;
+        while (query <= 3) {
+            PGresult* r = PQgetResult(conn);
+            if (!r) {
+                ++query;
+                continue;
+            }
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (query < 3 && !results[query]) {
+                results[query].reset(r);
+            } else {
+                PQclear(r);
+            }
+        }
+    }
+    PQexitPipelineMode(conn);
+    const auto ok = [](const Result& r) {
+        const ExecStatusType st = PQresultStatus(r.get());
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    };
+    if (!ok(results[0])) {
+        fail(results[0].get());
+    }
+    if (!ok(results[1])) {
+        if (PQstatus(conn) == CONNECTION_OK) {
+            try {
+                rollingBack(
+                    "ROLLBACK TO SAVEPOINT nuvra_statement; RELEASE SAVEPOINT nuvra_statement");
+            } catch (const EngineError&) {
+                // The statement's own failure is the one to report.
+            }
+        }
+        fail(results[1].get());
+    }
+    if (!ok(results[2])) {
+        fail(results[2].get());
+    }
+    return std::move(results[1]);
+}
+
 std::unique_ptr<Statement> ServerConnection::prepare(const std::string& dialectSql) {
     return std::make_unique<ServerStatement>(*this, m_translator.translate(dialectSql));
 }
@@ -407,7 +471,7 @@ std::shared_ptr<const ServerConnection::PreparedStatement> ServerConnection::pre
     if (!types) {
         widenWholeNumberParameters(sql, *prepared);
     }
-    kept = !types && m_prepared.size() < kPreparedLimit;
+    kept = !types && m_prepared.size() + m_preparedByValues.size() < kPreparedLimit;
     if (kept) {
         m_prepared.emplace(sql, prepared);
     }

@@ -73,6 +73,11 @@ private:
     // Runs `work` so that its failure leaves the open transaction as it was
     // before, as the server undoes one failed statement by itself.
     Result guarded(const std::function<PGresult*()>& work);
+    // Runs the prepared statement `name` with `values` as guarded() runs
+    // work, but in a transaction the savepoint, the statement and the
+    // savepoint's release go to the server together, in one round trip
+    // instead of three: a save sends a dozen statements.
+    Result runPrepared(const std::string& name, const std::vector<const char*>& values);
     [[noreturn]] void fail(const PGresult* result);
     bool transactionOpen() const;
     void lockTable(const std::string& table, const std::string& mode, bool nowait);
@@ -122,6 +127,12 @@ private:
     std::map<std::string, std::shared_ptr<const PreparedStatement>> m_prepared;
     // Parameter types that values gave statements the server could not type alone.
     std::map<std::string, std::vector<Oid>> m_valueTypes;
+    // Those statements as prepared for the types of the values first bound
+    // (the text and the types, one key): the data layer builds a statement
+    // object for every save, and each would otherwise ask the server to type
+    // the text again, fail, and prepare it anew. Kept within kPreparedLimit,
+    // counted with m_prepared.
+    std::map<std::string, std::shared_ptr<const PreparedStatement>> m_preparedByValues;
     int m_statements = 0;
     int m_savepoints = 0;
 };

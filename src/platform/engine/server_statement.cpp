@@ -205,6 +205,12 @@ void ServerStatement::prepareStep(Step& step) {
     if (t.sql.empty()) {
         return;
     }
+    // A write the server could not type alone before waits for its values
+    // without asking the server again.
+    if (!isQuery() && m_connection.m_valueTypes.count(t.sql)) {
+        step.typedByValues = true;
+        return;
+    }
     bool kept = false;
     // A query must describe its columns now; a write may wait for its values.
     const auto prepared = m_connection.prepareOnServer(t.sql, static_cast<int>(t.parameters.size()),
@@ -247,6 +253,17 @@ void ServerStatement::prepareWithValues(Step& step, const Params& params) {
         }
         types.push_back(type);
     }
+    std::string key = t.sql;
+    for (const Oid type : types) {
+        key += '\0' + std::to_string(type);
+    }
+    if (const auto found = m_connection.m_preparedByValues.find(key);
+        found != m_connection.m_preparedByValues.end()) {
+        step.name = found->second->name;
+        step.parameterTypes = found->second->parameterTypes;
+        step.ownsName = false;
+        return;
+    }
     // A NULL tells no type: the server's own choice from the statement is
     // tried first, then the types an earlier run of the same text found,
     // then text, a number and a date in turn.
@@ -273,8 +290,14 @@ void ServerStatement::prepareWithValues(Step& step, const Params& params) {
                 t.sql, static_cast<int>(candidates[k].size()), kept, &candidates[k], false);
             step.name = prepared->name;
             step.parameterTypes = prepared->parameterTypes;
-            step.ownsName = true;
             known = prepared->parameterTypes;
+            const bool room =
+                m_connection.m_prepared.size() + m_connection.m_preparedByValues.size() <
+                ServerConnection::kPreparedLimit;
+            step.ownsName = !room;
+            if (room) {
+                m_connection.m_preparedByValues.emplace(std::move(key), prepared);
+            }
             return;
         } catch (const ServerError&) {
             if (k + 1 == candidates.size()) {
@@ -300,7 +323,8 @@ void ServerStatement::describeColumns(const PGresult* r) {
     }
 }
 
-PGresult* ServerStatement::executeStep(const Step& step, const Params& params) {
+std::unique_ptr<PGresult, decltype(&PQclear)> ServerStatement::executeStep(const Step& step,
+                                                                           const Params& params) {
     const auto& names = step.translation->parameters;
     std::vector<std::optional<std::string>> texts;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -315,8 +339,7 @@ PGresult* ServerStatement::executeStep(const Step& step, const Params& params) {
     for (const auto& t : texts) {
         values.push_back(t ? t->c_str() : nullptr);
     }
-    return PQexecPrepared(m_connection.handle(), step.name.c_str(), static_cast<int>(values.size()),
-                          values.data(), nullptr, nullptr, 0);
+    return m_connection.runPrepared(step.name, values);
 }
 
 void ServerStatement::runStep(Step& step, const Params& params) {
@@ -342,7 +365,7 @@ void ServerStatement::runStep(Step& step, const Params& params) {
     if (step.typedByValues && step.name.empty()) {
         prepareWithValues(step, params);
     }
-    auto result = m_connection.guarded([&] { return executeStep(step, params); });
+    auto result = executeStep(step, params);
     if (t.kind == StatementKind::Query) {
         m_result = std::move(result);
         m_row = -1;

@@ -44,7 +44,8 @@ private:
     void deallocateOwn();
     void runStep(Step& step, const Params& params);
     void runBlock(const Params& params);
-    PGresult* executeStep(const Step& step, const Params& params);
+    std::unique_ptr<PGresult, decltype(&PQclear)> executeStep(const Step& step,
+                                                              const Params& params);
     void describeColumns(const PGresult* result);
 
     ServerConnection& m_connection;
