@@ -133,7 +133,7 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
     const auto first = host.query(
         "SELECT M.CODIGO_MATERIAL, M.NOME FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
-        "ORDER BY M.NOME");
+        "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL");
     const engine::Value material = first.at(0).at(0);
     addSalesProduct(host, material, 9901, "9999.90.01");
     HostPrinter printer;
@@ -161,7 +161,7 @@ TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsCl
     const auto items = host.query(
         "SELECT M.CODIGO_MATERIAL FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
-        "ORDER BY M.NOME");
+        "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL");
     ASSERT_EQ(items.size(), 11u);
     const engine::Value material = items.at(0).at(0);
     addSalesProduct(host, material, 9902, "8888.80.02");
