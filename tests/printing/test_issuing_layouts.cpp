@@ -255,17 +255,28 @@ TEST_P(IssuingPrint, ALockNotObtainedInTimeFailsWithTheServersMessage) {
     }
     HostScreen screen(*screenConnection, 17);
     const std::int64_t sequence = lastNumber();
+    const engine::Value number = invoiceColumn(17, "NOTA_ENTRADA");
     try {
         ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 17, {});
         ADD_FAILURE() << "numbered under another workstation's lock";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("ORA-00054"), std::string::npos) << e.what();
+        // The same text on both engines: the module's error translation reads it.
+        EXPECT_NE(std::string(e.what()).find("ORA-00054: resource busy and acquire with NOWAIT "
+                                             "specified or timeout expired"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(m_printer.previews.empty());
     EXPECT_FALSE(screen.record.pending());
+    EXPECT_FALSE(screenConnection->inTransaction());
     holder->rollback();
     EXPECT_EQ(lastNumber(), sequence);
+    EXPECT_EQ(invoiceColumn(17, "NOTA_ENTRADA"), number);
     EXPECT_TRUE(invoiceColumn(17, "USO_INTERNO").isNull());
+    // Once the other workstation lets go, the invoice is issued with the next number.
+    ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 17, {});
+    EXPECT_EQ(invoiceColumn(17, "NOTA_ENTRADA").asInteger(), sequence + 1);
+    EXPECT_EQ(invoiceColumn(17, "USO_INTERNO").asText(), "I");
 }
 
 TEST_P(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
