@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if ! cluster=$("$cluster_script" start $$ 2>"$dir/err"); then
   cluster=
-  if [ "${NUVRA_PG_TESTS:-}" = skip ] && [ -z "${CI:-}" ]; then
+  if [ "${NUVRA_PG_TESTS:-}" = skip ] && [ -z "${CI+set}" ]; then
     echo "skipped: no PostgreSQL cluster (NUVRA_PG_TESTS=skip): $(cat "$dir/err")"
     exit 77
   fi
