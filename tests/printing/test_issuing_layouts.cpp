@@ -27,8 +27,8 @@
 #include "printing/issuing_print.h"
 #include "printing/layout_belquim.h"
 #include "printing/layout_rambeco.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
-#include "support/server_cluster.h"
 #include "support/test_plant.h"
 #include "text/number_mask.h"
 #include "text/strings.h"
@@ -61,17 +61,12 @@ std::vector<std::vector<std::string>> itemCodes(const print::PrintJob& job, int 
     return pages;
 }
 
-using nuvra::test::PlantEngine;
-
-std::string engineName(const ::testing::TestParamInfo<PlantEngine>& param) {
-    return nuvra::test::plantEngineName(param.param);
-}
-
-class IssuingPrint : public ::testing::TestWithParam<PlantEngine> {
+class IssuingPrint : public OnEachEngine {
 protected:
     void SetUp() override {
-        if (GetParam() == PlantEngine::Server) {
-            NUVRA_REQUIRE_SERVER(cluster);
+        OnEachEngine::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
         }
         m_plant = std::make_unique<nuvra::test::TestPlant>(GetParam(), kDemoMaterials);
         m_shared = std::make_unique<SharedConnection>(*m_plant);
@@ -573,10 +568,11 @@ void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::
     EXPECT_EQ(next, own.size()) << context << ": items missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, IssuingPrint,
-                         ::testing::Values(PlantEngine::Embedded, PlantEngine::Server), engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingPrint, NUVRA_ON_BOTH_ENGINES);
 
-TEST(IssuingObservation, NeverPrintsOverAnItem) {
+class IssuingObservation : public OnEachEngine {};
+
+TEST_P(IssuingObservation, NeverPrintsOverAnItem) {
     // Rambeco's observation stands at lines 36 to 38, where the items of a full page run;
     // Belquim's follows the items. Observations of one form line and of several, on invoices
     // around the pages' capacities (19 and 18 on Rambeco, 14 and 13 on Belquim).
@@ -587,7 +583,7 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
     const std::string typed =
         "DEVOLUCAO PARCIAL\r\nREFERENTE A NOTA 18.734\r\nLAUDO ANEXO\r\n\r\nLINHA 5\r\n"
         "LINHA 6\r\nLINHA 7\r\nLINHA 8";
-    ContinuousPlant fixture;
+    ContinuousPlant fixture(GetParam());
     std::vector<ContinuousPlant::Size> sizes;
     for (int items = 12; items <= 21; ++items) {
         sizes.push_back({items, 0, ""});
@@ -627,7 +623,7 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
                                             std::to_string(observation.size()) + " bytes";
                 expectItemsClearOfTheObservation(form.layout, printer.previews[0], key, context);
                 // The observation's first line, on the last page only.
-                const IssuingObservation& placement = form.layout.observation;
+                const printing::IssuingObservation& placement = form.layout.observation;
                 const std::string opening =
                     placement.kind == ObservationKind::Stored
                         ? std::string(text::utf8Substr(
@@ -652,16 +648,15 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingObservation, NUVRA_ON_BOTH_ENGINES);
+
 // Two workstations issuing invoices of the same company at once, in two processes on one
 // installation, round after round: every invoice gets its own number, the numbers of a round
 // follow one another from the company's last one, and the sequence row ends at the last
 // number given.
-class IssuingConcurrency : public ::testing::TestWithParam<PlantEngine> {};
+class IssuingConcurrency : public OnEachEngine {};
 
 TEST_P(IssuingConcurrency, TwoProcessesIssueConsecutiveNumbersNeverTheSame) {
-    if (GetParam() == PlantEngine::Server) {
-        NUVRA_REQUIRE_SERVER(cluster);
-    }
     const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     std::vector<double> keys;
     {
@@ -743,8 +738,7 @@ TEST_P(IssuingConcurrency, TwoProcessesIssueConsecutiveNumbersNeverTheSame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, IssuingConcurrency,
-                         ::testing::Values(PlantEngine::Embedded, PlantEngine::Server), engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingConcurrency, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test
