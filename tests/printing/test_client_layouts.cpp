@@ -52,8 +52,10 @@ void addSalesProduct(engine::Connection& host, const engine::Value& material, in
         engine::Params{{"id", id}, {"m", material}});
 }
 
-TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
-    SharedConnection connection;
+class ClientLayoutTables : public OnEachEngine {};
+
+TEST_P(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const ClientLayout& entry : kLayouts) {
         const InvoiceLayout& layout = entry.layout();
         EXPECT_EQ(layoutProblems(layout), std::vector<std::string>{}) << entry.name;
@@ -89,6 +91,8 @@ TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
         EXPECT_EQ(header.FieldByName("DATA_ENTRADA").AsString().size(), 19u) << entry.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClientLayoutTables, NUVRA_ON_BOTH_ENGINES);
 
 class ClientLayouts : public OnEachEngine {};
 

@@ -106,8 +106,10 @@ protected:
     HostPrinter m_printer;
 };
 
-TEST(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
-    SharedConnection connection;
+class IssuingLayoutTables : public OnEachEngine {};
+
+TEST_P(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const IssuingLayout* layout : {&layoutRambeco(), &layoutRambecoNovo(), &layoutBelquim()}) {
         EXPECT_EQ(issuingLayoutProblems(*layout), std::vector<std::string>{}) << layout->name;
         data::Query header;
@@ -146,6 +148,8 @@ TEST(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
     ASSERT_EQ(issuingLayoutProblems(broken).size(), 1u);
     EXPECT_NE(issuingLayoutProblems(broken)[0].find("totals"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingLayoutTables, NUVRA_ON_BOTH_ENGINES);
 
 TEST_P(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
     const std::int64_t before = lastNumber();

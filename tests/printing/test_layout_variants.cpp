@@ -122,8 +122,10 @@ TEST(LayoutTables, AForgottenPieceIsNamed) {
 
 // Every column a layout's fields read is one its statements give, checked on a real invoice
 // so that a renamed column fails here rather than in a plant's print.
-TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
-    SharedConnection connection;
+class LayoutStatements : public OnEachEngine {};
+
+TEST_P(LayoutStatements, EveryFieldReadsAColumnItsStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const Layout& entry : kLayouts) {
         const InvoiceLayout& layout = entry.layout();
         data::Query header;
@@ -173,6 +175,8 @@ TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LayoutStatements, NUVRA_ON_BOTH_ENGINES);
 
 class LayoutPrint : public PrintOnEngine {
 protected:
