@@ -104,6 +104,10 @@ struct GoldenCase {
     std::filesystem::path folder;
 };
 
+void PrintTo(const GoldenCase& golden, std::ostream* os) {
+    *os << golden.name;
+}
+
 std::vector<GoldenCase> goldenCases() {
     std::vector<GoldenCase> cases;
     for (const auto& entry : std::filesystem::directory_iterator(NUVRA_PRINTING_GOLDEN_DIR)) {
