@@ -486,8 +486,11 @@ std::string serverType(const std::string& declared) {
     const std::size_t open = type.find('(');
     const std::string base = type.substr(0, open);
     const std::string size = open == std::string::npos ? "" : type.substr(open);
+    // Texts sort and compare by their bytes, as on the embedded engine, whatever locale the
+    // database was made with: a language's collation would put "MÁSCARA" before "MOTOR" and
+    // print an invoice's items in another order than the embedded plant.
     if (base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NVARCHAR2") {
-        return "varchar" + size;
+        return "varchar" + size + " COLLATE \"C\"";
     }
     if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") {
         return "numeric" + size;
@@ -499,7 +502,7 @@ std::string serverType(const std::string& declared) {
         return "timestamp(0)";
     }
     if (base == "CLOB" || base == "TEXT") {
-        return "text";
+        return "text COLLATE \"C\"";
     }
     if (base == "BLOB") {
         return "bytea";

@@ -41,7 +41,8 @@ struct PlantTable {
 // searches its own way.
 std::vector<PlantTable> plantTables(sqlite3* db, bool withAux);
 
-// PostgreSQL type of a column declared `declared` in the schema files.
+// PostgreSQL type of a column declared `declared` in the schema files (texts with the
+// byte-order collation "C").
 std::string serverType(const std::string& declared);
 
 // Copies every row of `tables` from `db` into the server's tables of the

@@ -66,7 +66,7 @@ std::vector<std::string> vantrelItemSql(VantrelStream stream) {
                    " WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL",
                    goods ? "   AND M.TIPO_MATERIAL IN ('P','M')" : "   AND M.TIPO_MATERIAL = 'S'",
                    "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                   " ORDER BY M.NOME",
+                   " ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
                });
     return sql;
 }

@@ -25,8 +25,9 @@ std::vector<std::string> continuousItemSql();
 std::vector<std::string> continuousMarkPrintedBlock(const char* tag);
 
 // Vantrel's goods (materials and products: the item's details or the material's name) and
-// services (the material's name), each ordered by material name, with TIPO_MATERIAL and the
-// fiscal classification of the material's first sales product (kSalesProductClassificationColumns).
+// services (the material's name), each ordered by material name (then by item), with TIPO_MATERIAL
+// and the fiscal classification of the material's first sales product
+// (kSalesProductClassificationColumns).
 enum class VantrelStream { Goods, Services };
 std::vector<std::string> vantrelItemSql(VantrelStream stream);
 

@@ -167,7 +167,7 @@ std::vector<std::string> itemSql(ItemColumns columns) {
     }
     sql.insert(sql.end(), {
                               "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                              " ORDER BY M.NOME",
+                              " ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
                           });
     return sql;
 }
@@ -304,6 +304,7 @@ const std::vector<std::string> kTitlesSql = {
     "   AND TITULO_PAGAR.SEQUENCIAL_ESPECIE_TITULO = ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO",
     "   AND ESPECIE_TITULO.CODIGO_ESPECIE = 'TIT'",
     "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+    " ORDER BY TITULO_PAGAR.DATA_VENCIMENTO, TITULO_PAGAR.SEQUENCIAL_TITULO_PAGAR",
 };
 
 const std::vector<std::string> kMarkPrintedBlock = {

@@ -60,11 +60,14 @@ enum class ItemColumns {
 // products, and a join on them would print its item once per product.
 extern const std::vector<std::string> kSalesProductClassificationColumns;
 
-// The item rows ordered by material name; binds :SEQUENCIAL_NOTA_ENTRADA.
+// The item rows ordered by material name, two items of one name in the order they were
+// entered (a form printed twice, or from another engine, lists them alike); binds
+// :SEQUENCIAL_NOTA_ENTRADA.
 std::vector<std::string> itemSql(ItemColumns columns);
 
 // NUMERO_TITULO, DATA_VENCIMENTO (text) and VALOR of the invoice's payable titles of
-// species 'TIT', in the order the server returns them; binds :SEQUENCIAL_NOTA_ENTRADA.
+// species 'TIT', by due date (then in the order they were written: an unordered read comes back
+// in whatever order the server finds the rows); binds :SEQUENCIAL_NOTA_ENTRADA.
 extern const std::vector<std::string> kTitlesSql;
 
 // Sets USO_INTERNO = 'I' and commits by itself; binds :SEQUENCIAL_NOTA_ENTRADA.

@@ -125,7 +125,7 @@ std::vector<std::string> issuingItemSql(bool ipi) {
                               "   AND ES.UF(+) = :UF",
                               "   AND C.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL",
                               "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                              " ORDER BY M.NOME",
+                              " ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
                           });
     return sql;
 }

@@ -93,7 +93,7 @@ extern const std::vector<std::string> kNumberingLockBlock;
 extern const std::vector<std::string> kNextNumberSql;
 std::vector<std::string> numberingBlock(bool property);
 
-// The item rows of the issuing layouts, ordered by material name; binds
+// The item rows of the issuing layouts, ordered by material name (then by item); binds
 // :SEQUENCIAL_NOTA_ENTRADA and :UF (the addressee's state). `ipi` adds ALIQUOTA_IPI and
 // VALOR_IPI.
 std::vector<std::string> issuingItemSql(bool ipi);

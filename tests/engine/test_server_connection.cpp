@@ -217,6 +217,16 @@ TEST(ServerConnection, BoundValuesKeepTheServersMeaning) {
         {{"emp", 9}});
     EXPECT_EQ(c->query("SELECT EMP_ID, NOME FROM T.PROJ WHERE ID = 509"),
               (std::vector<std::vector<engine::Value>>{{9, "Zeca"}}));
+    // A parameter joined with || is text, also where it is a number elsewhere in the statement
+    // or bound a number: written as the server writes the number.
+    c->execute("INSERT INTO T.PROJ (ID, EMP_ID, NOME) VALUES (:id, 9, 'P' || :id || '-' || :q)",
+               {{"id", 601}, {"q", 0.5}});
+    c->execute("INSERT INTO T.PROJ (ID, EMP_ID, NOME) VALUES (:id, 9, :n || '/' || :id)",
+               {{"id", 602.0}, {"n", "Lote"}});
+    EXPECT_EQ(c->query("SELECT NOME FROM T.PROJ WHERE ID IN (601, 602) ORDER BY ID"),
+              (std::vector<std::vector<engine::Value>>{{"P601-.5"}, {"Lote/602"}}));
+    EXPECT_EQ(c->query("SELECT 'N' || :k || :vazio FROM DUAL", {{"k", 1.25}, {"vazio", ""}}),
+              (std::vector<std::vector<engine::Value>>{{"N1.25"}}));
     try {
         c->query("SELECT ID FROM T.EMP WHERE SALARIO > :piso", {{"piso", "muito"}});
         ADD_FAILURE() << "text that is no number compared as one";

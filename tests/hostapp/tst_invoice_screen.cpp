@@ -6,7 +6,8 @@
 // component's first print asks for the printer through the printer dialog, which lists the
 // spooler's queues and whose choices the later prints keep; an issuing form numbers the
 // selected invoice at the address of the property chosen on the screen; every continuous form
-// prints its forms from the screen.
+// prints its forms from the screen. Registered for both engines: the second run is the same
+// plant on the database server.
 #include <dlfcn.h>
 
 #include <QAction>
@@ -29,7 +30,8 @@
 #include "nuvra/print_exports.h"
 #include "print/qt/printer_setup_dialog.h"
 #include "print/text_grid.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 
 using nuvra::hostapp::HostOptions;
 using nuvra::hostapp::HostSession;
@@ -72,8 +74,23 @@ class TestInvoiceScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_installation = std::make_unique<nuvra::test::ServerInstallation>(40); }
-    void cleanupTestCase() { m_installation.reset(); }
+    void initTestCase() {
+        const nuvra::test::PlantEngine engine = nuvra::test::plantEngineOfRun();
+        std::string why;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&why)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster (NUVRA_PG_TESTS=skip): " +
+                                 QString::fromStdString(why)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(why)));
+        }
+        // The host hands the module's role password over through the installation's settings.
+        qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::TestPlant::kRolePassword);
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 40);
+    }
+    void cleanupTestCase() { m_plant.reset(); }
 
     void printsTheSelectedInvoiceThroughThePlugin() {
         const auto opened = openScreen();
@@ -349,14 +366,14 @@ private:
 
     HostOptions options() const {
         HostOptions o;
-        o.database = m_installation->path();
-        o.user = nuvra::test::ServerInstallation::kUser;
-        o.password = nuvra::test::ServerInstallation::kPassword;
+        o.database = m_plant->databaseName();
+        o.user = nuvra::test::TestPlant::kUser;
+        o.password = nuvra::test::TestPlant::kPassword;
         o.pluginPath = NUVRA_PLUGIN_PATH;
         return o;
     }
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_installation;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
 };
 
 QTEST_MAIN(TestInvoiceScreen)

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/embedded_connection.h"
 #include "printing_test_support.h"
+#include "support/server_cluster.h"
 
 namespace nuvra::printing::test {
 
@@ -28,7 +30,8 @@ std::string numbered(const char* prefix, int n) {
 
 }  // namespace
 
-ContinuousPlant::ContinuousPlant() : m_plant(kDemoMaterials), m_connection(m_plant.connect()) {
+ContinuousPlant::ContinuousPlant(nuvra::test::PlantEngine engine)
+    : m_plant(engine, kDemoMaterials), m_connection(m_plant.connect()) {
     m_lastInvoice = kFirstInvoice;
     m_lastItem = kFirstItem;
 }
@@ -141,8 +144,23 @@ const std::vector<FixtureItem>& ContinuousPlant::items(double key) const {
     throw std::invalid_argument("no fixture invoice " + std::to_string(key));
 }
 
-void ContinuousPlant::executeNative(const std::string& sql) {
-    m_connection->runNative(sql, {});
+void ContinuousPlant::dropTable(const std::string& table) {
+    if (auto* embedded = dynamic_cast<engine::EmbeddedConnection*>(m_connection.get())) {
+        embedded->runNative("DROP TABLE \"" + table + "\"", {});
+        return;
+    }
+    // The server plant's database, as its name for the host says it.
+    const std::string& name = m_plant.databaseName();
+    const auto at = name.find("dbname=");
+    nuvra::test::ServerCluster* cluster = nuvra::test::ServerCluster::instance();
+    if (at == std::string::npos || !cluster) {
+        throw std::logic_error("no server database in " + name);
+    }
+    const std::string database = name.substr(at + 7, name.find(' ', at) - at - 7);
+    // The server keeps the plant's names as the module writes them: upper case, quoted.
+    const auto dot = table.find('.');
+    cluster->admin(database, "DROP TABLE \"" + table.substr(0, dot) + "\".\"" +
+                                 table.substr(dot + 1) + "\" CASCADE");
 }
 
 }  // namespace nuvra::printing::test

@@ -4,15 +4,15 @@
 // that every continuous layout prints every fixture invoice. Goods and services have names
 // that sort in the order they were written ("BEM 0001" ... before "SERVICO 0001" ...) and item
 // values with cents that differ from item to item, so a test can tell every item, its place
-// and its share of a carried total from the page alone.
+// and its share of a carried total from the page alone. The plant is of either engine.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/embedded_connection.h"
-#include "support/server_installation.h"
+#include "engine/connection.h"
+#include "support/test_plant.h"
 
 namespace nuvra::printing::test {
 
@@ -24,9 +24,9 @@ struct FixtureItem {
 
 class ContinuousPlant {
 public:
-    ContinuousPlant();
+    explicit ContinuousPlant(nuvra::test::PlantEngine engine = nuvra::test::PlantEngine::Embedded);
 
-    const nuvra::test::ServerInstallation& plant() const { return m_plant; }
+    const nuvra::test::TestPlant& plant() const { return m_plant; }
 
     // A new invoice with `goods` goods items and `services` service items, in that order of
     // names; returns its key.
@@ -42,15 +42,16 @@ public:
     // The items of an invoice made here, in name order (goods first).
     const std::vector<FixtureItem>& items(double key) const;
 
-    // Runs a statement of the embedded engine itself on the plant (to break it for a failure
-    // case: the module's dialect has no DROP).
-    void executeNative(const std::string& sql);
+    // Drops a table ("NUVRA_MAT.TRIBUTACAO_ENTRADA") from the plant, to break it for a failure
+    // case: the module's dialect has no DROP, so it goes round the module (on the server as the
+    // cluster's superuser).
+    void dropTable(const std::string& table);
 
 private:
     void addMaterials(int count);
 
-    nuvra::test::ServerInstallation m_plant;
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    nuvra::test::TestPlant m_plant;
+    std::unique_ptr<engine::Connection> m_connection;
     int m_materials = 0;  // of each kind
     std::int64_t m_lastInvoice = 0;
     std::int64_t m_lastItem = 0;

@@ -16,7 +16,11 @@ nuvra::test::ServerInstallation& demoPlant() {
 }
 
 SharedConnection::SharedConnection(const nuvra::test::ServerInstallation& plant)
-    : m_connection(plant.connect()), m_database(std::make_unique<data::Database>("Data_Base")) {
+    : SharedConnection(std::unique_ptr<engine::Connection>(plant.connect())) {}
+
+SharedConnection::SharedConnection(std::unique_ptr<engine::Connection> connection)
+    : m_connection(std::move(connection)),
+      m_database(std::make_unique<data::Database>("Data_Base")) {
     m_database->SetHandle(m_connection.get());
 }
 
@@ -24,13 +28,16 @@ SharedConnection::~SharedConnection() {
     m_database.reset();
 }
 
-std::string SharedConnection::usoInterno(double key, const nuvra::test::ServerInstallation& plant) {
-    auto reader = plant.connect();
-    const auto rows = reader->query(
+std::string SharedConnection::usoInternoOn(engine::Connection& reader, double key) {
+    const auto rows = reader.query(
         "SELECT NVL(USO_INTERNO, '-') FROM NUVRA_MAT.NOTA_ENTRADA WHERE "
         "SEQUENCIAL_NOTA_ENTRADA = :k",
         engine::Params{{"k", key}});
     return rows.empty() ? std::string("<sem nota>") : rows[0][0].asText();
+}
+
+std::string SharedConnection::usoInterno(double key, const nuvra::test::ServerInstallation& plant) {
+    return usoInternoOn(*plant.connect(), key);
 }
 
 HostScreen::HostScreen(engine::Connection& host, double key, const ScreenChoices& choices)

@@ -1,7 +1,7 @@
 // Helpers of the invoice-print tests: one demo plant for the whole program with the shared
-// connection ("Data_Base") on it, a host print component lent through the plug-in's C table
-// and collecting what it previews and reports, and the cell-by-cell comparison of text grids
-// that the golden pages use.
+// connection ("Data_Base") on it (or on a plant of either engine a test makes), a host print
+// component lent through the plug-in's C table and collecting what it previews and reports, and the
+// cell-by-cell comparison of text grids that the golden pages use.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/database.h"
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "invoice_hand_over.h"
 #include "invoice_record.h"
 #include "print/lent_print_component.h"
@@ -22,6 +22,7 @@
 #include "print/print_job.h"
 #include "printing/lent_invoice_screen.h"
 #include "support/server_installation.h"
+#include "support/test_plant.h"
 
 namespace nuvra::printing::test {
 
@@ -35,19 +36,24 @@ inline constexpr std::int64_t kDemoMaterials = 40;
 nuvra::test::ServerInstallation& demoPlant();
 
 // A connection of the host with the module's shared connection component adopting it, on the
-// program's plant or on one of the test's own.
+// program's plant or on one of the test's own, of either engine.
 class SharedConnection {
 public:
     explicit SharedConnection(const nuvra::test::ServerInstallation& plant = demoPlant());
+    explicit SharedConnection(const nuvra::test::TestPlant& plant);
     ~SharedConnection();
-    engine::EmbeddedConnection& host() { return *m_connection; }
+    engine::Connection& host() { return *m_connection; }
     data::Database& database() { return *m_database; }
     // USO_INTERNO of an invoice, read through a connection of its own (committed rows only).
     static std::string usoInterno(double key,
                                   const nuvra::test::ServerInstallation& plant = demoPlant());
+    static std::string usoInterno(double key, const nuvra::test::TestPlant& plant);
 
 private:
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    explicit SharedConnection(std::unique_ptr<engine::Connection> connection);
+    static std::string usoInternoOn(engine::Connection& reader, double key);
+
+    std::unique_ptr<engine::Connection> m_connection;
     std::unique_ptr<data::Database> m_database;
 };
 

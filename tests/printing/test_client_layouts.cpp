@@ -2,7 +2,8 @@
 // tables whole and every column they read given by their statements; the item limit tested
 // before the observation, on both sides of it; the client and the carrier taken from the
 // screen's record; an invoice the header cannot find (no carrier of its own and none on the
-// screen) and a print without the screen, each refused with nothing printed or marked.
+// screen) and a print without the screen, each refused with nothing printed or marked. The
+// prints run on both engines.
 //
 // Demo invoices to a client (company 1, never printed, with a carrier and a one-line body
 // observation): 2 (1 item), 7 (11), 12 (12), 27 (20), 32 (21). Invoice 3 is a firm's of
@@ -14,6 +15,7 @@
 #include "data/silent_abort.h"
 #include "printing/layout_forvane.h"
 #include "printing/layout_harvilo.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
 #include "text/text_routines.h"
 
@@ -50,8 +52,10 @@ void addSalesProduct(engine::Connection& host, const engine::Value& material, in
         engine::Params{{"id", id}, {"m", material}});
 }
 
-TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
-    SharedConnection connection;
+class ClientLayoutTables : public OnEachEngine {};
+
+TEST_P(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const ClientLayout& entry : kLayouts) {
         const InvoiceLayout& layout = entry.layout();
         EXPECT_EQ(layoutProblems(layout), std::vector<std::string>{}) << entry.name;
@@ -88,7 +92,11 @@ TEST(ClientLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
     }
 }
 
-TEST(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced) {
+INSTANTIATE_TEST_SUITE_P(Engines, ClientLayoutTables, NUVRA_ON_BOTH_ENGINES);
+
+class ClientLayouts : public OnEachEngine {};
+
+TEST_P(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced) {
     struct Case {
         const char* layout;
         double invoice;
@@ -100,7 +108,7 @@ TEST(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced)
         {"Forvane", 27, true},
         {"Forvane", 32, false},  // 20 and 21 items
     };
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     for (const Case& c : cases) {
         const ClientLayout& entry = std::string(c.layout) == "Harvilo" ? kLayouts[0] : kLayouts[1];
@@ -124,8 +132,8 @@ TEST(ClientLayouts, RefuseMoreItemsThanTheFormHoldsBeforeTheObservationIsPlaced)
     }
 }
 
-TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+TEST_P(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     engine::Connection& host = connection.host();
     // The first item of invoice 7 is sold as a product with a classification of its own, which
@@ -133,7 +141,7 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
     const auto first = host.query(
         "SELECT M.CODIGO_MATERIAL, M.NOME FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
-        "ORDER BY M.NOME");
+        "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL");
     const engine::Value material = first.at(0).at(0);
     addSalesProduct(host, material, 9901, "9999.90.01");
     HostPrinter printer;
@@ -152,8 +160,8 @@ TEST(ClientLayouts, PrintTheClassificationOfTheMaterialsSalesProduct) {
     EXPECT_EQ(codes, 11);  // one line per item, the product's join adds none
 }
 
-TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsClassification) {
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+TEST_P(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsClassification) {
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     engine::Connection& host = connection.host();
     // The first item of invoice 7 (of 11) is sold in two units, as two products with
@@ -161,7 +169,7 @@ TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsCl
     const auto items = host.query(
         "SELECT M.CODIGO_MATERIAL FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
         "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 7 "
-        "ORDER BY M.NOME");
+        "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL");
     ASSERT_EQ(items.size(), 11u);
     const engine::Value material = items.at(0).at(0);
     addSalesProduct(host, material, 9902, "8888.80.02");
@@ -201,8 +209,8 @@ TEST(ClientLayouts, PrintAMaterialWithTwoSalesProductsOnceWithTheFirstProductsCl
     }
 }
 
-TEST(ClientLayouts, TakeTheClientAndTheMissingCarrierFromTheScreen) {
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+TEST_P(ClientLayouts, TakeTheClientAndTheMissingCarrierFromTheScreen) {
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     // Invoice 3 has neither client nor carrier: the screen names both.
     {
@@ -254,8 +262,8 @@ TEST(ClientLayouts, TakeTheClientAndTheMissingCarrierFromTheScreen) {
     EXPECT_EQ(SharedConnection::usoInterno(3, plant), "-");
 }
 
-TEST(ClientLayouts, RefuseToPrintWithoutTheHostsScreen) {
-    SharedConnection connection;
+TEST_P(ClientLayouts, RefuseToPrintWithoutTheHostsScreen) {
+    SharedConnection connection(demoPlant(GetParam()));
     HostPrinter printer;
     try {
         ImprimeNotaEntrada(layoutHarvilo(), printer.lent, 7, {}, nullptr);
@@ -271,6 +279,8 @@ TEST(ClientLayouts, RefuseToPrintWithoutTheHostsScreen) {
     foreign.struct_size = sizeof foreign;
     EXPECT_THROW(LentInvoiceScreen{&foreign}, std::runtime_error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClientLayouts, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test

@@ -9,7 +9,8 @@
 // closed with what was placed when the print fails.
 //
 // The invoices are made in a plant of each test's own (continuous_fixture.h), so the page
-// counts follow from the sizes asked for and nothing depends on another test's prints.
+// counts follow from the sizes asked for and nothing depends on another test's prints. The
+// prints run on both engines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_sivolta_tremuna.h"
 #include "printing/layout_vantrel.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
 #include "text/number_mask.h"
 #include "text/text_routines.h"
@@ -178,7 +180,7 @@ std::vector<ContinuousPlant::Size> lumarckSizes() {
     return sizes;
 }
 
-TEST(ContinuousForms, EveryLayoutIsWhole) {
+TEST(ContinuousLayoutTables, EveryLayoutIsWhole) {
     for (const Member& member : kMembers) {
         EXPECT_EQ(continuousLayoutProblems(member.layout()), std::vector<std::string>{})
             << member.name;
@@ -190,8 +192,10 @@ TEST(ContinuousForms, EveryLayoutIsWhole) {
     EXPECT_NE(problems[0].find("runs into"), std::string::npos) << problems[0];
 }
 
-TEST(ContinuousForms, InvoicesOfOneTo250ItemsPrintSoundFormsOnEveryLayout) {
-    ContinuousPlant fixture;
+class ContinuousForms : public OnEachEngine {};
+
+TEST_P(ContinuousForms, InvoicesOfOneTo250ItemsPrintSoundFormsOnEveryLayout) {
+    ContinuousPlant fixture(GetParam());
     const auto sizes = lumarckSizes();
     const std::vector<double> keys = fixture.addInvoices(sizes);
     SharedConnection connection(fixture.plant());
@@ -215,7 +219,7 @@ TEST(ContinuousForms, InvoicesOfOneTo250ItemsPrintSoundFormsOnEveryLayout) {
 }
 
 // Lumarck Continuo: 25 lines of items a form. The last item goes with the observation.
-TEST(ContinuousForms, TheLastItemMovesOnOnlyWhenTheObservationFitsBesideItThere) {
+TEST_P(ContinuousForms, TheLastItemMovesOnOnlyWhenTheObservationFitsBesideItThere) {
     struct Case {
         int items;
         int observation;  // characters
@@ -238,7 +242,7 @@ TEST(ContinuousForms, TheLastItemMovesOnOnlyWhenTheObservationFitsBesideItThere)
         {1, 4000, 2, 1, "the longest observation, 31 lines, over two forms"},
         {0, 300, 1, 1, "no items: the observation is still printed"},
     };
-    ContinuousPlant fixture;
+    ContinuousPlant fixture(GetParam());
     std::vector<ContinuousPlant::Size> sizes;
     for (const Case& c : cases) {
         sizes.push_back({c.items, 0, observationOf(c.observation)});
@@ -269,14 +273,14 @@ TEST(ContinuousForms, TheLastItemMovesOnOnlyWhenTheObservationFitsBesideItThere)
     }
 }
 
-TEST(ContinuousForms, TheLumarckFormsHandTheBranchesToTheirOwnFormsAndSivoltaPrintsThem) {
+TEST_P(ContinuousForms, TheLumarckFormsHandTheBranchesToTheirOwnFormsAndSivoltaPrintsThem) {
     // Demo invoices 57 and 58 belong to companies 4 and 5.
     for (const Member& member : kMembers) {
         const bool lumarck = std::string(member.name).starts_with("Lumarck");
         const std::pair<double, PrintFn> branches[] = {{57, ImprimeNotaEntradaLumarckQuedril},
                                                        {58, ImprimeNotaEntradaLumarckOstreni}};
         for (const auto& [invoice, branch] : branches) {
-            const nuvra::test::ServerInstallation plant(kDemoMaterials);
+            const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
             SharedConnection connection(plant);
             HostPrinter printer;
             if (lumarck) {
@@ -299,8 +303,8 @@ TEST(ContinuousForms, TheLumarckFormsHandTheBranchesToTheirOwnFormsAndSivoltaPri
     }
 }
 
-TEST(ContinuousForms, ACompanyThatCannotBeReadIsWarnedAboutAndTheInvoicePrintsOnTheForm) {
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+TEST_P(ContinuousForms, ACompanyThatCannotBeReadIsWarnedAboutAndTheInvoicePrintsOnTheForm) {
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     ContinuousLayout broken = layoutLumarckContinuo();
     broken.companySql = {"SELECT codigo_empresa FROM nuvra_mat.tabela_que_nao_existe",
@@ -317,9 +321,9 @@ TEST(ContinuousForms, ACompanyThatCannotBeReadIsWarnedAboutAndTheInvoicePrintsOn
     EXPECT_EQ(SharedConnection::usoInterno(57, plant), "I");
 }
 
-TEST(ContinuousForms, NordeliWritesStraightToThePortTheOthersThroughTheSpooler) {
+TEST_P(ContinuousForms, NordeliWritesStraightToThePortTheOthersThroughTheSpooler) {
     for (const Member& member : kMembers) {
-        const nuvra::test::ServerInstallation plant(kDemoMaterials);
+        const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
         SharedConnection connection(plant);
         HostPrinter printer;
         printer.component.setUsaGerenciadorImpr(true);
@@ -328,7 +332,7 @@ TEST(ContinuousForms, NordeliWritesStraightToThePortTheOthersThroughTheSpooler) 
         EXPECT_EQ(printer.component.UsaGerenciadorImpr(), !nordeli) << member.name;
     }
     // Printed, not previewed: the job's bytes reach the port device.
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     SharedConnection connection(plant);
     HostPrinter printer;
     printer.component.OpcoesPreview().Preview = false;
@@ -341,6 +345,8 @@ TEST(ContinuousForms, NordeliWritesStraightToThePortTheOthersThroughTheSpooler) 
     EXPECT_EQ(printer.component.lastJob()->pages.size(), 2u);
     EXPECT_EQ(SharedConnection::usoInterno(42, plant), "I");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ContinuousForms, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test

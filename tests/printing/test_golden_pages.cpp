@@ -10,7 +10,9 @@
 // (`client=ID`, `carrier=ID`, `property=ID`). Each case prints on a plant of its own, so that what
 // one case issues or marks cannot change the page of another. NUVRA_UPDATE_GOLDEN=1 writes the
 // printed page as the expected one, for a new case; the result must then be checked against the
-// form before it is kept. A case may span several pages.
+// form before it is kept. A case may span several pages. Every case prints on both engines from
+// the same expected page: the server plant is the embedded one copied row for row, so whatever
+// differs on the server is the module's or the engine's fault, never the page's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,8 @@
 #include "printing/layout_vantrel.h"
 #include "printing/layout_wolbera.h"
 #include "printing_test_support.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 
 namespace nuvra::printing::test {
 namespace {
@@ -100,6 +104,10 @@ struct GoldenCase {
     std::filesystem::path folder;
 };
 
+void PrintTo(const GoldenCase& golden, std::ostream* os) {
+    *os << golden.name;
+}
+
 std::vector<GoldenCase> goldenCases() {
     std::vector<GoldenCase> cases;
     for (const auto& entry : std::filesystem::directory_iterator(NUVRA_PRINTING_GOLDEN_DIR)) {
@@ -154,17 +162,22 @@ bool isBetween(const std::string& time, const std::string& before, const std::st
     return before <= after ? before <= time && time <= after : before <= time || time <= after;
 }
 
-class GoldenPage : public ::testing::TestWithParam<GoldenCase> {};
+using nuvra::test::PlantEngine;
+
+class GoldenPage : public ::testing::TestWithParam<std::tuple<PlantEngine, GoldenCase>> {};
 
 TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
-    const GoldenCase& golden = GetParam();
+    const auto& [engine, golden] = GetParam();
+    if (engine == PlantEngine::Server) {
+        NUVRA_REQUIRE_SERVER(cluster);
+    }
     auto input = readInput(golden.folder / "input");
     ASSERT_TRUE(layouts().contains(input["layout"])) << "unknown layout " << input["layout"];
     ASSERT_FALSE(input["invoice"].empty()) << "no invoice key in " << golden.folder;
 
     const std::vector<VariableCells> variable = variableCells(input["variable"]);
 
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+    const nuvra::test::TestPlant plant(engine, kDemoMaterials);
     SharedConnection connection(plant);
     HostPrinter printer;
     const double key = std::stod(input["invoice"]);
@@ -186,7 +199,8 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
     }
 
     const std::filesystem::path expectedFile = golden.folder / "expected.txt";
-    if (const char* update = std::getenv("NUVRA_UPDATE_GOLDEN"); update && *update == '1') {
+    if (const char* update = std::getenv("NUVRA_UPDATE_GOLDEN");
+        update && *update == '1' && engine == PlantEngine::Embedded) {
         std::ofstream(expectedFile, std::ios::binary) << page;
         GTEST_SKIP() << "wrote " << expectedFile;
     }
@@ -197,16 +211,19 @@ TEST_P(GoldenPage, PrintsCellForCellAsTheForm) {
     EXPECT_EQ(SharedConnection::usoInterno(key, plant), "I");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GoldenPage, ::testing::ValuesIn(goldenCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GoldenPage,
+    ::testing::Combine(::testing::Values(PlantEngine::Embedded, PlantEngine::Server),
+                       ::testing::ValuesIn(goldenCases())),
+    [](const ::testing::TestParamInfo<std::tuple<PlantEngine, GoldenCase>>& param) {
+        std::string name = std::get<1>(param.param).name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return nuvra::test::plantEngineName(std::get<0>(param.param)) + "_" + name;
+    });
 
 TEST(GoldenPageComparison, NamesTheCellThatDiffers) {
     EXPECT_TRUE(gridDifferences("ab\ncd\n", "ab\ncd\n").empty());

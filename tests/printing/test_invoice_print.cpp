@@ -3,7 +3,8 @@
 // limit on both sides of 20 lines; a company handed to another layout; an invoice without
 // header; a server error and a job that does not reach the printer, each leaving the invoice
 // unmarked and the component closed; the printer dialog once per component, and the mark that
-// commits by itself, also after the dialog was cancelled and the host rolled back.
+// commits by itself, also after the dialog was cancelled and the host rolled back. The print
+// cases run on the embedded plant and on the same plant on the server.
 //
 // Demo invoices (five kinds per size, in this order): 1 item: 1 producer with property and own
 // transport, 2 client (no supplier), 3 firm of company 2 without carrier, 4 company 3,
@@ -21,6 +22,7 @@
 #include "data/silent_abort.h"
 #include "printing/field_text.h"
 #include "printing/layout_gelmit.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
 #include "text/document_number.h"
 #include "text/number_mask.h"
@@ -56,21 +58,20 @@ std::string placedText(const print::Page& page, int line, int column) {
                       ">";
 }
 
-class InvoicePrint : public ::testing::Test {
+class InvoicePrint : public PrintOnEngine {
 protected:
     engine::Value scalar(const std::string& sql, double key) {
-        const auto rows = m_shared.host().query(sql, engine::Params{{"k", key}});
+        const auto rows = shared().host().query(sql, engine::Params{{"k", key}});
         return rows.at(0).at(0);
     }
     void print(double key, const PrintMessages& messages = {}) {
         ImprimeNotaEntradaGelmit(m_printer.lent, key, messages);
     }
 
-    SharedConnection m_shared;
     HostPrinter m_printer;
 };
 
-TEST_F(InvoicePrint, EveryFieldStandsInItsBox) {
+TEST_P(InvoicePrint, EveryFieldStandsInItsBox) {
     print(1);
     ASSERT_EQ(m_printer.previews.size(), 1u);
     const print::PrintJob& job = m_printer.previews[0];
@@ -170,7 +171,7 @@ TEST_F(InvoicePrint, EveryFieldStandsInItsBox) {
                                      1)));
 }
 
-TEST_F(InvoicePrint, AFirmWithoutCarrierPrintsTheSameCarrier) {
+TEST_P(InvoicePrint, AFirmWithoutCarrierPrintsTheSameCarrier) {
     print(3);
     ASSERT_EQ(m_printer.previews.size(), 1u);
     const print::Page& page = m_printer.previews[0].pages.at(0);
@@ -183,7 +184,7 @@ TEST_F(InvoicePrint, AFirmWithoutCarrierPrintsTheSameCarrier) {
         << placedText(page, 15, 114);
 }
 
-TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
+TEST_P(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
     // 20 items, no observation: exactly what the form holds.
     print(28);
     ASSERT_EQ(m_printer.previews.size(), 1u);
@@ -193,7 +194,7 @@ TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
 
     // 20 items and a one-piece observation: one line too many. The message is shown, the job
     // dropped, the invoice left as it was.
-    const std::string before = SharedConnection::usoInterno(30);
+    const std::string before = uso(30);
     std::vector<std::string> shown;
     PrintMessages messages;
     messages.information = [&](const std::string& text) { shown.push_back(text); };
@@ -201,7 +202,7 @@ TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
     EXPECT_EQ(shown, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
     EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
     EXPECT_EQ(m_printer.previews.size(), 1u);
-    EXPECT_EQ(SharedConnection::usoInterno(30), before);
+    EXPECT_EQ(uso(30), before);
     EXPECT_TRUE(m_printer.messages.empty());
 
     // Without a way to show it, the refusal leaves as an error with the same words; 21 items
@@ -217,10 +218,10 @@ TEST_F(InvoicePrint, TwentyBodyLinesPrintTwentyOneAreRefused) {
         }
         EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
     }
-    EXPECT_EQ(SharedConnection::usoInterno(26), "-");
+    EXPECT_EQ(uso(26), "-");
 }
 
-TEST_F(InvoicePrint, ACompanyHandedToAnotherLayoutPrintsThereOnceAndEndsSilently) {
+TEST_P(InvoicePrint, ACompanyHandedToAnotherLayoutPrintsThereOnceAndEndsSilently) {
     InvoiceLayout handing = layoutGelmit();
     handing.grid.columns = 80;
     static constexpr CompanyDispatch toReference[] = {
@@ -230,10 +231,10 @@ TEST_F(InvoicePrint, ACompanyHandedToAnotherLayoutPrintsThereOnceAndEndsSilently
     EXPECT_THROW(ImprimeNotaEntrada(handing, m_printer.lent, 5, {}), SilentAbort);
     ASSERT_EQ(m_printer.previews.size(), 1u);
     EXPECT_EQ(m_printer.previews[0].grid.columns, 160);
-    EXPECT_EQ(SharedConnection::usoInterno(5), "I");
+    EXPECT_EQ(uso(5), "I");
 }
 
-TEST_F(InvoicePrint, AnInvoiceWithoutHeaderPrintsNothingAndSaysSo) {
+TEST_P(InvoicePrint, AnInvoiceWithoutHeaderPrintsNothingAndSaysSo) {
     // Invoice 2 goes to a client, so it has no supplier; 99999 does not exist.
     for (const double key : {2.0, 99999.0}) {
         try {
@@ -249,10 +250,10 @@ TEST_F(InvoicePrint, AnInvoiceWithoutHeaderPrintsNothingAndSaysSo) {
         EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
     }
     EXPECT_TRUE(m_printer.previews.empty());
-    EXPECT_EQ(SharedConnection::usoInterno(2), "-");
+    EXPECT_EQ(uso(2), "-");
 }
 
-TEST_F(InvoicePrint, AServerErrorDropsTheJobAndLeavesTheInvoiceUnmarked) {
+TEST_P(InvoicePrint, AServerErrorDropsTheJobAndLeavesTheInvoiceUnmarked) {
     InvoiceLayout broken = layoutGelmit();
     broken.itemSql.at(1) = "       I.COLUNA_QUE_NAO_EXISTE,";
     try {
@@ -264,10 +265,10 @@ TEST_F(InvoicePrint, AServerErrorDropsTheJobAndLeavesTheInvoiceUnmarked) {
     }
     EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
     EXPECT_TRUE(m_printer.previews.empty());
-    EXPECT_EQ(SharedConnection::usoInterno(21), "-");
+    EXPECT_EQ(uso(21), "-");
 }
 
-TEST_F(InvoicePrint, AJobThatDoesNotReachThePrinterLeavesTheInvoiceUnmarked) {
+TEST_P(InvoicePrint, AJobThatDoesNotReachThePrinterLeavesTheInvoiceUnmarked) {
     // Preview asked for, but no preview window and nobody to tell: the component fails.
     print::PrintComponent bare(std::make_shared<print::PrintDriver>());
     bare.OpcoesPreview().Preview = true;
@@ -280,11 +281,11 @@ TEST_F(InvoicePrint, AJobThatDoesNotReachThePrinterLeavesTheInvoiceUnmarked) {
         EXPECT_EQ(e.code(), print::PrintErrorCode::OutputFailed);
     }
     EXPECT_EQ(bare.jobState(), print::JobState::Closed);
-    EXPECT_EQ(SharedConnection::usoInterno(16), "-");
+    EXPECT_EQ(uso(16), "-");
     // Nothing was left open: the next print through the component goes through.
     bare.setPreviewHandler([](const print::PrintJob&) {});
     ImprimeNotaEntradaGelmit(lent, 16, {});
-    EXPECT_EQ(SharedConnection::usoInterno(16), "I");
+    EXPECT_EQ(uso(16), "I");
 }
 
 // A stand-in for the CUPS lp command (CUPS is not installed here), first and alone on PATH
@@ -324,7 +325,7 @@ private:
     std::string m_oldPath;
 };
 
-TEST_F(InvoicePrint, APrintThatDoesNotReachTheSpoolerOrPortLeavesTheInvoiceUnmarked) {
+TEST_P(InvoicePrint, APrintThatDoesNotReachTheSpoolerOrPortLeavesTheInvoiceUnmarked) {
     struct Case {
         const char* name;
         bool lpInstalled;
@@ -347,7 +348,7 @@ TEST_F(InvoicePrint, APrintThatDoesNotReachTheSpoolerOrPortLeavesTheInvoiceUnmar
         m_printer.component.setPrinterSetup(setup);
         InvoiceLayout layout = layoutGelmit();
         layout.grid.spooler = c.spooler;
-        ASSERT_EQ(SharedConnection::usoInterno(25), "-") << c.name;
+        ASSERT_EQ(uso(25), "-") << c.name;
         try {
             ImprimeNotaEntrada(layout, m_printer.lent, 25, {});
             ADD_FAILURE() << c.name << ": a job that went nowhere counted as printed";
@@ -357,13 +358,13 @@ TEST_F(InvoicePrint, APrintThatDoesNotReachTheSpoolerOrPortLeavesTheInvoiceUnmar
                 << c.name << ": " << e.what();
         }
         EXPECT_TRUE(m_printer.messages.empty()) << c.name << ": " << m_printer.messages.front();
-        EXPECT_EQ(SharedConnection::usoInterno(25), "-") << c.name;
+        EXPECT_EQ(uso(25), "-") << c.name;
         EXPECT_FALSE(std::filesystem::exists(setup.port)) << c.name << ": the port was created";
         EXPECT_EQ(m_printer.component.jobState(), print::JobState::Closed) << c.name;
     }
 }
 
-TEST_F(InvoicePrint, ACancelledPrinterDialogStillMarksTheInvoiceAndTheMarkOutlivesARollback) {
+TEST_P(InvoicePrint, ACancelledPrinterDialogStillMarksTheInvoiceAndTheMarkOutlivesARollback) {
     int dialogs = 0;
     m_printer.component.setPrinterDialog(
         [&](const print::PrinterChoice&) -> std::optional<print::PrinterChoice> {
@@ -371,29 +372,29 @@ TEST_F(InvoicePrint, ACancelledPrinterDialogStillMarksTheInvoiceAndTheMarkOutliv
             return std::nullopt;
         });
     ASSERT_EQ(m_printer.component.Tag(), 0);
-    ASSERT_EQ(SharedConnection::usoInterno(11), "-");
+    ASSERT_EQ(uso(11), "-");
 
-    m_shared.database().StartTransaction();
+    shared().database().StartTransaction();
     print(11);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(m_printer.previews.empty());
     EXPECT_TRUE(m_printer.messages.empty()) << m_printer.messages.front();
     EXPECT_EQ(m_printer.component.Tag(), 1);
     // Committed: another connection sees it before the host ends its transaction.
-    EXPECT_EQ(SharedConnection::usoInterno(11), "I");
-    if (m_shared.database().InTransaction()) {
-        m_shared.database().Rollback();
+    EXPECT_EQ(uso(11), "I");
+    if (shared().database().InTransaction()) {
+        shared().database().Rollback();
     }
-    EXPECT_EQ(SharedConnection::usoInterno(11), "I");
+    EXPECT_EQ(uso(11), "I");
 
     // The dialog belongs to the first print through a component only.
     print(15);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(m_printer.previews.size(), 1u);
-    EXPECT_EQ(SharedConnection::usoInterno(15), "I");
+    EXPECT_EQ(uso(15), "I");
 }
 
-TEST_F(InvoicePrint, FieldsTurnIntoTheTextOfTheirBoxes) {
+TEST_P(InvoicePrint, FieldsTurnIntoTheTextOfTheirBoxes) {
     data::Query row;
     row.DatabaseName = "Data_Base";
     row.SetSQLText(
@@ -421,6 +422,8 @@ TEST_F(InvoicePrint, FieldsTurnIntoTheTextOfTheirBoxes) {
     EXPECT_EQ(fieldText(padded, row), "   1234567");
     EXPECT_THROW(fieldText(textAt(1, 1, "NAO_EXISTE"), row), std::exception);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, InvoicePrint, NUVRA_ON_BOTH_ENGINES);
 
 TEST(ObservationPieces, FlowAsOneTextAndStopAfterTheLastPiece) {
     EXPECT_TRUE(observationPieces("", 133, 3).empty());

@@ -5,7 +5,8 @@
 // each leaving nothing numbered and the screen's change cancelled; the pages of 20, 21, 37 and
 // 200 items; an observation that never stands over an item; a property without district, city
 // or state; a number of more than six digits; Belquim's printer dialog at every print; and two
-// processes issuing at once.
+// processes issuing at once. The numbering and its lock run on both engines: on the server the
+// workstations are separate sessions of one database, as at a plant.
 //
 // Demo invoices to a client of company 1, never issued: 2 (1 item), 7 (11), 12 (12), 17 (13),
 // 22 (14), 27 (20), 32 (21), 37 (25), 42 (26), 47 (37), 52 (200). Company 1's last number is
@@ -20,12 +21,15 @@
 
 #include "continuous_fixture.h"
 #include "data/query.h"
+#include "engine/open_connection.h"
 #include "print/text_grid.h"
 #include "printing/field_text.h"
 #include "printing/issuing_print.h"
 #include "printing/layout_belquim.h"
 #include "printing/layout_rambeco.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
+#include "support/test_plant.h"
 #include "text/number_mask.h"
 #include "text/strings.h"
 #include "text/text_routines.h"
@@ -57,12 +61,19 @@ std::vector<std::vector<std::string>> itemCodes(const print::PrintJob& job, int 
     return pages;
 }
 
-class IssuingPrint : public ::testing::Test {
+class IssuingPrint : public OnEachEngine {
 protected:
-    IssuingPrint() : m_shared(m_plant) {}
+    void SetUp() override {
+        OnEachEngine::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(GetParam(), kDemoMaterials);
+        m_shared = std::make_unique<SharedConnection>(*m_plant);
+    }
 
     engine::Value scalar(const std::string& sql, const engine::Params& params = {}) {
-        const auto rows = m_shared.host().query(sql, params);
+        const auto rows = m_shared->host().query(sql, params);
         return rows.empty() ? engine::Value() : rows.at(0).at(0);
     }
     std::int64_t lastNumber(int company = 1) {
@@ -80,7 +91,7 @@ protected:
     // The document numbers of the invoice's stock movements, each once.
     std::set<std::string> movementDocuments(double key) {
         std::set<std::string> documents;
-        for (const auto& row : m_shared.host().query(
+        for (const auto& row : m_shared->host().query(
                  "SELECT NVL(TO_CHAR(DOCUMENTO), '-') FROM NUVRA_MAT.CONTA_CORRENTE_ESTOQUE "
                  "WHERE SEQUENCIAL_MATERIAL IN (SELECT SEQUENCIAL_MATERIAL FROM "
                  "NUVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :k)",
@@ -90,13 +101,15 @@ protected:
         return documents;
     }
 
-    nuvra::test::ServerInstallation m_plant{kDemoMaterials};
-    SharedConnection m_shared;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<SharedConnection> m_shared;
     HostPrinter m_printer;
 };
 
-TEST(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
-    SharedConnection connection;
+class IssuingLayoutTables : public OnEachEngine {};
+
+TEST_P(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const IssuingLayout* layout : {&layoutRambeco(), &layoutRambecoNovo(), &layoutBelquim()}) {
         EXPECT_EQ(issuingLayoutProblems(*layout), std::vector<std::string>{}) << layout->name;
         data::Query header;
@@ -136,9 +149,11 @@ TEST(IssuingLayoutTables, AreWholeAndReadOnlyColumnsTheirStatementsGive) {
     EXPECT_NE(issuingLayoutProblems(broken)[0].find("totals"), std::string::npos);
 }
 
-TEST_F(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingLayoutTables, NUVRA_ON_BOTH_ENGINES);
+
+TEST_P(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
     const std::int64_t before = lastNumber();
-    HostScreen first(m_shared.host(), 32, ScreenChoices{std::nullopt, std::nullopt, 3});
+    HostScreen first(m_shared->host(), 32, ScreenChoices{std::nullopt, std::nullopt, 3});
     ImprimeNotaEntradaRambeco(first.lent, m_printer.lent, 32, {});
     ASSERT_EQ(m_printer.previews.size(), 1u);
     EXPECT_EQ(lastNumber(), before + 1);
@@ -155,20 +170,20 @@ TEST_F(IssuingPrint, IssuesTheNextNumberEverywhereAndTwoInARowAreConsecutive) {
     EXPECT_EQ(placedAt(page, 3, 130), std::to_string(before + 1));
     EXPECT_EQ(placedAt(page, 64, 124), std::to_string(before + 1));
 
-    HostScreen second(m_shared.host(), 7);
+    HostScreen second(m_shared->host(), 7);
     ImprimeNotaEntradaBelquim(second.lent, m_printer.lent, 7, {});
     EXPECT_EQ(invoiceColumn(7, "NOTA_ENTRADA").asInteger(), before + 2);
     EXPECT_EQ(lastNumber(), before + 2);
     EXPECT_EQ(movementDocuments(7), std::set<std::string>{std::to_string(before + 2)});
 }
 
-TEST_F(IssuingPrint, AnIssuedInvoicePrintsAgainWithItsNumberAndLeavesTheSequenceAlone) {
-    HostScreen screen(m_shared.host(), 2, ScreenChoices{std::nullopt, std::nullopt, 1});
+TEST_P(IssuingPrint, AnIssuedInvoicePrintsAgainWithItsNumberAndLeavesTheSequenceAlone) {
+    HostScreen screen(m_shared->host(), 2, ScreenChoices{std::nullopt, std::nullopt, 1});
     ImprimeNotaEntradaRambecoNovo(screen.lent, m_printer.lent, 2, {});
     const std::int64_t number = invoiceColumn(2, "NOTA_ENTRADA").asInteger();
     const std::int64_t sequence = lastNumber();
 
-    HostScreen again(m_shared.host(), 2, ScreenChoices{std::nullopt, std::nullopt, 1});
+    HostScreen again(m_shared->host(), 2, ScreenChoices{std::nullopt, std::nullopt, 1});
     ImprimeNotaEntradaRambecoNovo(again.lent, m_printer.lent, 2, {});
     ASSERT_EQ(m_printer.previews.size(), 2u);
     EXPECT_EQ(lastNumber(), sequence);
@@ -178,10 +193,10 @@ TEST_F(IssuingPrint, AnIssuedInvoicePrintsAgainWithItsNumberAndLeavesTheSequence
               print::renderTextGrid(m_printer.previews[1]));
 }
 
-TEST_F(IssuingPrint, AnInvoiceWithoutClientIsNeitherIssuedNorPrinted) {
+TEST_P(IssuingPrint, AnInvoiceWithoutClientIsNeitherIssuedNorPrinted) {
     // Invoice 1 is a producer's: the screen's record has no client to address it to.
     const std::int64_t sequence = lastNumber();
-    HostScreen screen(m_shared.host(), 1, ScreenChoices{std::nullopt, std::nullopt, 1});
+    HostScreen screen(m_shared->host(), 1, ScreenChoices{std::nullopt, std::nullopt, 1});
     try {
         ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 1, {});
         ADD_FAILURE() << "printed without a client";
@@ -195,7 +210,7 @@ TEST_F(IssuingPrint, AnInvoiceWithoutClientIsNeitherIssuedNorPrinted) {
     EXPECT_EQ(m_printer.component.jobState(), print::JobState::Abandoned);
 }
 
-TEST_F(IssuingPrint, AFailureInsideTheNumberingBlockNumbersNothingAndCancelsTheScreensChange) {
+TEST_P(IssuingPrint, AFailureInsideTheNumberingBlockNumbersNothingAndCancelsTheScreensChange) {
     // The block fails on its last statement, after the sequence and the invoice were written.
     IssuingLayout failing = layoutBelquim();
     std::replace(failing.numberingBlock.begin(), failing.numberingBlock.end(),
@@ -206,13 +221,13 @@ TEST_F(IssuingPrint, AFailureInsideTheNumberingBlockNumbersNothingAndCancelsTheS
     const engine::Value number = invoiceColumn(12, "NOTA_ENTRADA");
     const std::set<std::string> documents = movementDocuments(12);
 
-    HostScreen screen(m_shared.host(), 12);
+    HostScreen screen(m_shared->host(), 12);
     EXPECT_ANY_THROW(ImprimeNotaEntradaEmitida(failing, screen.lent, m_printer.lent, 12, {}));
     EXPECT_EQ(lastNumber(), sequence);
     EXPECT_EQ(invoiceColumn(12, "NOTA_ENTRADA"), number);
     EXPECT_TRUE(invoiceColumn(12, "USO_INTERNO").isNull());
     EXPECT_EQ(movementDocuments(12), documents);
-    EXPECT_FALSE(m_shared.host().inTransaction());
+    EXPECT_FALSE(m_shared->host().inTransaction());
     EXPECT_EQ(screen.record.value("NOTA_ENTRADA"), number);
     EXPECT_FALSE(screen.record.editing());
     EXPECT_FALSE(screen.record.pending());
@@ -224,35 +239,46 @@ TEST_F(IssuingPrint, AFailureInsideTheNumberingBlockNumbersNothingAndCancelsTheS
     EXPECT_EQ(invoiceColumn(12, "NOTA_ENTRADA").asInteger(), sequence + 1);
 }
 
-TEST_F(IssuingPrint, ALockNotObtainedInTimeFailsWithTheServersMessage) {
-    auto holder = m_plant.connect();
+TEST_P(IssuingPrint, ALockNotObtainedInTimeFailsWithTheServersMessage) {
+    auto holder = m_plant->connect();
     holder->startTransaction();
     holder->execute("BEGIN LOCK TABLE NUVRA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;");
 
     // The screen's data set runs on a connection of its own with a short time-out.
-    engine::ConnectOptions options;
-    options.path = m_plant.path();
-    options.user = nuvra::test::ServerInstallation::kUser;
-    options.password = nuvra::test::ServerInstallation::kPassword;
-    options.routines = &m_plant.routines();
+    engine::ConnectOptions options = m_plant->connectOptions();
     options.lockTimeoutMs = 300;
-    engine::EmbeddedConnection screenConnection(options);
-    HostScreen screen(screenConnection, 17);
+    const auto screenConnection = engine::openConnection(options);
+    if (GetParam() == PlantEngine::Server) {
+        screenConnection->execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") +
+                                  nuvra::test::TestPlant::kRolePassword);
+    }
+    HostScreen screen(*screenConnection, 17);
     const std::int64_t sequence = lastNumber();
+    const engine::Value number = invoiceColumn(17, "NOTA_ENTRADA");
     try {
         ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 17, {});
         ADD_FAILURE() << "numbered under another workstation's lock";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("ORA-00054"), std::string::npos) << e.what();
+        // The same text on both engines: the module's error translation reads it.
+        EXPECT_NE(std::string(e.what()).find("ORA-00054: resource busy and acquire with NOWAIT "
+                                             "specified or timeout expired"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(m_printer.previews.empty());
     EXPECT_FALSE(screen.record.pending());
+    EXPECT_FALSE(screenConnection->inTransaction());
     holder->rollback();
     EXPECT_EQ(lastNumber(), sequence);
+    EXPECT_EQ(invoiceColumn(17, "NOTA_ENTRADA"), number);
     EXPECT_TRUE(invoiceColumn(17, "USO_INTERNO").isNull());
+    // Once the other workstation lets go, the invoice is issued with the next number.
+    ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 17, {});
+    EXPECT_EQ(invoiceColumn(17, "NOTA_ENTRADA").asInteger(), sequence + 1);
+    EXPECT_EQ(invoiceColumn(17, "USO_INTERNO").asText(), "I");
 }
 
-TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
+TEST_P(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
     struct Case {
         double invoice;
         bool withoutObservation;
@@ -272,15 +298,16 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
     for (const Case& c : cases) {
         const engine::Value observation = invoiceColumn(c.invoice, "OBSERVACOES_CORPO");
         if (c.withoutObservation) {
-            m_shared.host().execute(
+            m_shared->host().execute(
                 "UPDATE NUVRA_MAT.NOTA_ENTRADA SET OBSERVACOES_CORPO = NULL WHERE "
                 "SEQUENCIAL_NOTA_ENTRADA = :k",
                 engine::Params{{"k", c.invoice}});
         }
         HostPrinter printer;
-        HostScreen screen(m_shared.host(), c.invoice, ScreenChoices{std::nullopt, std::nullopt, 1});
+        HostScreen screen(m_shared->host(), c.invoice,
+                          ScreenChoices{std::nullopt, std::nullopt, 1});
         ImprimeNotaEntradaRambeco(screen.lent, printer.lent, c.invoice, {});
-        m_shared.host().execute(
+        m_shared->host().execute(
             "UPDATE NUVRA_MAT.NOTA_ENTRADA SET OBSERVACOES_CORPO = :o WHERE "
             "SEQUENCIAL_NOTA_ENTRADA = :k",
             engine::Params{{"o", observation}, {"k", c.invoice}});
@@ -296,10 +323,10 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
         EXPECT_EQ(counts, c.itemsPerPage) << c.invoice;
         // Every item once, in the order of the item query.
         std::vector<std::string> expected;
-        for (const auto& row : m_shared.host().query(
+        for (const auto& row : m_shared->host().query(
                  "SELECT M.CODIGO_MATERIAL FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M "
                  "WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :k "
-                 "ORDER BY M.NOME",
+                 "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
                  engine::Params{{"k", c.invoice}})) {
             expected.push_back(text::AlinhaDireita(row.at(0).asText(), 7));
         }
@@ -307,10 +334,10 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
 
         double running = 0;
         std::size_t item = 0;
-        const auto totals = m_shared.host().query(
+        const auto totals = m_shared->host().query(
             "SELECT I.VALOR_TOTAL FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M WHERE "
             "M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :k "
-            "ORDER BY M.NOME",
+            "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
             engine::Params{{"k", c.invoice}});
         for (std::size_t p = 0; p < job.pages.size(); ++p) {
             const print::Page& page = job.pages[p];
@@ -352,12 +379,12 @@ TEST_F(IssuingPrint, RambecoPagesCarryTheRunningTotalAsTheFormsCountSays) {
     }
 }
 
-TEST_F(IssuingPrint, APropertyWithoutDistrictCityOrStateLeavesThoseBoxesEmpty) {
-    m_shared.host().execute(
+TEST_P(IssuingPrint, APropertyWithoutDistrictCityOrStateLeavesThoseBoxesEmpty) {
+    m_shared->host().execute(
         "INSERT INTO NUVRA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO, "
         "CEP, INSCRICAO_PRODUTOR) VALUES (99, 'SITIO SEM CIDADE', 'ESTRADA GERAL', '89800000', "
         "'PR12345678')");
-    HostScreen screen(m_shared.host(), 2, ScreenChoices{std::nullopt, std::nullopt, 99});
+    HostScreen screen(m_shared->host(), 2, ScreenChoices{std::nullopt, std::nullopt, 99});
     ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 2, {});
     ASSERT_EQ(m_printer.previews.size(), 1u);
     const print::Page& page = m_printer.previews[0].pages.at(0);
@@ -376,11 +403,11 @@ TEST_F(IssuingPrint, APropertyWithoutDistrictCityOrStateLeavesThoseBoxesEmpty) {
     EXPECT_EQ(invoiceColumn(2, "ID_PROPRIEDADE_RURAL").asInteger(), 99);
 }
 
-TEST_F(IssuingPrint, ANumberOfMoreThanSixDigitsPrintsItsLastSix) {
-    m_shared.host().execute(
+TEST_P(IssuingPrint, ANumberOfMoreThanSixDigitsPrintsItsLastSix) {
+    m_shared->host().execute(
         "UPDATE NUVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1234567 WHERE "
         "CODIGO_EMPRESA = 1");
-    HostScreen screen(m_shared.host(), 22, ScreenChoices{std::nullopt, std::nullopt, 2});
+    HostScreen screen(m_shared->host(), 22, ScreenChoices{std::nullopt, std::nullopt, 2});
     ImprimeNotaEntradaRambeco(screen.lent, m_printer.lent, 22, {});
     ASSERT_EQ(m_printer.previews.size(), 1u);
     EXPECT_EQ(invoiceColumn(22, "NOTA_ENTRADA").asInteger(), 1234568);
@@ -389,7 +416,7 @@ TEST_F(IssuingPrint, ANumberOfMoreThanSixDigitsPrintsItsLastSix) {
     EXPECT_EQ(placedAt(page, 64, 124), "234568");
 }
 
-TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneStillIssues) {
+TEST_P(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneStillIssues) {
     int dialogs = 0;
     bool cancel = false;
     m_printer.component.setPrinterDialog(
@@ -400,7 +427,7 @@ TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneSti
             }
             return current;
         });
-    HostScreen screen(m_shared.host(), 37);
+    HostScreen screen(m_shared->host(), 37);
     ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 37, {});
     ImprimeNotaEntradaBelquim(screen.lent, m_printer.lent, 37, {});
     EXPECT_EQ(dialogs, 2);
@@ -409,7 +436,7 @@ TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneSti
 
     cancel = true;
     const std::int64_t sequence = lastNumber();
-    HostScreen other(m_shared.host(), 42);
+    HostScreen other(m_shared->host(), 42);
     ImprimeNotaEntradaBelquim(other.lent, m_printer.lent, 42, {});
     EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(m_printer.previews.size(), 2u);
@@ -419,12 +446,12 @@ TEST_F(IssuingPrint, BelquimShowsThePrinterDialogAtEveryPrintAndACancelledOneSti
     EXPECT_EQ(m_printer.messages.front(), "Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
 }
 
-TEST_F(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
+TEST_P(IssuingPrint, BelquimKeepsEveryItemAboveTheTotals) {
     // 26 items and the one-line observation: 14 on the first page, 12 and the observation on
     // the second; 200 items: 14, then 13 a page, and the last page's rest with the observation.
     for (const double key : {42.0, 52.0}) {
         HostPrinter printer;
-        HostScreen screen(m_shared.host(), key);
+        HostScreen screen(m_shared->host(), key);
         ImprimeNotaEntradaBelquim(screen.lent, printer.lent, key, {});
         ASSERT_EQ(printer.previews.size(), 1u) << key;
         const print::PrintJob& job = printer.previews[0];
@@ -545,7 +572,11 @@ void expectItemsClearOfTheObservation(const IssuingLayout& layout, const print::
     EXPECT_EQ(next, own.size()) << context << ": items missing";
 }
 
-TEST(IssuingObservation, NeverPrintsOverAnItem) {
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingPrint, NUVRA_ON_BOTH_ENGINES);
+
+class IssuingObservation : public OnEachEngine {};
+
+TEST_P(IssuingObservation, NeverPrintsOverAnItem) {
     // Rambeco's observation stands at lines 36 to 38, where the items of a full page run;
     // Belquim's follows the items. Observations of one form line and of several, on invoices
     // around the pages' capacities (19 and 18 on Rambeco, 14 and 13 on Belquim).
@@ -556,7 +587,7 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
     const std::string typed =
         "DEVOLUCAO PARCIAL\r\nREFERENTE A NOTA 18.734\r\nLAUDO ANEXO\r\n\r\nLINHA 5\r\n"
         "LINHA 6\r\nLINHA 7\r\nLINHA 8";
-    ContinuousPlant fixture;
+    ContinuousPlant fixture(GetParam());
     std::vector<ContinuousPlant::Size> sizes;
     for (int items = 12; items <= 21; ++items) {
         sizes.push_back({items, 0, ""});
@@ -596,7 +627,7 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
                                             std::to_string(observation.size()) + " bytes";
                 expectItemsClearOfTheObservation(form.layout, printer.previews[0], key, context);
                 // The observation's first line, on the last page only.
-                const IssuingObservation& placement = form.layout.observation;
+                const printing::IssuingObservation& placement = form.layout.observation;
                 const std::string opening =
                     placement.kind == ObservationKind::Stored
                         ? std::string(text::utf8Substr(
@@ -621,12 +652,16 @@ TEST(IssuingObservation, NeverPrintsOverAnItem) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingObservation, NUVRA_ON_BOTH_ENGINES);
+
 // Two workstations issuing invoices of the same company at once, in two processes on one
 // installation, round after round: every invoice gets its own number, the numbers of a round
 // follow one another from the company's last one, and the sequence row ends at the last
 // number given.
-TEST(IssuingConcurrency, TwoProcessesIssueConsecutiveNumbersNeverTheSame) {
-    const nuvra::test::ServerInstallation plant(kDemoMaterials);
+class IssuingConcurrency : public OnEachEngine {};
+
+TEST_P(IssuingConcurrency, TwoProcessesIssueConsecutiveNumbersNeverTheSame) {
+    const nuvra::test::TestPlant plant(GetParam(), kDemoMaterials);
     std::vector<double> keys;
     {
         auto reader = plant.connect();
@@ -706,6 +741,8 @@ TEST(IssuingConcurrency, TwoProcessesIssueConsecutiveNumbersNeverTheSame) {
             << "round " << round;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IssuingConcurrency, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test

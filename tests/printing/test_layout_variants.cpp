@@ -2,7 +2,7 @@
 // they read given by their statements; company 3 handed to its own form from the exports that
 // hand it over; the body limits at their boundary, each in its own way of counting; the next
 // free number of a never-printed invoice; the printer dialog at every print; a cancelled
-// dialog that still marks the invoice.
+// dialog that still marks the invoice. The print cases run on both engines.
 //
 // Demo invoices (five kinds per size, in this order): 1 producer with property, own transport,
 // three titles and a long observation; 2 client; 3 firm of company 2 without carrier, already
@@ -24,6 +24,7 @@
 #include "printing/layout_lumarck_quedril.h"
 #include "printing/layout_tarquel.h"
 #include "printing/layout_wolbera.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
 #include "text/number_mask.h"
 
@@ -121,8 +122,10 @@ TEST(LayoutTables, AForgottenPieceIsNamed) {
 
 // Every column a layout's fields read is one its statements give, checked on a real invoice
 // so that a renamed column fails here rather than in a plant's print.
-TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
-    SharedConnection connection;
+class LayoutStatements : public OnEachEngine {};
+
+TEST_P(LayoutStatements, EveryFieldReadsAColumnItsStatementsGive) {
+    SharedConnection connection(demoPlant(GetParam()));
     for (const Layout& entry : kLayouts) {
         const InvoiceLayout& layout = entry.layout();
         data::Query header;
@@ -173,13 +176,14 @@ TEST(LayoutTables, EveryFieldReadsAColumnItsStatementsGive) {
     }
 }
 
-class LayoutPrint : public ::testing::Test {
+INSTANTIATE_TEST_SUITE_P(Engines, LayoutStatements, NUVRA_ON_BOTH_ENGINES);
+
+class LayoutPrint : public PrintOnEngine {
 protected:
-    SharedConnection m_shared;
     HostPrinter m_printer;
 };
 
-TEST_F(LayoutPrint, CompanyThreeIsPrintedOnItsOwnFormOnceAndTheExportEndsSilently) {
+TEST_P(LayoutPrint, CompanyThreeIsPrintedOnItsOwnFormOnceAndTheExportEndsSilently) {
     // Invoices 4 and 9 belong to company 3, with the same items on each form.
     const struct {
         PrintFn print;
@@ -197,14 +201,14 @@ TEST_F(LayoutPrint, CompanyThreeIsPrintedOnItsOwnFormOnceAndTheExportEndsSilentl
         EXPECT_EQ(print::renderTextGrid(handing.previews[0]),
                   print::renderTextGrid(direct.previews[0]));
         EXPECT_TRUE(handing.messages.empty());
-        EXPECT_EQ(SharedConnection::usoInterno(c.invoice), "I");
+        EXPECT_EQ(uso(c.invoice), "I");
     }
 }
 
 // The branches' invoices go on the branch's own form, printed once, and the export ends
 // silently; the main company's invoices stay on the Lumarck form. The time of entry is the
 // server's clock at each print, so it is left out of the comparison.
-TEST_F(LayoutPrint, LumarckHandsTheBranchesInvoicesToTheirOwnForms) {
+TEST_P(LayoutPrint, LumarckHandsTheBranchesInvoicesToTheirOwnForms) {
     const struct {
         double invoice;
         PrintFn branch;  // nullptr: printed on the Lumarck form itself
@@ -229,7 +233,7 @@ TEST_F(LayoutPrint, LumarckHandsTheBranchesInvoicesToTheirOwnForms) {
         ASSERT_EQ(handing.previews.size(), 1u) << c.invoice;
         EXPECT_EQ(handing.previews[0].grid.lines, c.lines) << c.invoice;
         EXPECT_TRUE(handing.messages.empty()) << c.invoice;
-        EXPECT_EQ(SharedConnection::usoInterno(c.invoice), "I") << c.invoice;
+        EXPECT_EQ(uso(c.invoice), "I") << c.invoice;
 
         HostPrinter direct;
         (c.branch ? c.branch : ImprimeNotaEntradaLumarck)(direct.lent, c.invoice, {});
@@ -240,7 +244,7 @@ TEST_F(LayoutPrint, LumarckHandsTheBranchesInvoicesToTheirOwnForms) {
     }
 }
 
-TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
+TEST_P(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
     struct Case {
         const char* layout;
         double invoice;
@@ -268,7 +272,7 @@ TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
     for (const Case& c : cases) {
         HostPrinter printer;
         std::vector<std::string> shown;
-        const std::string before = SharedConnection::usoInterno(c.invoice);
+        const std::string before = uso(c.invoice);
         PrintMessages messages;
         messages.information = [&](const std::string& text) { shown.push_back(text); };
         if (c.prints) {
@@ -276,7 +280,7 @@ TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
                 << c.layout << " " << c.why;
             EXPECT_EQ(printer.previews.size(), 1u) << c.layout << " " << c.why;
             EXPECT_TRUE(shown.empty()) << c.layout << " " << c.why;
-            EXPECT_EQ(SharedConnection::usoInterno(c.invoice), "I") << c.layout;
+            EXPECT_EQ(uso(c.invoice), "I") << c.layout;
         } else {
             EXPECT_THROW(layoutNamed(c.layout).print(printer.lent, c.invoice, messages),
                          SilentAbort)
@@ -285,7 +289,7 @@ TEST_F(LayoutPrint, BodyLimitsHoldAtTheirBoundary) {
                 << c.layout << " " << c.why;
             EXPECT_TRUE(printer.previews.empty()) << c.layout << " " << c.why;
             EXPECT_EQ(printer.component.jobState(), print::JobState::Abandoned);
-            EXPECT_EQ(SharedConnection::usoInterno(c.invoice), before) << c.layout;
+            EXPECT_EQ(uso(c.invoice), before) << c.layout;
         }
     }
 }
@@ -300,7 +304,7 @@ std::string placedAt(const print::Page& page, int line, int column) {
     return found;
 }
 
-TEST_F(LayoutPrint, FlowingTitlesWrapBeforeTheyPassTheWrapColumn) {
+TEST_P(LayoutPrint, FlowingTitlesWrapBeforeTheyPassTheWrapColumn) {
     // Invoice 1 has three titles of 30 characters ("1001/1  29/06/2025   16.178,14"): on the
     // Wolbera form they stand at columns 1, 40 and 79 of line 18. With the wrap column at 108
     // the third (79 + 30 > 108) starts line 19 at column 1; at 109 it still fits.
@@ -322,11 +326,12 @@ TEST_F(LayoutPrint, FlowingTitlesWrapBeforeTheyPassTheWrapColumn) {
     }
 }
 
-TEST_F(LayoutPrint, KelbranoShowsTheNextFreeNumberUntilTheInvoiceIsPrinted) {
+TEST_P(LayoutPrint, KelbranoShowsTheNextFreeNumberUntilTheInvoiceIsPrinted) {
     const double key = 10;  // 11 items of company 1, never printed
-    ASSERT_EQ(SharedConnection::usoInterno(key), "-");
+    ASSERT_EQ(uso(key), "-");
     const std::string nextNumber = text::formatNumber(
-        "000000", m_shared.host()
+        "000000", shared()
+                      .host()
                       .query("SELECT NVL(MAX(NOTA_ENTRADA), 0) + 1 FROM NUVRA_MAT.NOTA_ENTRADA "
                              "WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF'")
                       .at(0)
@@ -335,7 +340,7 @@ TEST_F(LayoutPrint, KelbranoShowsTheNextFreeNumberUntilTheInvoiceIsPrinted) {
     const char* storedSql =
         "SELECT NOTA_ENTRADA FROM NUVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :k";
     const double stored =
-        m_shared.host().query(storedSql, engine::Params{{"k", key}}).at(0).at(0).asDouble();
+        shared().host().query(storedSql, engine::Params{{"k", key}}).at(0).at(0).asDouble();
     ASSERT_NE(text::formatNumber("000000", stored), nextNumber);
     // The first print shows the next free number, the reprint the invoice's own.
     for (const std::string& expected : {nextNumber, text::formatNumber("000000", stored)}) {
@@ -348,12 +353,12 @@ TEST_F(LayoutPrint, KelbranoShowsTheNextFreeNumberUntilTheInvoiceIsPrinted) {
         EXPECT_FALSE(printer.component.UsaGerenciadorImpr()) << "straight to the port";
         // The next number is shown, never stored.
         EXPECT_EQ(
-            m_shared.host().query(storedSql, engine::Params{{"k", key}}).at(0).at(0).asDouble(),
+            shared().host().query(storedSql, engine::Params{{"k", key}}).at(0).at(0).asDouble(),
             stored);
     }
 }
 
-TEST_F(LayoutPrint, DastrelShowsThePrinterDialogAtEveryPrint) {
+TEST_P(LayoutPrint, DastrelShowsThePrinterDialogAtEveryPrint) {
     int dialogs = 0;
     m_printer.component.setPrinterDialog(
         [&](const print::PrinterChoice& current) -> std::optional<print::PrinterChoice> {
@@ -368,19 +373,21 @@ TEST_F(LayoutPrint, DastrelShowsThePrinterDialogAtEveryPrint) {
     EXPECT_TRUE(m_printer.messages.empty());
 }
 
-TEST_F(LayoutPrint, DastrelWithTheFirstDialogCancelledPrintsNothingAndMarksTheInvoice) {
+TEST_P(LayoutPrint, DastrelWithTheFirstDialogCancelledPrintsNothingAndMarksTheInvoice) {
     m_printer.component.setPrinterDialog(
         [](const print::PrinterChoice&) -> std::optional<print::PrinterChoice> {
             return std::nullopt;
         });
-    ASSERT_EQ(SharedConnection::usoInterno(14), "-");
+    ASSERT_EQ(uso(14), "-");
     ImprimeNotaEntradaDastrel(m_printer.lent, 14, {});
     EXPECT_TRUE(m_printer.previews.empty());
     // Every field the layout went on placing was refused by the component with its message.
     ASSERT_FALSE(m_printer.messages.empty());
     EXPECT_EQ(m_printer.messages.front(), "Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
-    EXPECT_EQ(SharedConnection::usoInterno(14), "I");
+    EXPECT_EQ(uso(14), "I");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LayoutPrint, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test

@@ -5,7 +5,7 @@
 // goods lines and 13 services a form, each stream's running total carried from form to form,
 // the totals, carrier, services total and ISS on the last form only and nothing but stars in
 // their boxes before it. Besides: the boundaries its rules name, and the job closed with what
-// was placed when the print fails, the invoice left unmarked.
+// was placed when the print fails, the invoice left unmarked. On both engines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "continuous_fixture.h"
 #include "printing/layout_vantrel.h"
+#include "printing_test_plant.h"
 #include "printing_test_support.h"
 #include "text/number_mask.h"
 #include "text/text_routines.h"
@@ -190,7 +191,7 @@ Printed printVantrel(double key) {
     return {printer.previews, printer.messages};
 }
 
-TEST(VantrelForms, EveryFieldStandsInsideTheGrid) {
+TEST(VantrelLayoutTables, EveryFieldStandsInsideTheGrid) {
     const VantrelLayout& layout = layoutVantrel();
     for (const auto& fields : {layout.header, layout.goods, layout.services, layout.servicesBoxes,
                                layout.lastPage, layout.servicesStars, layout.stars}) {
@@ -202,8 +203,10 @@ TEST(VantrelForms, EveryFieldStandsInsideTheGrid) {
     }
 }
 
-TEST(VantrelForms, InvoicesOfOneTo250ItemsInEveryMixPrintSoundForms) {
-    ContinuousPlant fixture;
+class VantrelForms : public OnEachEngine {};
+
+TEST_P(VantrelForms, InvoicesOfOneTo250ItemsInEveryMixPrintSoundForms) {
+    ContinuousPlant fixture(GetParam());
     std::vector<ContinuousPlant::Size> sizes;
     for (int n = 1; n <= 250; ++n) {
         const int services = servicesOf(n);
@@ -224,7 +227,7 @@ TEST(VantrelForms, InvoicesOfOneTo250ItemsInEveryMixPrintSoundForms) {
     }
 }
 
-TEST(VantrelForms, TheStreamsBreakWhereTheFormsRulesSay) {
+TEST_P(VantrelForms, TheStreamsBreakWhereTheFormsRulesSay) {
     struct Case {
         int goods;
         int services;
@@ -253,7 +256,7 @@ TEST(VantrelForms, TheStreamsBreakWhereTheFormsRulesSay) {
         {10, 0, 7, 2, {10, 0}, {0, 0}, "one more goes on, below the next form's carry line"},
         {2, 0, 30, 3, {2, 0, 0}, {0, 0, 0}, "a long observation over three forms"},
     };
-    ContinuousPlant fixture;
+    ContinuousPlant fixture(GetParam());
     std::vector<ContinuousPlant::Size> sizes;
     for (const Case& c : cases) {
         sizes.push_back({c.goods, c.services, typedObservation(c.observationLines)});
@@ -280,11 +283,11 @@ TEST(VantrelForms, TheStreamsBreakWhereTheFormsRulesSay) {
     }
 }
 
-TEST(VantrelForms, AFailureClosesTheJobWithWhatWasPlacedAndLeavesTheInvoiceUnmarked) {
-    ContinuousPlant fixture;
+TEST_P(VantrelForms, AFailureClosesTheJobWithWhatWasPlacedAndLeavesTheInvoiceUnmarked) {
+    ContinuousPlant fixture(GetParam());
     const double key = fixture.addInvoice(12, 2);
     // The ISS is read after the items: the forms placed so far are shown, then the error.
-    fixture.executeNative("DROP TABLE \"NUVRA_MAT.TRIBUTACAO_ENTRADA\"");
+    fixture.dropTable("NUVRA_MAT.TRIBUTACAO_ENTRADA");
     SharedConnection connection(fixture.plant());
     HostPrinter printer;
     EXPECT_THROW(ImprimeNotaEntradaVantrel(printer.lent, key, {}), std::exception);
@@ -299,6 +302,8 @@ TEST(VantrelForms, AFailureClosesTheJobWithWhatWasPlacedAndLeavesTheInvoiceUnmar
     EXPECT_TRUE(unknown.previews.empty());
     EXPECT_EQ(unknown.component.jobState(), print::JobState::Closed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, VantrelForms, NUVRA_ON_BOTH_ENGINES);
 
 }  // namespace
 }  // namespace nuvra::printing::test

@@ -764,5 +764,46 @@ TEST_F(ServerPlant, APlantOfAnotherSchemaVersionIsRefusedWithWhatToDo) {
     EXPECT_NO_THROW(connect(*cluster));
 }
 
+// A database made with a language's collation (the server's default is the machine's locale,
+// pt_BR at a plant) still sorts and compares the plant's texts as the embedded engine does, by
+// their bytes: the items of an invoice print in the same order whichever server holds them.
+TEST(ServerPlantCollation, TextsSortAndCompareByTheirBytesWhateverTheDatabasesLocale) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = "plant_pt_br";
+    cluster->admin("postgres", "CREATE DATABASE " + database +
+                                   " TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu "
+                                   "ICU_LOCALE 'pt-BR' LOCALE 'C.UTF-8'");
+    const ServerInstallation embedded(40);
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    options.source = embedded.path();
+    server::createServerPlant(options);
+    {
+        engine::ConnectOptions connect;
+        connect.path = cluster->uri(database, "nuvra", kPassword);
+        engine::ServerConnection server(connect);
+        server.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
+        auto local = embedded.connect(false);
+        // Accented and unaccented names side by side ("MÁSCARA ..." after "MOTOR ...").
+        for (const char* sql : {
+                 "SELECT NOME FROM NUVRA_MAT.MATERIAL ORDER BY NOME, CODIGO_MATERIAL",
+                 "SELECT M.NOME FROM NUVRA_MAT.ITEM_ENTRADA I, NUVRA_MAT.MATERIAL M WHERE "
+                 "M.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = 59 "
+                 "ORDER BY M.NOME, I.SEQUENCIAL_MATERIAL",
+                 "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE NOME > 'MOTOR' AND NOME < 'N'",
+                 "SELECT MAX(NOME) FROM NUVRA_MAT.MATERIAL WHERE NOME < 'N'",
+                 "SELECT NOME FROM NUVRA_MAT.V_MATERIAL ORDER BY NOME DESC, CODIGO_MATERIAL",
+             }) {
+            SCOPED_TRACE(sql);
+            const auto rows = rendered(server, sql);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows, rendered(*local, sql));
+        }
+    }
+    cluster->dropDatabase(database);
+}
+
 }  // namespace
 }  // namespace nuvra::test

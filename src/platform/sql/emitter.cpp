@@ -115,9 +115,12 @@ std::string Emitter::inlineViewAlias() {
     return server() ? " AS " + quoteIdentifier("V$" + std::to_string(++m_inlineViews)) : "";
 }
 
+// A parameter joined with || may be bound a number, or be a number elsewhere in the statement
+// (VALUES (:id, 'P' || :id)): the server then types it numeric, and only ORA_TEXT turns that
+// into the text the server would write. Untyped, ORA_TEXT takes it as text.
 std::string Emitter::textOperand(Expr& e) {
     std::string out = expr(e);
-    if (server() && (isNumber(e) || isDate(e))) {
+    if (server() && (isNumber(e) || isDate(e) || e.kind == ExprKind::Parameter)) {
         out = "ORA_TEXT(" + out + ")";
     }
     return out;
