@@ -41,7 +41,11 @@ plant="host=$cluster dbname=plant"
 "$db" create "$plant user=nuvra_admin" --demo --materials 40 >/dev/null 2>"$dir/err" ||
   fail "demo create on the server: $(cat "$dir/err")"
 # The shell logs in as the URI's login, else NUVRA_USER, else libpq's default: name the plant's.
-sql() { NUVRA_USER=NUVRA "$db" sql "$plant" --csv -e "$1"; }
+# A plant's login reads nothing without the module's role.
+sql() {
+  NUVRA_USER=NUVRA "$db" sql "$plant" --csv -e "SET ROLE NUVRA_USER IDENTIFIED BY $NUVRA_ROLE_PASSWORD" \
+    -e "$1"
+}
 uso() {
   sql "select nvl(uso_interno, '-') u from nuvra_mat.nota_entrada where sequencial_nota_entrada = $1"
 }
