@@ -647,6 +647,8 @@ void createServerPlant(const ServerPlantOptions& options) {
     engine::installServerSupport(options.connInfo);
     engine::ConnectOptions connect;
     connect.path = options.connInfo;
+    // The plant this builds anew may be of any version, or of none recorded.
+    connect.checkPlantVersion = false;
     engine::ServerConnection server(connect);
     Pg pg(server.handle());
 
@@ -789,7 +791,8 @@ void createServerPlant(const ServerPlantOptions& options) {
         // The version the connection checks, so that a later program refuses a plant
         // built before its schema changed rather than working on it half-fitting.
         pg.exec(
-            "CREATE TABLE nuvra_engine.plant_version (version integer NOT NULL);\n"
+            "CREATE TABLE IF NOT EXISTS nuvra_engine.plant_version (version integer NOT NULL);\n"
+            "DELETE FROM nuvra_engine.plant_version;\n"
             "INSERT INTO nuvra_engine.plant_version VALUES (" +
                 std::to_string(engine::Installation::kSupportedSchemaVersion) +
                 ");\n"
