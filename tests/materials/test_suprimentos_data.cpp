@@ -332,8 +332,16 @@ TEST_P(Suprimentos, ASaveWritesTheMaterialAndItsStockRowAndFlagsPublication) {
         1);
 }
 
+// A list short enough to be loaded whole: it has no order of its own, and the
+// server may give a row it has just rewritten after the first page.
+void loadShortList(SuprimentosData& data) {
+    data.Pesquisar("Código Material", "<=", "60");
+    ASSERT_GT(data.Q_Material.RecordCount(), 1);
+    ASSERT_LT(data.Q_Material.RecordCount(), 100);
+}
+
 TEST_P(Suprimentos, BlockAndUnblockWriteTheHistoryAndTheServerFollows) {
-    m_data->Pesquisar("Material", "Contendo", "");
+    loadShortList(*m_data);
     data::Query& q = m_data->Q_Material;
     q.Locate("TIPO", "D");
     const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
@@ -358,12 +366,13 @@ TEST_P(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
     m_connection->execute(
         "UPDATE NUVRA.CONFIG_NUVRA SET FAIXA_NUMERICA_ATIVAR = 1, "
         "FAIXA_NUMERICA_SUPRIMENTO_INI = 100000, FAIXA_NUMERICA_SUPRIMENTO_FIM = 199999");
-    m_data->Pesquisar("Material", "Contendo", "");
+    loadShortList(*m_data);
     data::Query& q = m_data->Q_Material;
     q.Locate("TIPO", "D");
     const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
     m_data->Bloquear(1);  // blocking is allowed
     EXPECT_THROW(m_data->Bloquear(6), SilentAbort);
+    ASSERT_FALSE(m_hooks.messages.empty());
     EXPECT_EQ(m_hooks.messages.back(),
               "erro: Atenção: Não é permitido desbloquear este Material! O Código: " +
                   std::to_string(code) +
