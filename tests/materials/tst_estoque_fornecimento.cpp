@@ -162,6 +162,9 @@ private slots:
         m_connection->execute("COMMIT");
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

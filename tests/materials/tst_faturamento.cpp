@@ -148,6 +148,9 @@ private slots:
         QVERIFY(count("SELECT COUNT(*) FROM NUVRA_VEN.GRUPO_ICMS") >= 1);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

@@ -122,6 +122,9 @@ private slots:
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

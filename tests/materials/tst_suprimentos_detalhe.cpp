@@ -123,6 +123,9 @@ private slots:
             "FAIXA_NUMERICA_ATIVAR = 0");
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

@@ -222,6 +222,9 @@ private slots:
         QVERIFY(m_codigo != 0);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
