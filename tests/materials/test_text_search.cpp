@@ -364,14 +364,22 @@ TEST_F(ServerTextSearch, SearchesFollowTheSavesThatAreKept) {
     const std::int64_t codigo =
         m_server->query("SELECT MIN(CODIGO_MATERIAL) + 500 FROM NUVRA_MAT.MATERIAL")[0][0]
             .asInteger();
-    saveName(*m_server, codigo, "BROCA TUNGSTÊNIO 4MM", true);
+    // Each save on the embedded twin as well, so that both plants keep the same rows.
+    const auto save = [&](const std::string& name, bool commit) {
+        saveName(*m_server, codigo, name, commit);
+        saveName(*m_scan, codigo, name, commit);
+    };
+    save("BROCA TUNGSTÊNIO 4MM", true);
     EXPECT_EQ(found("TUNGSTÊNIO"), 1u);
-    saveName(*m_server, codigo, "BROCA TITÂNIO 4MM", false);
+    save("BROCA TITÂNIO 4MM", false);
     EXPECT_EQ(found("TITÂNIO"), 0u);
     EXPECT_EQ(found("TUNGSTÊNIO"), 1u);
-    saveName(*m_server, codigo, "BROCA COBALTO 4MM", true);
+    save("BROCA COBALTO 4MM", true);
     EXPECT_EQ(found("TUNGSTÊNIO"), 0u);
     EXPECT_EQ(found("COBALTO"), 1u);
+    // The saved material reads the same on both, but for the moment of its change.
+    EXPECT_EQ(listRows(*m_server, contendo("BROCA COBALTO"), {"DATA_ALTERACAO"}),
+              listRows(*m_scan, contendo("BROCA COBALTO"), {"DATA_ALTERACAO"}));
 }
 
 TEST(TextIndexUpgrade, APlantOfTheFirstVersionGetsItsIndexInPlace) {
