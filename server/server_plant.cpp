@@ -743,6 +743,8 @@ void createServerPlant(const ServerPlantOptions& options) {
     engine::installServerSupport(options.connInfo);
     engine::ConnectOptions connect;
     connect.path = options.connInfo;
+    // The plant this builds anew may be of any version, or of none recorded.
+    connect.checkPlantVersion = false;
     engine::ServerConnection server(connect);
     Pg pg(server.handle());
 

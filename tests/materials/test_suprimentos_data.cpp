@@ -1,15 +1,18 @@
 // The materials register's data-set rules on a demo plant: the paged list
 // and its search, a new material's code and defaults, the refusals of the
 // save, the writes after it inside the caller's transaction, the
-// publication flag, and block/unblock with its history.
+// publication flag, and block/unblock with its history; on both engines, the
+// server plant holding the same demo rows as the embedded one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/database.h"
 #include "data/silent_abort.h"
 #include "materials/suprimentos_data.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 
 namespace nuvra::test {
 namespace {
@@ -38,21 +41,25 @@ public:
     int reopened = 0;
 };
 
-class Suprimentos : public ::testing::Test {
+class Suprimentos : public ::testing::TestWithParam<PlantEngine> {
 protected:
-    static void SetUpTestSuite() { s_plant = new ServerInstallation(260); }
-    static void TearDownTestSuite() {
-        delete s_plant;
-        s_plant = nullptr;
-    }
+    static void TearDownTestSuite() { s_plants.clear(); }
     void SetUp() override {
-        m_connection = s_plant->connect();
+        if (GetParam() == PlantEngine::Server) {
+            NUVRA_REQUIRE_SERVER(cluster);
+        }
+        // One plant per engine for the suite, made when its first test runs.
+        std::unique_ptr<TestPlant>& plant = s_plants[GetParam()];
+        if (!plant) {
+            plant = std::make_unique<TestPlant>(GetParam(), 260);
+        }
+        m_connection = plant->connect();
         m_database = std::make_unique<data::Database>("Data_Base");
         m_database->SetHandle(m_connection.get());
         m_data = std::make_unique<SuprimentosData>(m_hooks);
     }
     void TearDown() override {
-        if (m_connection->inTransaction()) {
+        if (m_connection && m_connection->inTransaction()) {
             m_connection->rollback();
         }
     }
@@ -83,19 +90,19 @@ protected:
         q.FieldByName("CODIGO_TIPO_EFD").SetAsString("07");
     }
 
-    static ServerInstallation* s_plant;
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    static std::map<PlantEngine, std::unique_ptr<TestPlant>> s_plants;
+    std::unique_ptr<engine::Connection> m_connection;
     std::unique_ptr<data::Database> m_database;
     RecordingHooks m_hooks;
     std::unique_ptr<SuprimentosData> m_data;
 };
 
-ServerInstallation* Suprimentos::s_plant = nullptr;
+std::map<PlantEngine, std::unique_ptr<TestPlant>> Suprimentos::s_plants;
 
 // The creation and change stamps are dates: a comparison is made by day with the day typed,
 // a pattern is matched against the stamp as the list shows it, and a day the calendar does not
 // have is refused with the list left as it was.
-TEST_F(Suprimentos, StampsAreSearchedByDayAndAsTheListShowsThem) {
+TEST_P(Suprimentos, StampsAreSearchedByDayAndAsTheListShowsThem) {
     ASSERT_TRUE(m_data->VerificaCadastroAtivo());
     m_data->Pesquisar("Material", "Contendo", "");
     ASSERT_GE(m_data->Q_Material.RecordCount(), 3);
@@ -145,7 +152,7 @@ TEST_F(Suprimentos, StampsAreSearchedByDayAndAsTheListShowsThem) {
     EXPECT_FALSE(m_data->RealizandoConsulta);
 }
 
-TEST_F(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
+TEST_P(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
     ASSERT_TRUE(m_data->VerificaCadastroAtivo());
     m_data->Pesquisar("Material", "Contendo", "");
     EXPECT_EQ(m_data->Q_Material.RecordCount(), 100);
@@ -186,7 +193,7 @@ TEST_F(Suprimentos, TheListIsPagedAndSearchedWithBoundValues) {
     }
 }
 
-TEST_F(Suprimentos, TheListShowsItsNumbersInTheRegistersFormats) {
+TEST_P(Suprimentos, TheListShowsItsNumbersInTheRegistersFormats) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;
     const struct {
@@ -214,7 +221,7 @@ TEST_F(Suprimentos, TheListShowsItsNumbersInTheRegistersFormats) {
     EXPECT_EQ(q.FieldByName("PESO_BRUTO").DisplayFormat, "#0.000");
 }
 
-TEST_F(Suprimentos, ANewMaterialGetsItsCodeAndDefaults) {
+TEST_P(Suprimentos, ANewMaterialGetsItsCodeAndDefaults) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;
     const std::int64_t next = count("SELECT NUVRA_MAT.SQ_CODIGO_MATERIAL.NEXTVAL FROM DUAL") + 1;
@@ -237,7 +244,7 @@ TEST_F(Suprimentos, ANewMaterialGetsItsCodeAndDefaults) {
     q.Cancel();
 }
 
-TEST_F(Suprimentos, SaveRulesRefuseOnceAndKeepTheRowInEdit) {
+TEST_P(Suprimentos, SaveRulesRefuseOnceAndKeepTheRowInEdit) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;
     struct Case {
@@ -288,7 +295,7 @@ TEST_F(Suprimentos, SaveRulesRefuseOnceAndKeepTheRowInEdit) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL"), before);
 }
 
-TEST_F(Suprimentos, ASaveWritesTheMaterialAndItsStockRowAndFlagsPublication) {
+TEST_P(Suprimentos, ASaveWritesTheMaterialAndItsStockRowAndFlagsPublication) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;
     q.Insert();
@@ -325,8 +332,16 @@ TEST_F(Suprimentos, ASaveWritesTheMaterialAndItsStockRowAndFlagsPublication) {
         1);
 }
 
-TEST_F(Suprimentos, BlockAndUnblockWriteTheHistoryAndTheServerFollows) {
-    m_data->Pesquisar("Material", "Contendo", "");
+// A list short enough to be loaded whole: it has no order of its own, and the
+// server may give a row it has just rewritten after the first page.
+void loadShortList(SuprimentosData& data) {
+    data.Pesquisar("Código Material", "<=", "60");
+    ASSERT_GT(data.Q_Material.RecordCount(), 1);
+    ASSERT_LT(data.Q_Material.RecordCount(), 100);
+}
+
+TEST_P(Suprimentos, BlockAndUnblockWriteTheHistoryAndTheServerFollows) {
+    loadShortList(*m_data);
     data::Query& q = m_data->Q_Material;
     q.Locate("TIPO", "D");
     const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
@@ -347,16 +362,17 @@ TEST_F(Suprimentos, BlockAndUnblockWriteTheHistoryAndTheServerFollows) {
             engine::Params{{"c", code}}));
 }
 
-TEST_F(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
+TEST_P(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
     m_connection->execute(
         "UPDATE NUVRA.CONFIG_NUVRA SET FAIXA_NUMERICA_ATIVAR = 1, "
         "FAIXA_NUMERICA_SUPRIMENTO_INI = 100000, FAIXA_NUMERICA_SUPRIMENTO_FIM = 199999");
-    m_data->Pesquisar("Material", "Contendo", "");
+    loadShortList(*m_data);
     data::Query& q = m_data->Q_Material;
     q.Locate("TIPO", "D");
     const std::int64_t code = q.FieldByName("CODIGO_MATERIAL").AsInteger();
     m_data->Bloquear(1);  // blocking is allowed
     EXPECT_THROW(m_data->Bloquear(6), SilentAbort);
+    ASSERT_FALSE(m_hooks.messages.empty());
     EXPECT_EQ(m_hooks.messages.back(),
               "erro: Atenção: Não é permitido desbloquear este Material! O Código: " +
                   std::to_string(code) +
@@ -373,7 +389,7 @@ TEST_F(Suprimentos, UnblockingOutsideTheCodeRangeIsRefused) {
 // Before a material goes, one of its stock rows goes first; the server then
 // decides: a second warehouse row still points at the material and refuses
 // the delete, and the transaction takes the stock row back with it.
-TEST_F(Suprimentos, DeletingAMaterialTakesOneStockRowFirstAndTheServerDecides) {
+TEST_P(Suprimentos, DeletingAMaterialTakesOneStockRowFirstAndTheServerDecides) {
     m_data->Pesquisar("Material", "Contendo", "");
     data::Query& q = m_data->Q_Material;
     q.Insert();
@@ -418,6 +434,12 @@ TEST_F(Suprimentos, DeletingAMaterialTakesOneStockRowFirstAndTheServerDecides) {
     EXPECT_EQ(estoque(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :c", key), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, Suprimentos,
+                         ::testing::Values(PlantEngine::Embedded, PlantEngine::Server),
+                         [](const ::testing::TestParamInfo<PlantEngine>& param) {
+                             return plantEngineName(param.param);
+                         });
 
 }  // namespace
 }  // namespace nuvra::test

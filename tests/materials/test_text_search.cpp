@@ -3,7 +3,7 @@
 // same rows in the same order, whatever the user types; the index follows
 // every write of a material (insert, change of name, delete, a save rolled
 // back); and a plant of the first schema version gets the index when it is
-// upgraded in place.
+// upgraded in place. On a server plant the same searches give the same rows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +17,9 @@
 #include "materials/suprimentos_data.h"
 #include "server_routines.h"
 #include "server_schema.h"
+#include "support/server_cluster.h"
 #include "support/server_installation.h"
+#include "support/test_plant.h"
 
 namespace nuvra::test {
 namespace {
@@ -57,8 +59,9 @@ Search contendo(std::string text) {
     return s;
 }
 
-// Every loaded row of the list, every column, in the list's order.
-std::vector<std::string> listRows(engine::Connection& connection, const Search& s) {
+// Every loaded row of the list, every column but those `skipped`, in the list's order.
+std::vector<std::string> listRows(engine::Connection& connection, const Search& s,
+                                  const std::vector<std::string>& skipped = {}) {
     data::Database database("Data_Base");
     database.SetHandle(&connection);
     QuietHooks hooks;
@@ -72,6 +75,10 @@ std::vector<std::string> listRows(engine::Connection& connection, const Search& 
     for (q.First(); !q.Eof(); q.Next()) {
         std::string row;
         for (std::size_t i = 0; i < q.FieldCount(); ++i) {
+            if (std::find(skipped.begin(), skipped.end(), q.Fields(i).FieldName()) !=
+                skipped.end()) {
+                continue;
+            }
             row += q.Fields(i).AsString() + "|";
         }
         rows.push_back(row);
@@ -90,32 +97,34 @@ std::string integrity(engine::EmbeddedConnection& c) {
     }
 }
 
+// Names the demo does not give: lower case, quotes, the wildcards
+// themselves, accents beside their plain letters; on the first and the last
+// material among others.
+void plantNames(engine::Connection& c) {
+    const std::vector<std::pair<const char*, const char*>> names = {
+        {"MIN", "PARAFUSO 10% INOX_A"},   {"MAX", "CHAVE D'ÁGUA \"ESPECIAL\""},
+        {"300", "Chave Allen minúscula"}, {"301", "AÇÃO ÉPICA ZIRCÔNIO"},
+        {"302", "ACAO EPICA ZIRCONIO"},   {"303", "ZIRCÔNIO ação épica"},
+    };
+    for (const auto& [which, name] : names) {
+        const std::string code =
+            std::string(which) == "MIN"   ? "(SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)"
+            : std::string(which) == "MAX" ? "(SELECT MAX(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)"
+                                          : "(SELECT MIN(CODIGO_MATERIAL) + " + std::string(which) +
+                                                " FROM NUVRA_MAT.MATERIAL)";
+        c.execute(
+            "UPDATE NUVRA_MAT.MATERIAL SET NOME = :NOME, TIPO_MATERIAL = 'M' "
+            "WHERE CODIGO_MATERIAL = " +
+                code,
+            {{"NOME", std::string(name)}});
+    }
+}
+
 class TextSearch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_plant = new ServerInstallation(2000);
-        auto c = s_plant->connect();
-        // Names the demo does not give: lower case, quotes, the wildcards
-        // themselves, accents beside their plain letters; on the first and
-        // the last material among others.
-        const std::vector<std::pair<const char*, const char*>> names = {
-            {"MIN", "PARAFUSO 10% INOX_A"},   {"MAX", "CHAVE D'ÁGUA \"ESPECIAL\""},
-            {"300", "Chave Allen minúscula"}, {"301", "AÇÃO ÉPICA ZIRCÔNIO"},
-            {"302", "ACAO EPICA ZIRCONIO"},   {"303", "ZIRCÔNIO ação épica"},
-        };
-        for (const auto& [which, name] : names) {
-            const std::string code = std::string(which) == "MIN"
-                                         ? "(SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)"
-                                     : std::string(which) == "MAX"
-                                         ? "(SELECT MAX(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)"
-                                         : "(SELECT MIN(CODIGO_MATERIAL) + " + std::string(which) +
-                                               " FROM NUVRA_MAT.MATERIAL)";
-            c->query(
-                "UPDATE NUVRA_MAT.MATERIAL SET NOME = :NOME, TIPO_MATERIAL = 'M' "
-                "WHERE CODIGO_MATERIAL = " +
-                    code,
-                {{"NOME", std::string(name)}});
-        }
+        plantNames(*s_plant->connect());
     }
     static void TearDownTestSuite() {
         delete s_plant;
@@ -152,16 +161,17 @@ protected:
 
 ServerInstallation* TextSearch::s_plant = nullptr;
 
-TEST_F(TextSearch, SearchesReturnTheScansRowsInItsOrder) {
-    struct Case {
-        Search search;
-        bool narrowed;  // whether the index finds the candidates
-        int rows;       // how many rows the scan finds, when the planted names decide it
-    };
-    constexpr int kAny = -1;
-    const std::string first = nameOf("MIN");
-    const std::string last = nameOf("MAX");
-    const std::vector<Case> cases = {
+struct SearchCase {
+    Search search;
+    bool narrowed;  // whether the embedded engine's text index finds the candidates
+    int rows;       // how many rows the scan finds, when the planted names decide it
+};
+constexpr int kAny = -1;
+
+// The searches a user may type, over the planted names; `first` and `last`
+// are the names of the first and the last material.
+std::vector<SearchCase> searchCases(const std::string& first, const std::string& last) {
+    return {
         // One and two characters: no trigram to look for.
         {contendo("Z"), false, kAny},
         {contendo("ZI"), false, kAny},
@@ -206,7 +216,11 @@ TEST_F(TextSearch, SearchesReturnTheScansRowsInItsOrder) {
         // A column the index does not cover.
         {contendo("ZIRCÔNIO").on("Familia"), false, 0},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(TextSearch, SearchesReturnTheScansRowsInItsOrder) {
+    const std::vector<SearchCase> cases = searchCases(nameOf("MIN"), nameOf("MAX"));
+    for (const SearchCase& c : cases) {
         const bool narrowed = expectSameRows(c.search);
         EXPECT_EQ(narrowed, c.narrowed) << c.search.campo << " \"" << c.search.conteudo << "\"";
         if (c.rows != kAny) {
@@ -272,6 +286,100 @@ TEST_F(TextSearch, TheIndexFollowsEveryWriteOfAMaterial) {
     m_indexed->query("DELETE FROM NUVRA_MAT.MATERIAL WHERE NOME = 'BROCA VANÁDIO'");
     EXPECT_EQ(integrity(*m_indexed), "ok");
     EXPECT_EQ(found("VANÁDIO"), 0u);
+}
+
+// The same searches on a server plant holding the same rows: the server's
+// own trigram indexes serve them, and whatever the server's planner does,
+// the list shows what the embedded scan shows (in its order where the
+// search gives one) and follows the saves that are kept and not those
+// rolled back. (The embedded text index's own bookkeeping, checked above,
+// has no part on the server.)
+class ServerTextSearch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!TestPlant::serverAvailable()) {
+            return;
+        }
+        s_plant = new TestPlant(PlantEngine::Server, 2000);
+        plantNames(*s_plant->connect());
+        plantNames(*s_plant->embedded().connect());
+    }
+    static void TearDownTestSuite() {
+        delete s_plant;
+        s_plant = nullptr;
+    }
+    void SetUp() override {
+        NUVRA_REQUIRE_SERVER(cluster);
+        m_server = s_plant->connect();
+        m_scan = s_plant->embedded().connect(false);
+    }
+
+    static TestPlant* s_plant;
+    std::unique_ptr<engine::Connection> m_server;
+    std::unique_ptr<engine::EmbeddedConnection> m_scan;
+};
+
+TestPlant* ServerTextSearch::s_plant = nullptr;
+
+TEST_F(ServerTextSearch, SearchesReturnTheEmbeddedScansRows) {
+    const auto nameOf = [&](const char* aggregate) {
+        return m_server
+            ->query(std::string("SELECT NOME FROM NUVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = "
+                                "(SELECT ") +
+                    aggregate + "(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)")[0][0]
+            .asText();
+    };
+    std::vector<SearchCase> cases = searchCases(nameOf("MIN"), nameOf("MAX"));
+    // A full first page in a total order, to compare which rows it holds.
+    cases.push_back({contendo("").sortedBy("ORDER BY \"CODIGO_MATERIAL\" DESC"), false, 100});
+    cases.push_back({contendo("PARA").sortedBy("ORDER BY \"CODIGO_MATERIAL\""), false, 100});
+    // The change stamps are the time each engine's rows were renamed above.
+    const std::vector<std::string> stamps = {"DATA_ALTERACAO"};
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.search.campo + " " + c.search.operador + " \"" + c.search.conteudo + "\" " +
+                     c.search.ordem);
+        std::vector<std::string> server = listRows(*m_server, c.search, stamps);
+        std::vector<std::string> scan = listRows(*m_scan, c.search, stamps);
+        if (c.rows != kAny) {
+            EXPECT_EQ(server.size(), static_cast<std::size_t>(c.rows));
+        }
+        if (c.search.ordem.empty()) {
+            // Without an order the rows come as each engine reads them, and
+            // a full page holds whichever rows it read first.
+            if (scan.size() == 100) {
+                EXPECT_EQ(server.size(), scan.size());
+                continue;
+            }
+            std::sort(server.begin(), server.end());
+            std::sort(scan.begin(), scan.end());
+        }
+        EXPECT_EQ(server, scan);
+    }
+}
+
+TEST_F(ServerTextSearch, SearchesFollowTheSavesThatAreKept) {
+    auto found = [&](const std::string& word) {
+        return listRows(*m_server, contendo(word)).size();
+    };
+    const std::int64_t codigo =
+        m_server->query("SELECT MIN(CODIGO_MATERIAL) + 500 FROM NUVRA_MAT.MATERIAL")[0][0]
+            .asInteger();
+    // Each save on the embedded twin as well, so that both plants keep the same rows.
+    const auto save = [&](const std::string& name, bool commit) {
+        saveName(*m_server, codigo, name, commit);
+        saveName(*m_scan, codigo, name, commit);
+    };
+    save("BROCA TUNGSTÊNIO 4MM", true);
+    EXPECT_EQ(found("TUNGSTÊNIO"), 1u);
+    save("BROCA TITÂNIO 4MM", false);
+    EXPECT_EQ(found("TITÂNIO"), 0u);
+    EXPECT_EQ(found("TUNGSTÊNIO"), 1u);
+    save("BROCA COBALTO 4MM", true);
+    EXPECT_EQ(found("TUNGSTÊNIO"), 0u);
+    EXPECT_EQ(found("COBALTO"), 1u);
+    // The saved material reads the same on both, but for the moment of its change.
+    EXPECT_EQ(listRows(*m_server, contendo("BROCA COBALTO"), {"DATA_ALTERACAO"}),
+              listRows(*m_scan, contendo("BROCA COBALTO"), {"DATA_ALTERACAO"}));
 }
 
 TEST(TextIndexUpgrade, APlantOfTheFirstVersionGetsItsIndexInPlace) {

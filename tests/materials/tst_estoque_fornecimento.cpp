@@ -67,8 +67,8 @@ QString texto(nuvra::data::Query& q, const char* campo) {
 class TestEstoqueFornecimento : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     void exec(const std::string& sql, const Params& params = {}) {
@@ -88,8 +88,13 @@ class TestEstoqueFornecimento : public QObject {
         w.Q_Material().SetRecNo(linha);
         return w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger();
     }
-    // Reads the list again (after the test changed the material underneath) and goes to it.
+    // Reads the list again (after the test changed the material underneath) and goes to it,
+    // searched by its code: the list has no order of its own, and a row the server has just
+    // rewritten may come after the first page.
     static bool mostra(TF_Suprimentos& w, std::int64_t codigo) {
+        w.cbCampo->setCurrentIndex(w.cbCampo->findData(QStringLiteral("Código Material")));
+        w.cbOperador->setCurrentIndex(w.cbOperador->findData(QStringLiteral("=")));
+        w.edtConteudo->setText(QString::number(codigo));
         w.btnLocalizarClick();
         return w.Q_Material().Locate("CODIGO_MATERIAL", Value(codigo));
     }
@@ -136,7 +141,8 @@ class TestEstoqueFornecimento : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        m_plant = std::make_unique<nuvra::test::TestPlant>(nuvra::test::plantEngineOfRun(), 260);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         m_connection->execute(
@@ -156,6 +162,9 @@ private slots:
         m_connection->execute("COMMIT");
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
@@ -180,6 +189,14 @@ private slots:
         unidadePadrao(codigo);
         linhaEstoque(codigo, 2);
         linhaEstoque(codigo, 21);
+        // The demo may have given the list's first material a row in warehouse 11 already.
+        const auto noOnze = [&] {
+            return conta(
+                "SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c AND "
+                "CODIGO_ALMOXARIFADO = 11",
+                Params{{"c", codigo}});
+        };
+        const std::int64_t noOnzeAntes = noOnze();
         exec("DELETE FROM NUVRA.USUARIO_EMPRESA WHERE USUARIO = USER AND CODIGO_EMPRESA IN (2, 3)");
         struct Devolve {
             TestEstoqueFornecimento* t;
@@ -255,10 +272,7 @@ private slots:
                        "CODIGO_ALMOXARIFADO = 21",
                        p),
                  1);
-        QCOMPARE(conta("SELECT COUNT(*) FROM NUVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :c AND "
-                       "CODIGO_ALMOXARIFADO = 11",
-                       p),
-                 0);
+        QCOMPARE(noOnze(), noOnzeAntes);
     }
 
     // The storage address of a warehouse row, typed and left or put in the field and saved

@@ -48,8 +48,8 @@ const QString kGrupoIncorreto =
 class TestFaturamento : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
     std::int64_t m_codigo = 0;  // a material of the list without a product
 
@@ -109,7 +109,8 @@ class TestFaturamento : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(60);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        m_plant = std::make_unique<nuvra::test::TestPlant>(nuvra::test::plantEngineOfRun(), 60);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         executa(
@@ -147,6 +148,9 @@ private slots:
         QVERIFY(count("SELECT COUNT(*) FROM NUVRA_VEN.GRUPO_ICMS") >= 1);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

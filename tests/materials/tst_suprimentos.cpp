@@ -88,18 +88,18 @@ std::vector<std::int64_t> codigos(ui::DBGrid& grade) {
 class TestSuprimentos : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     std::int64_t count(const std::string& sql) {
         return m_connection->query(sql)[0][0].asInteger();
     }
     // What the host does to switch the language: the hand-over rows again, then DBSync.
-    void entregaConexao(nuvra::engine::EmbeddedConnection& conexao, int idioma) {
+    void entregaConexao(nuvra::engine::Connection& conexao, int idioma) {
         int ordem = 0;
         for (const auto& [nome, valor] :
-             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->path()},
+             {std::pair<std::string, std::string>{"SERVER NAME", m_plant->databaseName()},
               {"USER NAME", nuvra::test::ServerInstallation::kUser},
               {"PASSWORD", nuvra::test::ServerInstallation::kPassword},
               {"LANGUAGE", std::to_string(idioma)}}) {
@@ -116,11 +116,15 @@ class TestSuprimentos : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(260);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        m_plant = std::make_unique<nuvra::test::TestPlant>(nuvra::test::plantEngineOfRun(), 260);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
@@ -444,7 +448,11 @@ private slots:
                         nuvra::engine::Params{{"c", codigo}})[0][0]
                 .asText();
         };
-        // The save needs a default purchase unit; the demo material may lack one.
+        // The save needs a default purchase unit; the demo material may lack one, or have
+        // another (the list's first material is whichever the engine reads first).
+        m_connection->execute(
+            "UPDATE NUVRA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 0 WHERE CODIGO_MATERIAL = :c",
+            nuvra::engine::Params{{"c", codigo}});
         m_connection->execute(
             "UPDATE NUVRA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 1 WHERE CODIGO_MATERIAL = "
             ":c AND UNIDADE_MEDIDA_CONVERSAO = (SELECT CODIGO_UNIDADE_MEDIDA FROM "

@@ -68,8 +68,8 @@ double contrasteDesabilitado(const QWidget* campo) {
 class TestSuprimentosDetalhe : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     void executa(const std::string& sql, const Params& params = {}) {
@@ -114,7 +114,8 @@ class TestSuprimentosDetalhe : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(120);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        m_plant = std::make_unique<nuvra::test::TestPlant>(nuvra::test::plantEngineOfRun(), 120);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         executa(
@@ -122,6 +123,9 @@ private slots:
             "FAIXA_NUMERICA_ATIVAR = 0");
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
@@ -575,6 +579,12 @@ private slots:
         MessageRecorder r;
         TF_Suprimentos w;
         w.show();
+        // Searched by its code: the list has no order of its own, and the server may give a
+        // row it has just rewritten after the others.
+        w.edtConteudo->setText(QString::number(codigo));
+        w.cbCampo->setCurrentIndex(w.cbCampo->findData(QStringLiteral("Código Material")));
+        w.cbOperador->setCurrentIndex(w.cbOperador->findData(QStringLiteral("=")));
+        w.btnLocalizar->click();
         QCOMPARE(w.Q_Material().FieldByName("CODIGO_MATERIAL").AsInteger(), codigo);
         QStringList aoPassar;
         QStringList aoDigitar;

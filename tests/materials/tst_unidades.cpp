@@ -83,8 +83,8 @@ QString texto(data::Query& q, const char* campo) {
 class TestUnidades : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
     std::int64_t m_codigo = 0;  // the demo material the cases on an existing material use
     QString m_principal;        // its main unit
@@ -199,7 +199,8 @@ class TestUnidades : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(60);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        m_plant = std::make_unique<nuvra::test::TestPlant>(nuvra::test::plantEngineOfRun(), 60);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         executa(
@@ -221,6 +222,9 @@ private slots:
         QVERIFY(m_codigo != 0);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

@@ -805,5 +805,65 @@ TEST(ServerPlantCollation, TextsSortAndCompareByTheirBytesWhateverTheDatabasesLo
     cluster->dropDatabase(database);
 }
 
+// A plant built before the server recorded its schema version is older than
+// any recorded one: refused at connection with what to do, like a plant of
+// an older version; and what the refusal proposes, building it again over
+// the old one with --replace, mends both.
+TEST(ServerPlantVersion, APlantWithoutItsVersionIsRefusedAndBuiltAgainWithReplace) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("oldplant");
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    server::createServerPlant(options);
+    engine::ConnectOptions login;
+    login.path = cluster->uri(database, "nuvra", kPassword);
+    const int plant = engine::Installation::kSupportedSchemaVersion;
+    const struct {
+        const char* what;
+        std::string sql;
+        std::string expected;
+    } cases[] = {
+        {"no version recorded", "DROP TABLE nuvra_engine.plant_version",
+         "the plant on this database was built before its schema version was recorded, older "
+         "than this program needs (" +
+             std::to_string(plant) + "): it must be brought to that version"},
+        {"an older version",
+         "UPDATE nuvra_engine.plant_version SET version = " + std::to_string(plant - 1),
+         "the plant on this database is of schema version " + std::to_string(plant - 1) +
+             ", older than this program needs"},
+    };
+    options.replace = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cluster->admin(database, c.sql);
+        std::string failure;
+        try {
+            engine::ServerConnection refused(login);
+        } catch (const engine::ConnectError& e) {
+            failure = e.what();
+        }
+        EXPECT_NE(failure.find(c.expected), std::string::npos) << failure;
+        EXPECT_NE(failure.find("nuvra-db create URI --replace"), std::string::npos) << failure;
+        EXPECT_NE(failure.find("--from INSTALLATION"), std::string::npos) << failure;
+
+        ASSERT_NO_THROW(server::createServerPlant(options));
+        EXPECT_NO_THROW(engine::ServerConnection rebuilt(login));
+        EXPECT_EQ(cluster->admin(database,
+                                 "SELECT string_agg(version::text, ',') FROM "
+                                 "nuvra_engine.plant_version")[0][0],
+                  std::to_string(plant));
+    }
+    // A database with the support schema alone holds no plant to refuse.
+    const std::string bare = cluster->createDatabase("bare");
+    engine::installServerSupport(cluster->connInfo(bare, "nuvra_admin"));
+    engine::ConnectOptions admin;
+    admin.path = cluster->connInfo(bare, "nuvra_admin");
+    EXPECT_NO_THROW(engine::ServerConnection support(admin));
+    cluster->dropDatabase(bare);
+    cluster->dropDatabase(database);
+}
+
 }  // namespace
 }  // namespace nuvra::test

@@ -30,6 +30,9 @@ struct ConnectOptions {
     // Whether searches may be narrowed by the installation's text indexes;
     // without them every search reads the rows as the statement says.
     bool useTextIndexes = true;
+    // Whether a server plant of another schema version is refused. Only the
+    // program that builds the plant anew over the old one does without.
+    bool checkPlantVersion = true;
 };
 
 struct ColumnMeta {

@@ -203,15 +203,32 @@ void ServerConnection::checkDatabase() {
                            std::to_string(kServerSupportVersion) +
                            "): it must be installed again by this program's version");
     }
-    // A plant records the schema version it was built at; a database with
-    // the support schema alone (no plant on it) has nothing more to check.
-    const Result plant = exec("SELECT to_regclass('nuvra_engine.plant_version') IS NOT NULL");
+    if (!m_options.checkPlantVersion) {
+        return;
+    }
+    const int supported = Installation::kSupportedSchemaVersion;
+    const std::string rebuild =
+        ": it must be brought to that version before this program can work with it (build the "
+        "plant again with nuvra-db create URI --replace, or carry an embedded installation over "
+        "into an empty database with nuvra-db create URI --from INSTALLATION)";
+    // A plant records the schema version it was built at. A database with
+    // the support schema alone has nothing more to check; one with the
+    // suite's own schema (where the hand-over rows live) and no record holds
+    // a plant built before the version was recorded, older than any.
+    const Result plant = exec(
+        "SELECT to_regclass('nuvra_engine.plant_version') IS NOT NULL, "
+        "EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'NUVRA')");
     if (std::strcmp(PQgetvalue(plant.get(), 0, 0), "t") != 0) {
+        if (std::strcmp(PQgetvalue(plant.get(), 0, 1), "t") == 0) {
+            throw ConnectError(
+                "the plant on this database was built before its schema version was recorded, "
+                "older than this program needs (" +
+                std::to_string(supported) + ")" + rebuild);
+        }
         return;
     }
     const Result built = exec("SELECT coalesce(max(version), 0) FROM nuvra_engine.plant_version");
     const int plantVersion = std::atoi(PQgetvalue(built.get(), 0, 0));
-    const int supported = Installation::kSupportedSchemaVersion;
     if (plantVersion > supported) {
         throw ConnectError("the plant on this database is of schema version " +
                            std::to_string(plantVersion) + ", newer than this program knows (" +
@@ -220,9 +237,7 @@ void ServerConnection::checkDatabase() {
     if (plantVersion < supported) {
         throw ConnectError("the plant on this database is of schema version " +
                            std::to_string(plantVersion) + ", older than this program needs (" +
-                           std::to_string(supported) +
-                           "): it must be brought to that version before this program can work "
-                           "with it (the plant can be built again with nuvra-db create)");
+                           std::to_string(supported) + ")" + rebuild);
     }
 }
 
