@@ -801,6 +801,28 @@ TEST(ServerPlantCollation, TextsSortAndCompareByTheirBytesWhateverTheDatabasesLo
             ASSERT_FALSE(rows.empty());
             EXPECT_EQ(rows, rendered(*local, sql));
         }
+        // The byte order must not take the case of accented letters with it: a name typed in
+        // lower case is found by its upper-case search on both engines.
+        for (engine::Connection* c : {static_cast<engine::Connection*>(&server),
+                                      static_cast<engine::Connection*>(local.get())}) {
+            c->execute(
+                "UPDATE NUVRA_MAT.MATERIAL SET NOME = 'açúcar cristal ãõ' WHERE CODIGO_MATERIAL "
+                "= (SELECT MIN(CODIGO_MATERIAL) FROM NUVRA_MAT.MATERIAL)");
+        }
+        for (const char* sql : {
+                 "SELECT UPPER(NOME), LOWER(UPPER(NOME)), INITCAP(NOME) FROM NUVRA_MAT.MATERIAL "
+                 "WHERE NOME LIKE 'açúcar%'",
+                 "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE UPPER(NOME) LIKE '%AÇÚCAR CRISTAL "
+                 "ÃÕ%'",
+             }) {
+            SCOPED_TRACE(sql);
+            const auto rows = rendered(server, sql);
+            EXPECT_EQ(rows, rendered(*local, sql));
+            EXPECT_EQ(rows, (std::vector<std::string>{
+                                std::string(sql).find("COUNT") != std::string::npos
+                                    ? "1"
+                                    : "AÇÚCAR CRISTAL ÃÕ|açúcar cristal ãõ|Açúcar Cristal Ãõ"}));
+        }
     }
     cluster->dropDatabase(database);
 }

@@ -205,12 +205,15 @@ CREATE OR REPLACE FUNCTION nuvra_engine.ora_rtrim(s text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(rtrim(s, ' '), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_rtrim(s text, chars text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(rtrim(s, chars), '') $$;
+-- The plant's texts sort by their bytes (collation "C"), under which the server maps the
+-- case of ASCII letters only; case is mapped character by character over all of Unicode, as
+-- the embedded engine maps it, whatever collation the text comes with.
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_upper(s text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(upper(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(upper(s COLLATE "C.utf8"), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_lower(s text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(lower(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(lower(s COLLATE "C.utf8"), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_initcap(s text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(initcap(s), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(initcap(s COLLATE "C.utf8"), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_translate(s text, f text, t text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(translate(s, f, t), '') $$;
 CREATE OR REPLACE FUNCTION nuvra_engine.ora_replace(s text, a text, b text) RETURNS text
@@ -407,7 +410,7 @@ BEGIN
 END $$;
 
 DELETE FROM nuvra_engine.support_version;
-INSERT INTO nuvra_engine.support_version VALUES (2);
+INSERT INTO nuvra_engine.support_version VALUES (3);
 )SQL";
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace nuvra::engine {
 
 // The version of the support schema this program installs and works with.
-inline constexpr int kServerSupportVersion = 2;
+inline constexpr int kServerSupportVersion = 3;
 
 const char* serverSupportSql();
 
