@@ -117,7 +117,11 @@ std::string Emitter::inlineViewAlias() {
 
 std::string Emitter::textOperand(Expr& e) {
     std::string out = expr(e);
-    if (server() && (isNumber(e) || isDate(e))) {
+    // A bind parameter takes its type from its first use in the statement
+    // (:i - 1 makes it a number): where it stands as text it is converted,
+    // as the server converts a number there. A parameter first used here
+    // is taken for text by ORA_TEXT, as it was before.
+    if (server() && (isNumber(e) || isDate(e) || e.kind == ExprKind::Parameter)) {
         out = "ORA_TEXT(" + out + ")";
     }
     return out;
