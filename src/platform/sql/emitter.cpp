@@ -848,6 +848,17 @@ std::string Emitter::expr(Expr& e) {
                 // The difference of two dates is a number of days, not an interval.
                 return "ORA_DATE_DIFF(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
             }
+            if (server() && (e.text == "+" || e.text == "-") && isDate(e)) {
+                // A bind parameter beside a date is a number of days: left
+                // to itself the server takes it for a second date and makes
+                // the difference an interval.
+                auto days = [this](Expr& x) {
+                    return x.kind == ExprKind::Parameter ? "CAST(" + expr(x) + " AS numeric)"
+                                                         : expr(x);
+                };
+                const std::string l = days(*e.args[0]);
+                return "(" + l + " " + e.text + " " + days(*e.args[1]) + ")";
+            }
             if (e.text == "||" ||
                 (!server() && (e.text == "+" || e.text == "-" || e.text == "*"))) {
                 return chain(e);
