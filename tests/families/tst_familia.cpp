@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "engine/params.h"
 #include "families/tf_familia.h"
 #include "families/tf_familia_detalhe.h"
@@ -23,7 +23,8 @@
 #include "materials/tf_suprimentos.h"
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "support/loopback_http_server.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "support/window_test_support.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
@@ -66,8 +67,8 @@ void digita(QLineEdit* campo, const QString& texto, QWidget* proximo) {
 class TestFamilia : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     void executa(const std::string& sql, const Params& params = {}) {
@@ -133,7 +134,17 @@ class TestFamilia : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(60);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 60);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         nuvra::families::registerFamilia();

@@ -19,11 +19,12 @@
 #include <functional>
 #include <set>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "framework/tf_filtro_global.h"
 #include "materials/modulo_na_planta.h"
 #include "materials/tf_suprimentos.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -118,8 +119,8 @@ const char* const kVisiveis =
 class TestFiltroSuprimentos : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     struct Esperado {
@@ -138,7 +139,17 @@ class TestFiltroSuprimentos : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(600);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 600);
         m_connection = m_plant->connect();
         // Creation dates spread over forty days from 01/03/2026, by code.
         m_connection->execute(
