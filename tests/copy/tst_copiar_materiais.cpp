@@ -226,6 +226,12 @@ class TestCopiarMateriais : public QObject {
         const std::int64_t outro = conta(
             "SELECT MIN(SEQUENCIAL_PRODUTO) FROM NUVRA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO <> :p",
             mp);
+        // Product codes are text, and not every one is a number (a pack of a material
+        // is coded after it): the copy's checks of a code must not read them as numbers.
+        executa(
+            "UPDATE NUVRA_VEN.PRODUTO SET CODIGO_PRODUTO = CODIGO_PRODUTO || '-CX' WHERE "
+            "SEQUENCIAL_PRODUTO = :f",
+            Params{{"f", outro}});
         const Params filho{{"p", m_produto}, {"f", outro}};
         // Ids far above what the sequences give in a test.
         for (int i = 1; i <= 2; ++i) {
