@@ -852,10 +852,23 @@ std::string Emitter::expr(Expr& e) {
                 };
                 const bool leftText = textBind(*e.args[0], *e.args[1]);
                 const bool rightText = textBind(*e.args[1], *e.args[0]);
-                const std::string l = leftText ? "ORA_TEXT(" + expr(*e.args[0]) + ")"
-                                               : comparand(*e.args[0], rightNumber && !leftNumber);
-                const std::string r = rightText ? "ORA_TEXT(" + expr(*e.args[1]) + ")"
-                                                : comparand(*e.args[1], leftNumber && !rightNumber);
+                // A date is compared with text as with the date the text writes.
+                std::string l;
+                if (leftText) {
+                    l = "ORA_TEXT(" + expr(*e.args[0]) + ")";
+                } else if (isDate(*e.args[1])) {
+                    l = dateComparand(*e.args[0]);
+                } else {
+                    l = comparand(*e.args[0], rightNumber && !leftNumber);
+                }
+                std::string r;
+                if (rightText) {
+                    r = "ORA_TEXT(" + expr(*e.args[1]) + ")";
+                } else if (isDate(*e.args[0])) {
+                    r = dateComparand(*e.args[1]);
+                } else {
+                    r = comparand(*e.args[1], leftNumber && !rightNumber);
+                }
                 return "(" + l + " " + e.text + " " + r + ")";
             }
             if (server() && e.text == "-" && isDate(*e.args[0]) && isDate(*e.args[1])) {
@@ -914,9 +927,12 @@ std::string Emitter::expr(Expr& e) {
                 numbers.push_back(isNumber(*a));
                 anyNumber = anyNumber || numbers.back();
             }
+            // A date is compared with text as with the date the text writes.
+            const bool date = isDate(*e.args[0]);
             std::vector<std::string> parts;
             for (std::size_t i = 0; i < e.args.size(); ++i) {
-                parts.push_back(comparand(*e.args[i], anyNumber && !numbers[i]));
+                parts.push_back(date && i > 0 ? dateComparand(*e.args[i])
+                                              : comparand(*e.args[i], anyNumber && !numbers[i]));
             }
             if (e.kind == ExprKind::Between) {
                 return "(" + parts[0] + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + parts[1] +
@@ -1053,6 +1069,16 @@ bool Emitter::isDate(const Expr& e) const {
 
 // Text meets a number in a comparison: the text side is turned into a number
 // (ORA-01722 when it is not one), as the server does; a date keeps its value.
+// What a date is compared with: a text literal is the date it writes
+// ("01/03/2026", "01/03/2026 10:30:00"), read as TO_DATE reads it, on both
+// engines (the embedded one would otherwise set a day number against text).
+std::string Emitter::dateComparand(Expr& e) {
+    if (e.kind == ExprKind::String) {
+        return "ORA_TO_DATE(" + expr(e) + ")";
+    }
+    return expr(e);
+}
+
 std::string Emitter::comparand(Expr& e, bool toNumber) {
     if (!toNumber || e.kind == ExprKind::Null || isDate(e)) {
         return expr(e);

@@ -55,6 +55,7 @@ private:
     bool isNumberColumn(const Name& name, bool innermostOnly = false);
     bool viewColumnIsNumber(const Select& view, const std::string& column);
     std::string comparand(Expr& e, bool toNumber);
+    std::string dateComparand(Expr& e);
     bool isRoutine(const Name& name) const;
     void noteTextSearches(const SelectCore& c);
     std::string textSearchMarker(const Expr& like, const std::string& parameter);
