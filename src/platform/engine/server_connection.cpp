@@ -265,8 +265,6 @@ const ServerConnection::ColumnKinds& ServerConnection::columnKinds(const std::st
             } else if (type == "numeric" || type == "int2" || type == "int4" || type == "int8" ||
                        type == "float4" || type == "float8") {
                 kinds.numbers.insert(column);
-            } else if (type == "varchar" || type == "text" || type == "bpchar") {
-                kinds.texts.insert(column);
             }
         }
     }
@@ -279,10 +277,6 @@ bool ServerConnection::isDateColumn(const std::string& table, const std::string&
 
 bool ServerConnection::isNumberColumn(const std::string& table, const std::string& column) const {
     return columnKinds(table).numbers.count(column) > 0;
-}
-
-bool ServerConnection::isTextColumn(const std::string& table, const std::string& column) const {
-    return columnKinds(table).texts.count(column) > 0;
 }
 
 void ServerConnection::fail(const PGresult* result) {

@@ -98,12 +98,10 @@ private:
     bool routineReturnsDate(const std::string& name) const override;
     bool isDateColumn(const std::string& table, const std::string& column) const override;
     bool isNumberColumn(const std::string& table, const std::string& column) const override;
-    bool isTextColumn(const std::string& table, const std::string& column) const override;
 
     struct ColumnKinds {
         std::set<std::string> dates;
         std::set<std::string> numbers;
-        std::set<std::string> texts;
     };
     const ColumnKinds& columnKinds(const std::string& table) const;
 

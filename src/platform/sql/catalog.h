@@ -2,8 +2,8 @@
 // dotted names are server routines (functions, procedures, packaged ones),
 // and which table columns hold dates (the server turns those into text
 // where a statement treats them as text, as in LIKE) and which hold numbers
-// (the server compares text with them as a number) or text, and which
-// columns a text index covers.
+// (the server compares text with them as a number), and which columns a
+// text index covers.
 #pragma once
 
 #include <string>
@@ -24,10 +24,6 @@ public:
     }
     // Whether `column` of the table or view `table` is declared as a number.
     virtual bool isNumberColumn(const std::string& /*table*/, const std::string& /*column*/) const {
-        return false;
-    }
-    // Whether `column` of the table or view `table` is declared as text.
-    virtual bool isTextColumn(const std::string& /*table*/, const std::string& /*column*/) const {
         return false;
     }
     // Whether the engine keeps a text index that can find the rows whose

@@ -841,34 +841,13 @@ std::string Emitter::expr(Expr& e) {
                 // The server compares text with a number as a number.
                 const bool leftNumber = isNumber(*e.args[0]);
                 const bool rightNumber = isNumber(*e.args[1]);
-                // A bind parameter compared with a text column is text, as the
-                // embedded engine compares it, even where another use in the
-                // statement made it a number (M.CODIGO_MATERIAL = :C OR
-                // P.CODIGO_PRODUTO = :C): a number would turn every code of
-                // the column into one, and fail on the first that is none.
-                auto textBind = [this](Expr& operand, Expr& other) {
-                    return server() && operand.kind == ExprKind::Parameter &&
-                           other.kind == ExprKind::Column && isTextColumn(other.name);
-                };
-                const bool leftText = textBind(*e.args[0], *e.args[1]);
-                const bool rightText = textBind(*e.args[1], *e.args[0]);
                 // A date is compared with text as with the date the text writes.
-                std::string l;
-                if (leftText) {
-                    l = "ORA_TEXT(" + expr(*e.args[0]) + ")";
-                } else if (isDate(*e.args[1])) {
-                    l = dateComparand(*e.args[0]);
-                } else {
-                    l = comparand(*e.args[0], rightNumber && !leftNumber);
-                }
-                std::string r;
-                if (rightText) {
-                    r = "ORA_TEXT(" + expr(*e.args[1]) + ")";
-                } else if (isDate(*e.args[0])) {
-                    r = dateComparand(*e.args[1]);
-                } else {
-                    r = comparand(*e.args[1], leftNumber && !rightNumber);
-                }
+                const std::string l = isDate(*e.args[1])
+                                          ? dateComparand(*e.args[0])
+                                          : comparand(*e.args[0], rightNumber && !leftNumber);
+                const std::string r = isDate(*e.args[0])
+                                          ? dateComparand(*e.args[1])
+                                          : comparand(*e.args[1], leftNumber && !rightNumber);
                 return "(" + l + " " + e.text + " " + r + ")";
             }
             if (server() && e.text == "-" && isDate(*e.args[0]) && isDate(*e.args[1])) {
@@ -1252,17 +1231,6 @@ bool Emitter::isNumberColumn(const Name& name, bool innermostOnly) {
 // server resolves it: by alias, by the table's name, or (unqualified) by the
 // tables of the innermost block first. Columns of inline views are not known.
 bool Emitter::isDateColumn(const Name& name) const {
-    return isTableColumn(name, &Catalog::isDateColumn);
-}
-
-bool Emitter::isTextColumn(const Name& name) const {
-    return isTableColumn(name, &Catalog::isTextColumn);
-}
-
-// Whether the column is of the kind the catalog's `kind` tells.
-bool Emitter::isTableColumn(const Name& name,
-                            bool (Catalog::*kind)(const std::string&, const std::string&)
-                                const) const {
     if (!m_catalog || name.parts.empty()) {
         return false;
     }
@@ -1286,7 +1254,7 @@ bool Emitter::isTableColumn(const Name& name,
             }
             const std::string table = upperAscii(ref->table.joined());
             if (qualifier.empty()) {
-                unqualifiedFound = unqualifiedFound || (m_catalog->*kind)(table, column);
+                unqualifiedFound = unqualifiedFound || m_catalog->isDateColumn(table, column);
                 continue;
             }
             const bool named =
@@ -1294,7 +1262,7 @@ bool Emitter::isTableColumn(const Name& name,
                     ? qualifier == table || qualifier == upperAscii(ref->table.parts.back())
                     : qualifier == upperAscii(ref->alias);
             if (named) {
-                return (m_catalog->*kind)(table, column);
+                return m_catalog->isDateColumn(table, column);
             }
         }
         if (unqualifiedFound) {

@@ -48,9 +48,6 @@ private:
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
     bool isDateColumn(const Name& name) const;
-    bool isTextColumn(const Name& name) const;
-    bool isTableColumn(const Name& name,
-                       bool (Catalog::*kind)(const std::string&, const std::string&) const) const;
     bool isNumber(const Expr& e);
     bool isNumberColumn(const Name& name, bool innermostOnly = false);
     bool viewColumnIsNumber(const Select& view, const std::string& column);
