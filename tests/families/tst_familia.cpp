@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 #include "engine/connection.h"
 #include "engine/params.h"
@@ -834,6 +835,37 @@ private slots:
                  std::int64_t(1));
         QCOMPARE(w.Q_Familia.RecordCount(), linhas);
         QVERIFY(!w.Q_Familia.UpdatesPending());
+    }
+
+    // The list comes by line and, within a line (most families have none), by code,
+    // also after a family was changed (the server keeps a changed row elsewhere).
+    void listInLineThenCodeOrder() {
+        executa(
+            "UPDATE NUVRA_MAT.FAMILIA SET LEAD_TIME = LEAD_TIME WHERE CODIGO_FAMILIA = (SELECT "
+            "MIN(CODIGO_FAMILIA) FROM NUVRA_MAT.FAMILIA WHERE SEQUENCIAL_LINHA IS NULL)");
+        TF_Familia w;
+        w.show();
+        QStringList vistos;
+        std::optional<std::int64_t> linhaAnterior;
+        std::int64_t codigoAnterior = 0;
+        bool primeira = true;
+        for (w.Q_Familia.First(); !w.Q_Familia.Eof(); w.Q_Familia.Next()) {
+            const Value l = w.Q_Familia.FieldByName("CODIGO_LINHA").Value();
+            const std::optional<std::int64_t> linha =
+                l.isNull() ? std::nullopt : std::optional<std::int64_t>(l.asInteger());
+            const std::int64_t codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
+            vistos << QString::number(codigo);
+            if (!primeira) {
+                // No line sorts last, as ascending orders put an empty value.
+                const bool antes = linhaAnterior && (!linha || *linhaAnterior < *linha);
+                const bool mesma = linhaAnterior == linha;
+                QVERIFY2(antes || (mesma && codigoAnterior < codigo), qPrintable(vistos.join(' ')));
+            }
+            primeira = false;
+            linhaAnterior = linha;
+            codigoAnterior = codigo;
+        }
+        QCOMPARE(vistos.size(), static_cast<int>(conta("SELECT COUNT(*) FROM NUVRA_MAT.FAMILIA")));
     }
 
     // Clicking a title re-reads the list ordered by that column, always ascending.
