@@ -1230,7 +1230,7 @@ bool Emitter::isNumberColumn(const Name& name, bool innermostOnly) {
 // A column of a table or view of the enclosing query blocks, resolved as the
 // server resolves it: by alias, by the table's name, or (unqualified) by the
 // tables of the innermost block first. Columns of inline views are not known.
-bool Emitter::isDateColumn(const Name& name) const {
+bool Emitter::isDateColumn(const Name& name, bool innermostOnly) const {
     if (!m_catalog || name.parts.empty()) {
         return false;
     }
@@ -1239,9 +1239,11 @@ bool Emitter::isDateColumn(const Name& name) const {
     for (std::size_t i = 0; i + 1 < name.parts.size(); ++i) {
         qualifier += (i ? "." : "") + upperAscii(name.parts[i]);
     }
-    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+    // By position: resolving through an inline view pushes its block on
+    // m_scopes, which may move the list.
+    for (std::size_t level = m_scopes.size(); level-- > 0;) {
         std::vector<const TableRef*> refs;
-        for (const auto& ref : (*scope)->from) {
+        for (const auto& ref : m_scopes[level]->from) {
             refs.push_back(ref.get());
             for (const TableRef::Join& j : ref->joins) {
                 refs.push_back(j.table.get());
@@ -1249,7 +1251,19 @@ bool Emitter::isDateColumn(const Name& name) const {
         }
         bool unqualifiedFound = false;
         for (const TableRef* ref : refs) {
-            if (ref->select || ref->table.parts.empty()) {
+            if (ref->select) {
+                // An inline view's column is a date when what the view
+                // selects under that name is one (the lists' filter reads
+                // every list through one: SELECT * FROM (...) X WHERE ...).
+                if (qualifier.empty()) {
+                    unqualifiedFound =
+                        unqualifiedFound || viewColumnIsDate(*ref->select, name.parts.back());
+                } else if (!ref->alias.empty() && qualifier == upperAscii(ref->alias)) {
+                    return viewColumnIsDate(*ref->select, name.parts.back());
+                }
+                continue;
+            }
+            if (ref->table.parts.empty()) {
                 continue;
             }
             const std::string table = upperAscii(ref->table.joined());
@@ -1267,6 +1281,41 @@ bool Emitter::isDateColumn(const Name& name) const {
         }
         if (unqualifiedFound) {
             return true;
+        }
+        if (innermostOnly) {
+            break;
+        }
+    }
+    return false;
+}
+
+bool Emitter::viewColumnIsDate(const Select& view, const std::string& column) const {
+    if (view.cores.empty() ||
+        std::find(m_resolving.begin(), m_resolving.end(), &view) != m_resolving.end()) {
+        return false;
+    }
+    const SelectCore& c = view.cores.front();
+    m_resolving.push_back(&view);
+    m_scopes.push_back(&c);
+    struct Restore {
+        const Emitter& self;
+        ~Restore() {
+            self.m_scopes.pop_back();
+            self.m_resolving.pop_back();
+        }
+    } restore{*this};
+    for (const SelectItem& item : c.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            Name inner = item.expr->name;
+            inner.parts.push_back(column);
+            inner.quoted.push_back(true);
+            if (isDateColumn(inner, true)) {
+                return true;
+            }
+            continue;
+        }
+        if (upperAscii(itemName(item)) == upperAscii(column)) {
+            return isDate(*item.expr);
         }
     }
     return false;
