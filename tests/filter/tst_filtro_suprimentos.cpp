@@ -345,6 +345,50 @@ private slots:
         w->close();
     }
 
+    // A creation date matched by "Contendo" (a month of the year) and compared with a date
+    // typed in the criterion keep the materials of those days, over every page.
+    void datesByPatternAndTyped_data() {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("Contendo") << QString() << "MOD(M.CODIGO_MATERIAL, 40) BETWEEN 31 AND 39";
+        QTest::newRow("digitada") << "\"DATA_CRIACAO\" >= '05/04/2026'"
+                                  << "MOD(M.CODIGO_MATERIAL, 40) BETWEEN 35 AND 39";
+    }
+    void datesByPatternAndTyped() {
+        QFETCH(QString, criterio);
+        QFETCH(QString, condicao);
+        Caixas caixas;
+        caixas.entradas = {QStringLiteral("/04/2026")};
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        const Esperado filtrado = esperado(condicao.toStdString());
+        QVERIFY(filtrado.codigos.size() > 40);
+        Dialogo d;
+        d.acoes = [&criterio](fw::TF_FiltroGlobal& f) {
+            if (criterio.isEmpty()) {
+                seleciona(*f.ListFieldWhere, QStringLiteral("DATA_CRIACAO"));
+                f.B_Contains->click();
+            } else {
+                f.MemoWhere->setPlainText(criterio);
+            }
+        };
+        d.arma();
+        w->B_Filtro->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(caixas.mensagens, QStringList());
+        QVERIFY(d.aceito);
+        ui::DBGrid& grade = *w->cxGridTV;
+        for (int pagina = 0; pagina < 10 && grade.tableModel().rowCount() <
+                                                static_cast<int>(filtrado.codigos.size());
+             ++pagina) {
+            grade.scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(codigos(grade), filtrado.codigos);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
     void invalidDateRefused() {
         Caixas caixas;
         caixas.entradas = {QStringLiteral("31/02/2026"), QStringLiteral("01/03/2026")};
