@@ -167,6 +167,13 @@ void tableDefinition(sqlite3* db, const PlantTable& t, std::string& create, std:
                      "), 0) + 1, false);\n";
         }
         body += (body.empty() ? "\n    " : ",\n    ") + sql::quoteIdentifier(name) + " " + type;
+        if (type.rfind("varchar", 0) == 0 || type == "text") {
+            // Texts compare and sort by their characters' codes, as on the
+            // embedded engine, whatever collation the plant's database was
+            // made with (a linguistic one puts "ÓLEO" among the O's and
+            // makes NOME BETWEEN 'A' AND 'C' another set of rows).
+            body += " COLLATE \"C\"";
+        }
         if (!info[i][3].isNull()) {
             body += " DEFAULT " + info[i][3].asText();
         }
