@@ -795,7 +795,10 @@ void createServerPlant(const ServerPlantOptions& options) {
         }
         // The version the connection checks, so that a later program refuses a plant
         // built before its schema changed rather than working on it half-fitting.
+        // A plant built again (--replace) had its own version recorded: the
+        // support schema outlives the plant's schemas.
         pg.exec(
+            "DROP TABLE IF EXISTS nuvra_engine.plant_version;\n"
             "CREATE TABLE nuvra_engine.plant_version (version integer NOT NULL);\n"
             "INSERT INTO nuvra_engine.plant_version VALUES (" +
                 std::to_string(engine::Installation::kSupportedSchemaVersion) +

@@ -596,6 +596,42 @@ TEST_F(ServerPlant, TextsSortAsOnTheEmbeddedEngineWhateverTheDatabasesCollation)
     }
 }
 
+// A plant is built again over itself when asked to replace it, with its
+// rows and one record of its schema version.
+TEST_F(ServerPlant, APlantIsBuiltAgainOverItselfWithReplace) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("again");
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    options.source = s_embedded->path();
+    server::createServerPlant(options);
+    cluster->admin(database, "DELETE FROM \"NUVRA_MAT\".\"OBSERVACAO_MATERIAL\"");
+    options.replace = true;
+    EXPECT_NO_THROW(server::createServerPlant(options));
+    EXPECT_EQ(cluster->admin(database, "SELECT count(*) FROM nuvra_engine.plant_version")
+                  .at(0)
+                  .at(0)
+                  .value_or(""),
+              "1");
+    engine::ConnectOptions connect;
+    connect.path = cluster->uri(database, "nuvra", kPassword);
+    {
+        engine::ServerConnection server(connect);
+        server.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
+        for (const char* sql : {"SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL",
+                                "SELECT COUNT(*) FROM NUVRA_MAT.OBSERVACAO_MATERIAL"}) {
+            EXPECT_EQ(rendered(server, sql), rendered(*s_embedded->connect(false), sql)) << sql;
+        }
+    }
+    try {
+        cluster->dropDatabase(database);
+    } catch (const std::exception&) {
+        // The cluster goes with the process anyway.
+    }
+}
+
 // The n-th material of the demo plant, so that each test saves one of its own.
 std::string nthMaterial(engine::Connection& c, int n) {
     const auto codes = rendered(c, "SELECT CODIGO_MATERIAL FROM NUVRA_MAT.MATERIAL ORDER BY 1");
