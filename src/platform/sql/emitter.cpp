@@ -893,6 +893,10 @@ std::string Emitter::expr(Expr& e) {
             std::string out = "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + pattern;
             if (e.args.size() > 2) {
                 out += " ESCAPE " + expr(*e.args[2]);
+            } else if (server()) {
+                // Without ESCAPE a backslash is a character like any other
+                // ('%C:\%'); PostgreSQL would take it for an escape.
+                out += " ESCAPE ''";
             }
             return out + ")" + textSearchMarker(e, pattern);
         }
