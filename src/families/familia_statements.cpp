@@ -32,6 +32,9 @@ constexpr std::array<const char*, 20> kColunas = {
 
 }  // namespace
 
+// By line, and within a line by code: most families have no line, and rows
+// of equal keys come in no order of their own (on the server a changed
+// family would move to the end of the list).
 std::string SQLFamilia() {
     return "SELECT F.*, A.NOME NOME_ALMOXARIFADO, I.DESCRICAO DESCRICAO_IDENTIFICACAO, "
            "U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, M.DESCRICAO DESCRICAO_MARCA, L.CODIGO_LINHA, "
@@ -47,7 +50,7 @@ std::string SQLFamilia() {
            "AND L.SEQUENCIAL_LINHA(+) = F.SEQUENCIAL_LINHA\n"
            "AND G.SEQUENCIAL_GRUPO_ICMS(+) = F.SEQUENCIAL_GRUPO_ICMS\n"
            "AND T.ID_TIPO_ITEM_EFD(+) = F.ID_TIPO_ITEM_EFD\n"
-           "ORDER BY L.CODIGO_LINHA";
+           "ORDER BY L.CODIGO_LINHA, F.CODIGO_FAMILIA";
 }
 
 std::string SQLUmaFamilia(const std::string& sqlLista) {

@@ -246,6 +246,10 @@ CopiaTabela filhaDoProduto(const std::string& tabela, const std::string& chave,
 
 }  // namespace
 
+// A product's code is text, and not every one is a number (a pack is coded
+// after its material, "18879-TB"): the code looked for, a number, meets the
+// product codes as text. A number would make the server read every product
+// code as one, and refuse the first that is none.
 std::vector<std::string> descricaoMaterialStatement() {
     return {
         "SELECT TO_CHAR(M.CODIGO_MATERIAL) \"Código\", M.NOME DESCRICAO, "
@@ -259,7 +263,7 @@ std::vector<std::string> descricaoMaterialStatement() {
         "\"Unidade\"",
         "  FROM NUVRA_VEN.PRODUTO P",
         " WHERE NVL(P.TIPO,'P') = :TIPO_MATERIAL",
-        "   AND P.CODIGO_PRODUTO = :CODIGO_MATERIAL",
+        "   AND P.CODIGO_PRODUTO = TO_CHAR(:CODIGO_MATERIAL)",
         "   AND NVL(P.TIPO,'P') = 'P'"};
 }
 
@@ -302,7 +306,8 @@ std::vector<std::string> faixasStatement() {
 std::vector<std::string> codigoUsadoStatement() {
     return {"SELECT COUNT(*) EXISTE FROM DUAL",
             " WHERE EXISTS (SELECT 1 FROM NUVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO)",
-            "    OR EXISTS (SELECT 1 FROM NUVRA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :CODIGO)"};
+            "    OR EXISTS (SELECT 1 FROM NUVRA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = "
+            "TO_CHAR(:CODIGO))"};
 }
 
 std::vector<std::string> origemValidaStatement() {
@@ -313,7 +318,7 @@ std::vector<std::string> origemValidaStatement() {
             "       (SELECT COUNT(*)",
             "          FROM NUVRA_MAT.MATERIAL M, NUVRA_VEN.PRODUTO P",
             "         WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL",
-            "           AND P.CODIGO_PRODUTO = :CODIGO) QUANTIDADE",
+            "           AND P.CODIGO_PRODUTO = TO_CHAR(:CODIGO)) QUANTIDADE",
             "  FROM DUAL"};
 }
 

@@ -21,7 +21,7 @@
 #include "components/num_edit.h"
 #include "data/database.h"
 #include "data/silent_abort.h"
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "engine/params.h"
 #include "framework/tf_pesquisa_global.h"
 #include "framework/tfilter.h"
@@ -29,7 +29,8 @@
 #include "materials/tf_suprimentos.h"
 #include "modulo_na_planta.h"
 #include "support/loopback_http_server.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "support/window_test_support.h"
 #include "text/language.h"
 #include "ui/dialog_service.h"
@@ -121,8 +122,8 @@ const std::set<std::string> kProdutoNaoCopiado = {"SEQUENCIAL_PRODUTO",
 class TestCopiarMateriais : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
     std::int64_t m_material = 0;  // the origin of the copies, with a sales product
     std::int64_t m_produto = 0;   // its product's SEQUENCIAL_PRODUTO
@@ -225,6 +226,12 @@ class TestCopiarMateriais : public QObject {
         const std::int64_t outro = conta(
             "SELECT MIN(SEQUENCIAL_PRODUTO) FROM NUVRA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO <> :p",
             mp);
+        // Product codes are text, and not every one is a number (a pack of a material
+        // is coded after it): the copy's checks of a code must not read them as numbers.
+        executa(
+            "UPDATE NUVRA_VEN.PRODUTO SET CODIGO_PRODUTO = CODIGO_PRODUTO || '-CX' WHERE "
+            "SEQUENCIAL_PRODUTO = :f",
+            Params{{"f", outro}});
         const Params filho{{"p", m_produto}, {"f", outro}};
         // Ids far above what the sequences give in a test.
         for (int i = 1; i <= 2; ++i) {
@@ -397,7 +404,17 @@ class TestCopiarMateriais : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(120);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 120);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         executa("UPDATE NUVRA.CONFIG_NUVRA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1");

@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "engine/params.h"
 #include "families/tf_familia.h"
 #include "families/tf_familia_detalhe.h"
@@ -23,7 +24,8 @@
 #include "materials/tf_suprimentos.h"
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "support/loopback_http_server.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "support/window_test_support.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
@@ -66,8 +68,8 @@ void digita(QLineEdit* campo, const QString& texto, QWidget* proximo) {
 class TestFamilia : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     void executa(const std::string& sql, const Params& params = {}) {
@@ -133,7 +135,17 @@ class TestFamilia : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(60);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 60);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
         nuvra::families::registerFamilia();
@@ -823,6 +835,37 @@ private slots:
                  std::int64_t(1));
         QCOMPARE(w.Q_Familia.RecordCount(), linhas);
         QVERIFY(!w.Q_Familia.UpdatesPending());
+    }
+
+    // The list comes by line and, within a line (most families have none), by code,
+    // also after a family was changed (the server keeps a changed row elsewhere).
+    void listInLineThenCodeOrder() {
+        executa(
+            "UPDATE NUVRA_MAT.FAMILIA SET LEAD_TIME = LEAD_TIME WHERE CODIGO_FAMILIA = (SELECT "
+            "MIN(CODIGO_FAMILIA) FROM NUVRA_MAT.FAMILIA WHERE SEQUENCIAL_LINHA IS NULL)");
+        TF_Familia w;
+        w.show();
+        QStringList vistos;
+        std::optional<std::int64_t> linhaAnterior;
+        std::int64_t codigoAnterior = 0;
+        bool primeira = true;
+        for (w.Q_Familia.First(); !w.Q_Familia.Eof(); w.Q_Familia.Next()) {
+            const Value l = w.Q_Familia.FieldByName("CODIGO_LINHA").Value();
+            const std::optional<std::int64_t> linha =
+                l.isNull() ? std::nullopt : std::optional<std::int64_t>(l.asInteger());
+            const std::int64_t codigo = w.Q_Familia.FieldByName("CODIGO_FAMILIA").AsInteger();
+            vistos << QString::number(codigo);
+            if (!primeira) {
+                // No line sorts last, as ascending orders put an empty value.
+                const bool antes = linhaAnterior && (!linha || *linhaAnterior < *linha);
+                const bool mesma = linhaAnterior == linha;
+                QVERIFY2(antes || (mesma && codigoAnterior < codigo), qPrintable(vistos.join(' ')));
+            }
+            primeira = false;
+            linhaAnterior = linha;
+            codigoAnterior = codigo;
+        }
+        QCOMPARE(vistos.size(), static_cast<int>(conta("SELECT COUNT(*) FROM NUVRA_MAT.FAMILIA")));
     }
 
     // Clicking a title re-reads the list ordered by that column, always ascending.

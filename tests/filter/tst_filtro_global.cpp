@@ -16,6 +16,8 @@
 #include "framework/tf_entry_grid2.h"
 #include "framework/tf_filtro_global.h"
 #include "host/library_application.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -161,7 +163,17 @@ class TestFiltroGlobal : public QObject {
 private slots:
     void initTestCase() {
         ui::ModalRunner::setRefuseRealLoops(true);
-        m_env = std::make_unique<FrameworkEnvironment>();
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_env = std::make_unique<FrameworkEnvironment>(engine);
     }
     void cleanupTestCase() { m_env.reset(); }
     void init() {
@@ -379,9 +391,9 @@ private slots:
         QFETCH(QString, coluna);
         QFETCH(QStringList, digitado);
         QFETCH(std::vector<int>, ids);
-        m_env->connection().execute(
+        m_env->plantConnection().execute(
             "INSERT INTO TESTE.REGISTRO (ID, NOME, VALOR) VALUES (4, 'Pé d''água', 7)");
-        m_env->connection().execute("COMMIT");
+        m_env->plantConnection().execute("COMMIT");
         m_lista->show();
         Caixas caixas;
         caixas.entradas = digitado;
@@ -406,9 +418,9 @@ private slots:
 
     // "Decrescente" and the sort list: NOME descending then ID, kept for the next opening.
     void sortListWithDescending() {
-        m_env->connection().execute(
+        m_env->plantConnection().execute(
             "INSERT INTO TESTE.REGISTRO (ID, NOME, VALOR) VALUES (4, 'Faca', 1)");
-        m_env->connection().execute("COMMIT");
+        m_env->plantConnection().execute("COMMIT");
         m_lista->show();
         Dialogo d;
         QStringList disponiveis;
@@ -633,7 +645,7 @@ private slots:
         nuvra::host::LibraryApplication::destroy();
         nuvra::host::LibraryApplication::startUp();
         auto& app = nuvra::host::LibraryApplication::instance();
-        app.DBSync(&m_env->connection());
+        app.DBSync(&m_env->plantConnection());
         app.ExceptionHandler = [this](const std::exception& e) {
             m_env->errors << QString::fromUtf8(e.what());
         };

@@ -19,11 +19,12 @@
 #include <functional>
 #include <set>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "framework/tf_filtro_global.h"
 #include "materials/modulo_na_planta.h"
 #include "materials/tf_suprimentos.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -118,8 +119,8 @@ const char* const kVisiveis =
 class TestFiltroSuprimentos : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     struct Esperado {
@@ -138,7 +139,17 @@ class TestFiltroSuprimentos : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(600);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 600);
         m_connection = m_plant->connect();
         // Creation dates spread over forty days from 01/03/2026, by code.
         m_connection->execute(
@@ -330,6 +341,50 @@ private slots:
         w->B_Filtro->click();
         QCOMPARE(vazio.criterio, QString());
         QVERIFY(!w->PainelFiltro->isVisible());
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        w->close();
+    }
+
+    // A creation date matched by "Contendo" (a month of the year) and compared with a date
+    // typed in the criterion keep the materials of those days, over every page.
+    void datesByPatternAndTyped_data() {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("Contendo") << QString() << "MOD(M.CODIGO_MATERIAL, 40) BETWEEN 31 AND 39";
+        QTest::newRow("digitada") << "\"DATA_CRIACAO\" >= '05/04/2026'"
+                                  << "MOD(M.CODIGO_MATERIAL, 40) BETWEEN 35 AND 39";
+    }
+    void datesByPatternAndTyped() {
+        QFETCH(QString, criterio);
+        QFETCH(QString, condicao);
+        Caixas caixas;
+        caixas.entradas = {QStringLiteral("/04/2026")};
+        std::unique_ptr<TF_Suprimentos> w(nuvra::materials::AbreSuprimentos(false, 0));
+        QVERIFY(w);
+        const Esperado filtrado = esperado(condicao.toStdString());
+        QVERIFY(filtrado.codigos.size() > 40);
+        Dialogo d;
+        d.acoes = [&criterio](fw::TF_FiltroGlobal& f) {
+            if (criterio.isEmpty()) {
+                seleciona(*f.ListFieldWhere, QStringLiteral("DATA_CRIACAO"));
+                f.B_Contains->click();
+            } else {
+                f.MemoWhere->setPlainText(criterio);
+            }
+        };
+        d.arma();
+        w->B_Filtro->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(caixas.mensagens, QStringList());
+        QVERIFY(d.aceito);
+        ui::DBGrid& grade = *w->cxGridTV;
+        for (int pagina = 0; pagina < 10 && grade.tableModel().rowCount() <
+                                                static_cast<int>(filtrado.codigos.size());
+             ++pagina) {
+            grade.scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(codigos(grade), filtrado.codigos);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         w->close();
     }

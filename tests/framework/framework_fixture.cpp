@@ -8,19 +8,35 @@
 #include "data/silent_abort.h"
 #include "engine/sqlite_util.h"
 #include "host/library_application.h"
+#include "support/server_cluster.h"
 
 namespace nuvra::test {
 
-FrameworkEnvironment::FrameworkEnvironment() {
-    m_installation = std::make_unique<ServerInstallation>();
-    {
-        auto raw = engine::openSqlite(m_installation->path(), SQLITE_OPEN_READWRITE);
-        engine::execNative(raw.get(),
-                           "CREATE TABLE \"TESTE.REGISTRO\" (ID NUMBER(6) PRIMARY KEY,"
-                           " NOME VARCHAR2(40) NOT NULL, VALOR NUMBER(12,2), OBS VARCHAR2(200));"
-                           "CREATE TABLE \"TESTE.HISTORICO\" (ID NUMBER(6), TEXTO VARCHAR2(40));");
+FrameworkEnvironment::FrameworkEnvironment(PlantEngine engine) {
+    if (engine == PlantEngine::Server) {
+        m_plant = std::make_unique<TestPlant>(PlantEngine::Server, 0);
+        ServerCluster::instance()->admin(
+            m_plant->serverDatabase(),
+            "CREATE SCHEMA \"TESTE\";"
+            "CREATE TABLE \"TESTE\".\"REGISTRO\" (\"ID\" numeric(6) PRIMARY KEY,"
+            " \"NOME\" varchar(40) NOT NULL, \"VALOR\" numeric(12,2), \"OBS\" varchar(200));"
+            "CREATE TABLE \"TESTE\".\"HISTORICO\" (\"ID\" numeric(6), \"TEXTO\" varchar(40));"
+            "GRANT USAGE ON SCHEMA \"TESTE\" TO \"NUVRA_USER\";"
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"TESTE\" TO "
+            "\"NUVRA_USER\";");
+        m_connection = m_plant->connect();
+    } else {
+        m_installation = std::make_unique<ServerInstallation>();
+        {
+            auto raw = engine::openSqlite(m_installation->path(), SQLITE_OPEN_READWRITE);
+            engine::execNative(
+                raw.get(),
+                "CREATE TABLE \"TESTE.REGISTRO\" (ID NUMBER(6) PRIMARY KEY,"
+                " NOME VARCHAR2(40) NOT NULL, VALOR NUMBER(12,2), OBS VARCHAR2(200));"
+                "CREATE TABLE \"TESTE.HISTORICO\" (ID NUMBER(6), TEXTO VARCHAR2(40));");
+        }
+        m_connection = m_installation->connect();
     }
-    m_connection = m_installation->connect();
     auto& c = *m_connection;
     resetRegistros();
     c.execute("INSERT INTO NUVRA.USUARIO (USUARIO, NOME, ATIVO) VALUES ('NUVRA', 'Teste', 1)");
@@ -43,7 +59,16 @@ FrameworkEnvironment::FrameworkEnvironment() {
 FrameworkEnvironment::~FrameworkEnvironment() {
     host::LibraryApplication::finish();
     m_connection.reset();
+    m_plant.reset();
     m_installation.reset();
+}
+
+engine::EmbeddedConnection& FrameworkEnvironment::connection() {
+    auto* embedded = dynamic_cast<engine::EmbeddedConnection*>(m_connection.get());
+    if (!embedded) {
+        throw std::logic_error("the environment's plant is on the server engine");
+    }
+    return *embedded;
 }
 
 void FrameworkEnvironment::resetRegistros() {

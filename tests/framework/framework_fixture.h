@@ -3,7 +3,9 @@
 // program numbers, the plug-in's application object synced on it (so the
 // windows run on the shared connection "Data_Base"), the errors the
 // application's handler received, and a throwaway detail window over the
-// table.
+// table. The installation is embedded unless the environment is made for
+// the server engine: then the same table and rows are on a plant of the
+// process's throwaway PostgreSQL cluster.
 #pragma once
 
 #include <QStringList>
@@ -16,6 +18,7 @@
 #include "engine/embedded_connection.h"
 #include "framework/tf_detail_grid2.h"
 #include "support/server_installation.h"
+#include "support/test_plant.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -30,10 +33,15 @@ constexpr int kProgramaSemIncluir = 9902;  // NO_INSERT and NO_DELETE
 
 class FrameworkEnvironment {
 public:
-    FrameworkEnvironment();
+    // On the server engine it throws when there is no cluster (check
+    // TestPlant::serverAvailable first).
+    explicit FrameworkEnvironment(PlantEngine engine = PlantEngine::Embedded);
     ~FrameworkEnvironment();
 
-    engine::EmbeddedConnection& connection() { return *m_connection; }
+    // The connection the windows share, on either engine.
+    engine::Connection& plantConnection() { return *m_connection; }
+    // The embedded engine's, for what only it has (the file's handle).
+    engine::EmbeddedConnection& connection();
     std::int64_t count(const std::string& where);
     std::string nome(int id);
     // The three rows the tests start from, and nothing else.
@@ -44,7 +52,8 @@ public:
 
 private:
     std::unique_ptr<ServerInstallation> m_installation;
-    std::unique_ptr<engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<TestPlant> m_plant;
+    std::unique_ptr<engine::Connection> m_connection;
 };
 
 // Records every message box and answers from a list (then with `fallback`).

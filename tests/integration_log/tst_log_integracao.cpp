@@ -18,14 +18,15 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "engine/embedded_connection.h"
+#include "engine/connection.h"
 #include "engine/params.h"
 #include "integration/produtos.h"
 #include "integration_log/tf_log_integracao.h"
 #include "materials/modulo_na_planta.h"
 #include "materials/tf_suprimentos.h"
 #include "support/loopback_http_server.h"
-#include "support/server_installation.h"
+#include "support/server_cluster.h"
+#include "support/test_plant.h"
 #include "support/window_test_support.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
@@ -75,8 +76,8 @@ QStringList mostrado(TF_LogIntegracao& w, const std::string& campo) {
 class TestLogIntegracao : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nuvra::test::ServerInstallation> m_plant;
-    std::unique_ptr<nuvra::engine::EmbeddedConnection> m_connection;
+    std::unique_ptr<nuvra::test::TestPlant> m_plant;
+    std::unique_ptr<nuvra::engine::Connection> m_connection;
     QStringList m_errors;
 
     void executa(const std::string& sql, const Params& params = {}) {
@@ -124,7 +125,17 @@ class TestLogIntegracao : public QObject {
 
 private slots:
     void initTestCase() {
-        m_plant = std::make_unique<nuvra::test::ServerInstallation>(30);
+        const auto engine = nuvra::test::plantEngineOfRun();
+        std::string semServidor;
+        if (engine == nuvra::test::PlantEngine::Server &&
+            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
+            if (nuvra::test::serverTestsMaySkip()) {
+                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
+            }
+            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
+                             QString::fromStdString(semServidor)));
+        }
+        m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 30);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }

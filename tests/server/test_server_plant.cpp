@@ -2,7 +2,9 @@
 // postgresql:// URI), read back through the module's own connection and
 // compared with the embedded plant the same generator builds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -554,6 +556,92 @@ TEST_F(ServerPlant, ContainsSearchesHaveAnIndexOnTheServer) {
         text += row.at(0).value_or("") + "\n";
     }
     EXPECT_NE(text.find("Bitmap Index Scan on \"TX_MATERIAL_NOME\""), std::string::npos) << text;
+}
+
+// Texts compare and sort by their characters' codes on the server, as on the
+// embedded engine, also in a database made with a linguistic collation
+// (there "ÓLEO" would sort among the O's and NOME BETWEEN 'A' AND 'C' hold
+// other rows): the lists sorted by a title click and the filters' periods of
+// texts show the same rows on both engines.
+TEST_F(ServerPlant, TextsSortAsOnTheEmbeddedEngineWhateverTheDatabasesCollation) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = "plant_pt_br_" + std::to_string(::getpid());
+    cluster->admin("postgres", "CREATE DATABASE \"" + database +
+                                   "\" TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu "
+                                   "ICU_LOCALE 'pt-BR' LOCALE 'C.UTF-8'");
+    struct Drop {
+        ServerCluster& cluster;
+        std::string name;
+        ~Drop() {
+            try {
+                cluster.dropDatabase(name);
+            } catch (const std::exception&) {
+                // The cluster goes with the process anyway.
+            }
+        }
+    } drop{*cluster, database};
+    ASSERT_EQ(cluster->admin(database, "SELECT 'ÓLEO' < 'PREGO'").at(0).at(0).value_or(""), "t");
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    options.source = s_embedded->path();
+    server::createServerPlant(options);
+    engine::ConnectOptions connect;
+    connect.path = cluster->uri(database, "nuvra", kPassword);
+    {
+        engine::ServerConnection server(connect);
+        server.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
+        auto embedded = s_embedded->connect();
+        for (const std::string sql :
+             {"SELECT NOME, CODIGO_MATERIAL FROM NUVRA_MAT.MATERIAL ORDER BY NOME, 2",
+              "SELECT F.NOME FROM NUVRA_MAT.V_MATERIAL M, NUVRA_MAT.FAMILIA F WHERE "
+              "F.CODIGO_FAMILIA = M.CODIGO_FAMILIA ORDER BY UPPER(F.NOME) DESC, M.NOME",
+              "SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL WHERE NOME BETWEEN 'A' AND 'P'"}) {
+            SCOPED_TRACE(sql);
+            EXPECT_EQ(rendered(server, sql), rendered(*embedded, sql));
+        }
+        const auto names = rendered(*embedded, "SELECT NOME FROM NUVRA_MAT.MATERIAL");
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) {
+            return !n.empty() && static_cast<unsigned char>(n[0]) >= 0x80;
+        })) << "no name of the demo plant begins with a letter beyond ASCII";
+    }
+}
+
+// A plant is built again over itself when asked to replace it, with its
+// rows and one record of its schema version.
+TEST_F(ServerPlant, APlantIsBuiltAgainOverItselfWithReplace) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    const std::string database = cluster->createDatabase("again");
+    server::ServerPlantOptions options;
+    options.connInfo = cluster->connInfo(database, "nuvra_admin");
+    options.password = kPassword;
+    options.rolePassword = kRolePassword;
+    options.source = s_embedded->path();
+    server::createServerPlant(options);
+    cluster->admin(database, "DELETE FROM \"NUVRA_MAT\".\"OBSERVACAO_MATERIAL\"");
+    options.replace = true;
+    EXPECT_NO_THROW(server::createServerPlant(options));
+    EXPECT_EQ(cluster->admin(database, "SELECT count(*) FROM nuvra_engine.plant_version")
+                  .at(0)
+                  .at(0)
+                  .value_or(""),
+              "1");
+    engine::ConnectOptions connect;
+    connect.path = cluster->uri(database, "nuvra", kPassword);
+    {
+        engine::ServerConnection server(connect);
+        server.execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
+        for (const char* sql : {"SELECT COUNT(*) FROM NUVRA_MAT.MATERIAL",
+                                "SELECT COUNT(*) FROM NUVRA_MAT.OBSERVACAO_MATERIAL"}) {
+            EXPECT_EQ(rendered(server, sql), rendered(*s_embedded->connect(false), sql)) << sql;
+        }
+    }
+    try {
+        cluster->dropDatabase(database);
+    } catch (const std::exception&) {
+        // The cluster goes with the process anyway.
+    }
 }
 
 // The n-th material of the demo plant, so that each test saves one of its own.

@@ -10,14 +10,18 @@
 //
 // A record ends at a blank line; "#" starts a comment line. A line
 // "onlyif embedded" or "onlyif server" before a record keeps it to one
-// engine; the comment above it says why the engines cannot agree.
+// engine; the comment above it says why the engines cannot agree. Lines
+// "bind NAME VALUE" before a record give its parameter :NAME a value (a
+// whole number when VALUE is one, text otherwise).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/engine_error.h"
+#include "engine/params.h"
 #include "sql/sql_error.h"
 #include "support/server_cluster.h"
 #include "support/test_installation.h"
@@ -33,6 +37,7 @@ struct Record {
     bool names = false;
     std::string statement;
     std::vector<std::string> expected;
+    engine::Params params;
 };
 
 std::vector<Record> readCases(const std::filesystem::path& file) {
@@ -63,6 +68,18 @@ std::vector<Record> readCases(const std::filesystem::path& file) {
             words >> current.kind;
             if (current.kind == "onlyif") {
                 words >> current.onlyIf;
+                current.kind.clear();
+                continue;
+            }
+            if (current.kind == "bind") {
+                std::string name;
+                std::string value;
+                words >> name >> value;
+                const bool whole =
+                    !value.empty() && std::all_of(value.begin(), value.end(),
+                                                  [](char c) { return c >= '0' && c <= '9'; });
+                current.params.set(name, whole ? engine::Value(std::int64_t{std::stoll(value)})
+                                               : engine::Value(value));
                 current.kind.clear();
                 continue;
             }
@@ -110,7 +127,7 @@ void runRecords(engine::Connection& connection, const std::string& file,
         SCOPED_TRACE(engineName + " " + file + ":" + std::to_string(r.line) + ": " + r.statement);
         try {
             auto st = connection.prepare(r.statement);
-            st->execute();
+            st->execute(r.params);
             if (r.kind == "statement") {
                 continue;
             }

@@ -44,6 +44,9 @@ public:
     // A connection of the plant's user with the module's role enabled, as
     // the module's own connections are.
     std::unique_ptr<engine::Connection> connect() const;
+    // The plant's database on the process's cluster, for what a test sets up
+    // as the cluster's superuser (ServerCluster::admin); empty when embedded.
+    const std::string& serverDatabase() const { return m_database; }
     // The embedded installation (the twin the server plant was copied from).
     const ServerInstallation& embedded() const { return *m_embedded; }
 

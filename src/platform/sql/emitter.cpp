@@ -840,12 +840,29 @@ std::string Emitter::expr(Expr& e) {
                 // The server compares text with a number as a number.
                 const bool leftNumber = isNumber(*e.args[0]);
                 const bool rightNumber = isNumber(*e.args[1]);
-                return "(" + comparand(*e.args[0], rightNumber && !leftNumber) + " " + e.text +
-                       " " + comparand(*e.args[1], leftNumber && !rightNumber) + ")";
+                // A date is compared with text as with the date the text writes.
+                const std::string l = isDate(*e.args[1])
+                                          ? dateComparand(*e.args[0])
+                                          : comparand(*e.args[0], rightNumber && !leftNumber);
+                const std::string r = isDate(*e.args[0])
+                                          ? dateComparand(*e.args[1])
+                                          : comparand(*e.args[1], leftNumber && !rightNumber);
+                return "(" + l + " " + e.text + " " + r + ")";
             }
             if (server() && e.text == "-" && isDate(*e.args[0]) && isDate(*e.args[1])) {
                 // The difference of two dates is a number of days, not an interval.
                 return "ORA_DATE_DIFF(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
+            }
+            if (server() && (e.text == "+" || e.text == "-") && isDate(e)) {
+                // A bind parameter beside a date is a number of days: left
+                // to itself the server takes it for a second date and makes
+                // the difference an interval.
+                auto days = [this](Expr& x) {
+                    return x.kind == ExprKind::Parameter ? "CAST(" + expr(x) + " AS numeric)"
+                                                         : expr(x);
+                };
+                const std::string l = days(*e.args[0]);
+                return "(" + l + " " + e.text + " " + days(*e.args[1]) + ")";
             }
             if (e.text == "||" ||
                 (!server() && (e.text == "+" || e.text == "-" || e.text == "*"))) {
@@ -875,6 +892,10 @@ std::string Emitter::expr(Expr& e) {
             std::string out = "(" + subject + (e.negated ? " NOT LIKE " : " LIKE ") + pattern;
             if (e.args.size() > 2) {
                 out += " ESCAPE " + expr(*e.args[2]);
+            } else if (server()) {
+                // Without ESCAPE a backslash is a character like any other
+                // ('%C:\%'); PostgreSQL would take it for an escape.
+                out += " ESCAPE ''";
             }
             return out + ")" + textSearchMarker(e, pattern);
         }
@@ -888,9 +909,12 @@ std::string Emitter::expr(Expr& e) {
                 numbers.push_back(isNumber(*a));
                 anyNumber = anyNumber || numbers.back();
             }
+            // A date is compared with text as with the date the text writes.
+            const bool date = isDate(*e.args[0]);
             std::vector<std::string> parts;
             for (std::size_t i = 0; i < e.args.size(); ++i) {
-                parts.push_back(comparand(*e.args[i], anyNumber && !numbers[i]));
+                parts.push_back(date && i > 0 ? dateComparand(*e.args[i])
+                                              : comparand(*e.args[i], anyNumber && !numbers[i]));
             }
             if (e.kind == ExprKind::Between) {
                 return "(" + parts[0] + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + parts[1] +
@@ -1027,6 +1051,16 @@ bool Emitter::isDate(const Expr& e) const {
 
 // Text meets a number in a comparison: the text side is turned into a number
 // (ORA-01722 when it is not one), as the server does; a date keeps its value.
+// What a date is compared with: a text literal is the date it writes
+// ("01/03/2026", "01/03/2026 10:30:00"), read as TO_DATE reads it, on both
+// engines (the embedded one would otherwise set a day number against text).
+std::string Emitter::dateComparand(Expr& e) {
+    if (e.kind == ExprKind::String) {
+        return "ORA_TO_DATE(" + expr(e) + ")";
+    }
+    return expr(e);
+}
+
 std::string Emitter::comparand(Expr& e, bool toNumber) {
     if (!toNumber || e.kind == ExprKind::Null || isDate(e)) {
         return expr(e);
@@ -1199,7 +1233,7 @@ bool Emitter::isNumberColumn(const Name& name, bool innermostOnly) {
 // A column of a table or view of the enclosing query blocks, resolved as the
 // server resolves it: by alias, by the table's name, or (unqualified) by the
 // tables of the innermost block first. Columns of inline views are not known.
-bool Emitter::isDateColumn(const Name& name) const {
+bool Emitter::isDateColumn(const Name& name, bool innermostOnly) const {
     if (!m_catalog || name.parts.empty()) {
         return false;
     }
@@ -1208,9 +1242,11 @@ bool Emitter::isDateColumn(const Name& name) const {
     for (std::size_t i = 0; i + 1 < name.parts.size(); ++i) {
         qualifier += (i ? "." : "") + upperAscii(name.parts[i]);
     }
-    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+    // By position: resolving through an inline view pushes its block on
+    // m_scopes, which may move the list.
+    for (std::size_t level = m_scopes.size(); level-- > 0;) {
         std::vector<const TableRef*> refs;
-        for (const auto& ref : (*scope)->from) {
+        for (const auto& ref : m_scopes[level]->from) {
             refs.push_back(ref.get());
             for (const TableRef::Join& j : ref->joins) {
                 refs.push_back(j.table.get());
@@ -1218,7 +1254,19 @@ bool Emitter::isDateColumn(const Name& name) const {
         }
         bool unqualifiedFound = false;
         for (const TableRef* ref : refs) {
-            if (ref->select || ref->table.parts.empty()) {
+            if (ref->select) {
+                // An inline view's column is a date when what the view
+                // selects under that name is one (the lists' filter reads
+                // every list through one: SELECT * FROM (...) X WHERE ...).
+                if (qualifier.empty()) {
+                    unqualifiedFound =
+                        unqualifiedFound || viewColumnIsDate(*ref->select, name.parts.back());
+                } else if (!ref->alias.empty() && qualifier == upperAscii(ref->alias)) {
+                    return viewColumnIsDate(*ref->select, name.parts.back());
+                }
+                continue;
+            }
+            if (ref->table.parts.empty()) {
                 continue;
             }
             const std::string table = upperAscii(ref->table.joined());
@@ -1236,6 +1284,41 @@ bool Emitter::isDateColumn(const Name& name) const {
         }
         if (unqualifiedFound) {
             return true;
+        }
+        if (innermostOnly) {
+            break;
+        }
+    }
+    return false;
+}
+
+bool Emitter::viewColumnIsDate(const Select& view, const std::string& column) const {
+    if (view.cores.empty() ||
+        std::find(m_resolving.begin(), m_resolving.end(), &view) != m_resolving.end()) {
+        return false;
+    }
+    const SelectCore& c = view.cores.front();
+    m_resolving.push_back(&view);
+    m_scopes.push_back(&c);
+    struct Restore {
+        const Emitter& self;
+        ~Restore() {
+            self.m_scopes.pop_back();
+            self.m_resolving.pop_back();
+        }
+    } restore{*this};
+    for (const SelectItem& item : c.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            Name inner = item.expr->name;
+            inner.parts.push_back(column);
+            inner.quoted.push_back(true);
+            if (isDateColumn(inner, true)) {
+                return true;
+            }
+            continue;
+        }
+        if (upperAscii(itemName(item)) == upperAscii(column)) {
+            return isDate(*item.expr);
         }
     }
     return false;

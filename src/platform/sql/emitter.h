@@ -47,11 +47,13 @@ private:
     bool server() const { return m_dialect == Dialect::Server; }
     std::string itemName(const SelectItem& item) const;
     bool isDate(const Expr& e) const;
-    bool isDateColumn(const Name& name) const;
+    bool isDateColumn(const Name& name, bool innermostOnly = false) const;
+    bool viewColumnIsDate(const Select& view, const std::string& column) const;
     bool isNumber(const Expr& e);
     bool isNumberColumn(const Name& name, bool innermostOnly = false);
     bool viewColumnIsNumber(const Select& view, const std::string& column);
     std::string comparand(Expr& e, bool toNumber);
+    std::string dateComparand(Expr& e);
     bool isRoutine(const Name& name) const;
     void noteTextSearches(const SelectCore& c);
     std::string textSearchMarker(const Expr& like, const std::string& parameter);
@@ -64,10 +66,10 @@ private:
     std::vector<std::string> m_params;
     // The query blocks being written, innermost last: their FROM lists tell
     // which table a column name belongs to.
-    std::vector<const SelectCore*> m_scopes;
+    mutable std::vector<const SelectCore*> m_scopes;
     // Inline views whose column types are being worked out, so that a name
     // the view does not define cannot lead back into the view itself.
-    std::vector<const Select*> m_resolving;
+    mutable std::vector<const Select*> m_resolving;
     // The "column LIKE :param" conditions at the top of the WHERE of the
     // blocks being written that a text index covers, with the FROM items they
     // search (and those items' markers); the text searches found so far.
