@@ -140,10 +140,6 @@ private:
         std::fprintf(stderr, "server plant of %lld materials built in %.1f s\n",
                      static_cast<long long>(g_materials),
                      std::chrono::duration<double>(t1 - t0).count());
-        // Autovacuum takes the new rows' statistics within a minute or so of
-        // the load; taken now, the planner has them from the first run on,
-        // not from some run in the middle.
-        m_cluster->admin(m_name, "ANALYZE");
 
         nuvra::engine::ConnectOptions connect;
         connect.path = m_cluster->uri(m_name, "nuvra", kPassword);

@@ -908,6 +908,21 @@ void createServerPlant(const ServerPlantOptions& options) {
         PQclear(PQexec(server.handle(), "ROLLBACK"));
         throw;
     }
+    // The planner knows nothing of the rows COPY wrote until autovacuum
+    // samples them, a minute or more later, and plans the register's
+    // queries as for tables of a few pages till then. After the commit: the
+    // statistics are no part of the plant, and failing to take them leaves
+    // the plant built.
+    if (options.demo || options.source) {
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            progress("statistics (" + tables[i].name + ")",
+                     static_cast<double>(i) / static_cast<double>(tables.size()));
+            pg.exec("ANALYZE " + tables[i].qualified(),
+                    "the plant is built, but the statistics of " + tables[i].name +
+                        " could not be taken (run ANALYZE in the database)");
+        }
+        progress("statistics", 1);
+    }
 }
 
 }  // namespace nuvra::server

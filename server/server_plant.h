@@ -78,10 +78,11 @@ struct ServerPlantOptions {
 // schemas with their tables, keys, checks, indexes and views, the native
 // sequences, trigram indexes for the "contains" searches, the server's
 // routines and triggers, the module's role and the plant's logins, and
-// with `demo` (or `source`) the plant's rows. The support schema is
-// installed first, on its own; the plant is one transaction, so a failure
-// leaves no part of it. Refuses a database that already has the plant
-// unless `replace`.
+// with `demo` (or `source`) the plant's rows, whose statistics are taken
+// (ANALYZE) once they are committed. The support schema is installed
+// first, on its own; the plant is one transaction, so a failure leaves no
+// part of it. Refuses a database that already has the plant unless
+// `replace`.
 void createServerPlant(const ServerPlantOptions& options);
 
 }  // namespace nuvra::server

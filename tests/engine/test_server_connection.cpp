@@ -477,5 +477,45 @@ TEST(ServerConnection, ADroppedConnectionFailsTheSaveAndLeavesNothingHalfWritten
         cluster->admin(db.name(), "SELECT 1 FROM \"T\".\"DEPT\" WHERE \"ID\" IN (77, 78)").empty());
 }
 
+// A filter a wildcard switches off (the materials list's situation: a code,
+// or 'T' for all) is planned once and that plan kept for every value: the
+// server would otherwise plan the statement anew at each run, as its guess
+// for DECODE's form made the plan for any value look dearer than the one
+// for the value at hand. The kept plan still gives each value its rows.
+TEST(ServerConnection, AFilterAWildcardSwitchesOffIsPlannedOnceForEveryValue) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    TestServerDatabase db(*cluster);
+    cluster->admin(db.name(),
+                   "INSERT INTO \"T\".\"PROJ\" SELECT g, g % 5, CASE WHEN g % 10 = 0 THEN NULL "
+                   "WHEN g % 2 = 0 THEN 10 ELSE 20 END, 'P' || g "
+                   "FROM generate_series(1000, 5999) g; ANALYZE \"T\".\"PROJ\"");
+    auto c = db.connect();
+    const std::string sql =
+        "SELECT DEPT_ID FROM T.PROJ WHERE DEPT_ID = DECODE(:dept, 0, DEPT_ID, :dept) "
+        "AND ROWNUM <= 10";
+    const auto departments = [&](const engine::Value& dept) {
+        std::set<std::string> seen;
+        const auto rows = c->query(sql, {{"dept", dept}});
+        for (const auto& row : rows) {
+            seen.insert(row[0].isNull() ? "NULL" : row[0].asText());
+        }
+        return std::make_pair(rows.size(), seen);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const auto all = departments(0);
+        EXPECT_EQ(all.first, 10u);
+        EXPECT_EQ(all.second.count("NULL"), 0u);
+    }
+    PGresult* r = PQexec(c->handle(),
+                         "SELECT generic_plans FROM pg_prepared_statements WHERE statement LIKE "
+                         "'%\"PROJ\"%'");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    ASSERT_EQ(PQntuples(r), 1);
+    EXPECT_GT(std::atoi(PQgetvalue(r, 0, 0)), 0) << "the server planned every run anew";
+    PQclear(r);
+    EXPECT_EQ(departments(20), std::make_pair(std::size_t{10}, std::set<std::string>{"20"}));
+    EXPECT_EQ(departments(nullptr).first, 0u);
+}
+
 }  // namespace
 }  // namespace nuvra::test

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -642,6 +643,32 @@ TEST_F(ServerPlant, APlantIsBuiltAgainOverItselfWithReplace) {
     } catch (const std::exception&) {
         // The cluster goes with the process anyway.
     }
+}
+
+// The planner has the statistics of every table the build loaded when the
+// build returns, not once autovacuum gets to them (which takes ANALYZE's
+// place only later, and records itself apart).
+TEST_F(ServerPlant, EveryLoadedTableHasItsStatisticsWhenTheBuildEnds) {
+    NUVRA_REQUIRE_SERVER(cluster);
+    std::set<std::string> analyzed;
+    for (const auto& row :
+         cluster->admin(s_database,
+                        "SELECT schemaname || '.' || relname FROM pg_stat_user_tables "
+                        "WHERE last_analyze IS NOT NULL")) {
+        analyzed.insert(row.at(0).value_or(""));
+    }
+    const auto db = engine::openSqlite(s_embedded->path(), SQLITE_OPEN_READONLY);
+    const std::vector<server::PlantTable> tables = server::plantTables(db.get(), false);
+    ASSERT_GT(tables.size(), 40u);
+    for (const server::PlantTable& t : tables) {
+        EXPECT_EQ(analyzed.count(t.name), 1u) << t.name;
+    }
+    const auto material = cluster->admin(
+        s_database,
+        "SELECT reltuples FROM pg_class WHERE oid = '\"NUVRA_MAT\".\"MATERIAL\"'::regclass");
+    EXPECT_EQ(material.at(0).at(0).value_or(""), std::to_string(kMaterials));
+    EXPECT_NE(std::find(s_stages.begin(), s_stages.end(), "statistics (NUVRA_MAT.MATERIAL)"),
+              s_stages.end());
 }
 
 // The n-th material of the demo plant, so that each test saves one of its own.

@@ -278,5 +278,70 @@ TEST(TextSearches, OnlyConditionsEveryRowMeetsOnAnIndexedColumnOfTheBlockAreMark
     EXPECT_EQ(plain.sql.find("/*"), std::string::npos);
 }
 
+class NumberCatalog : public Catalog {
+public:
+    bool isRoutine(const std::string& name) const override { return name == "P.PKG.GET_X"; }
+    bool isNumberColumn(const std::string& table, const std::string& column) const override {
+        return table == "T" && column == "N";
+    }
+};
+
+// The server writes "x = DECODE(p, k, x, p)" as a test it can plan once for
+// any value, only where the condition's truth just keeps or drops rows (the
+// terms of a WHERE's, ON's or HAVING's top-level AND chain) and only when
+// the operands are what it needs: the same column and value twice, plain
+// operands that compare without conversion. The embedded engine keeps
+// DECODE. Whether the rows stay DECODE's is in cases/optional_filters.test.
+TEST(OptionalFilters, AreRewrittenOnlyWhereOnlyTrueCountsForTheServer) {
+    struct Case {
+        const char* statement;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"SELECT A FROM T WHERE B = DECODE(:P, 'T', B, :P)", true},
+        {"SELECT A FROM T X WHERE X.A = 1 AND (DECODE(:P, NULL, X.B, :P) = X.B AND X.C = 2)", true},
+        {"SELECT A FROM T WHERE N = DECODE(:P, -1, N, :P)", true},
+        {"SELECT X.A FROM T X JOIN U Y ON Y.A = X.A AND Y.B = DECODE(:P, :K, Y.B, :P)", true},
+        {"SELECT X.A FROM T X, U Y WHERE Y.A(+) = X.A AND Y.B(+) = 1 AND "
+         "X.B = DECODE(X.C, 'T', X.B, X.C)",
+         true},
+        {"SELECT B, COUNT(*) FROM T GROUP BY B HAVING B = DECODE(:P, 'T', B, :P)", true},
+        {"SELECT A FROM T WHERE NOT (B = DECODE(:P, 'T', B, :P))", false},
+        {"SELECT A FROM T WHERE A = 1 OR B = DECODE(:P, 'T', B, :P)", false},
+        {"SELECT CASE WHEN B = DECODE(:P, 'T', B, :P) THEN 1 END FROM T", false},
+        {"SELECT A FROM T WHERE B = DECODE(:P, 'T', C, :P)", false},
+        {"SELECT A FROM T WHERE B = DECODE(:P, 'T', B, :Q)", false},
+        {"SELECT A FROM T WHERE B <> DECODE(:P, 'T', B, :P)", false},
+        {"SELECT A FROM T WHERE UPPER(B) = DECODE(:P, 'T', UPPER(B), :P)", false},
+        {"SELECT A FROM T WHERE B = DECODE(:P, 'T', B, :P, 'X')", false},
+        {"SELECT A FROM T WHERE N = DECODE('T', 'T', N, 'T')", false},
+        {"SELECT A FROM T WHERE B = DECODE(P.PKG.GET_X, 'T', B, P.PKG.GET_X)", false},
+    };
+    NumberCatalog catalog;
+    for (const Case& c : cases) {
+        const std::string server = translateStatement(c.statement, &catalog, Dialect::Server).sql;
+        EXPECT_EQ(server.find("IS NOT DISTINCT FROM") == std::string::npos, c.rewritten)
+            << c.statement << "\n"
+            << server;
+        const std::string embedded = translateStatement(c.statement, &catalog).sql;
+        EXPECT_NE(embedded.find("CASE WHEN"), std::string::npos) << embedded;
+    }
+    // The wildcard's test for each kind of k, the column's test first so
+    // that a bind takes the column's type.
+    EXPECT_NE(translateStatement("SELECT A FROM T WHERE B = DECODE(:P, 'T', B, :P)", &catalog,
+                                 Dialect::Server)
+                  .sql.find("((\"B\" = $1) OR (($1 = 'T') AND (\"B\" IS NOT NULL)))"),
+              std::string::npos);
+    EXPECT_NE(translateStatement("SELECT A FROM T WHERE B = DECODE(:P, NULL, B, :P)", &catalog,
+                                 Dialect::Server)
+                  .sql.find("((\"B\" = $1) OR (($1 IS NULL) AND (\"B\" IS NOT NULL)))"),
+              std::string::npos);
+    EXPECT_NE(translateStatement("SELECT A FROM T WHERE B = DECODE(:P, :K, B, :P)", &catalog,
+                                 Dialect::Server)
+                  .sql.find("((\"B\" = $1) OR ((($1 = $2) OR (($1 IS NULL) AND ($2 IS NULL))) "
+                            "AND (\"B\" IS NOT NULL)))"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace nuvra::sql

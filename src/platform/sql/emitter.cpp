@@ -344,6 +344,9 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         std::vector<const SelectCore*>& scopes;
         ~ScopeGuard() { scopes.pop_back(); }
     } guard{m_scopes};
+    if (server()) {
+        rewriteFilters(c);
+    }
     if (c.where) {
         noteTextSearches(c);
     }
@@ -401,6 +404,38 @@ std::string Emitter::core(SelectCore& c, std::vector<ColumnInfo>* columns,
         out += " HAVING " + expr(*c.having);
     }
     return out;
+}
+
+// The server plans a prepared statement once for any values only when that
+// plan does not look dearer than one made for the values at hand; optional
+// filters written with DECODE defeat its estimates (see optional_filter.cpp).
+// The embedded engine makes no such choice. The conditions of the block
+// and of its joins, whose truth only keeps or drops rows, are rewritten.
+void Emitter::rewriteFilters(SelectCore& c) {
+    const OperandCheck comparable = [this](const Expr& a, const Expr& b) {
+        if (isRoutine(a.name) || isRoutine(b.name)) {
+            return false;
+        }
+        const auto untyped = [](const Expr& e) {
+            return e.kind == ExprKind::Parameter || e.kind == ExprKind::Null;
+        };
+        return untyped(a) || untyped(b) || (isNumber(a) == isNumber(b) && isDate(a) == isDate(b));
+    };
+    rewriteOptionalFilters(c.where, comparable);
+    rewriteOptionalFilters(c.having, comparable);
+    std::vector<TableRef*> refs;
+    for (auto& ref : c.from) {
+        refs.push_back(ref.get());
+    }
+    while (!refs.empty()) {
+        TableRef& ref = *refs.back();
+        refs.pop_back();
+        rewriteOptionalFilters(ref.outerOn, comparable);
+        for (TableRef::Join& j : ref.joins) {
+            rewriteOptionalFilters(j.on, comparable);
+            refs.push_back(j.table.get());
+        }
+    }
 }
 
 // The columns a * brings from the inline views it covers, so that a date

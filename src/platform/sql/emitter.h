@@ -27,6 +27,7 @@ private:
                      const std::vector<std::string>& extraItems);
     std::string orderedLimited(Select& s, std::vector<ColumnInfo>* columns);
     void limitSource(SelectCore& c);
+    void rewriteFilters(SelectCore& c);
     bool aggregates(const SelectCore& c) const;
     std::string orderBy(std::vector<OrderItem>& items);
     void starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns);
