@@ -26,6 +26,7 @@
 #include "support/loopback_http_server.h"
 #include "support/server_cluster.h"
 #include "support/test_plant.h"
+#include "support/test_plant_qt.h"
 #include "support/window_test_support.h"
 #include "ui/data_controls.h"
 #include "ui/db_grid.h"
@@ -135,16 +136,8 @@ class TestFamilia : public QObject {
 
 private slots:
     void initTestCase() {
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
         const auto engine = nuvra::test::plantEngineOfRun();
-        std::string semServidor;
-        if (engine == nuvra::test::PlantEngine::Server &&
-            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
-            if (nuvra::test::serverTestsMaySkip()) {
-                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
-            }
-            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
-                             QString::fromStdString(semServidor)));
-        }
         m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 60);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
@@ -155,6 +148,9 @@ private slots:
         qputenv("NUVRA_HTTP_TIMEOUT_MS", "1500");
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::materials::FamiliaServices::instance().ValidarAbrirModoEdicao = nullptr;
         nuvra::test::encerraModulo();
         m_connection.reset();

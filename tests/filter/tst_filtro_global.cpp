@@ -18,6 +18,7 @@
 #include "host/library_application.h"
 #include "support/server_cluster.h"
 #include "support/test_plant.h"
+#include "support/test_plant_qt.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -163,16 +164,8 @@ class TestFiltroGlobal : public QObject {
 private slots:
     void initTestCase() {
         ui::ModalRunner::setRefuseRealLoops(true);
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
         const auto engine = nuvra::test::plantEngineOfRun();
-        std::string semServidor;
-        if (engine == nuvra::test::PlantEngine::Server &&
-            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
-            if (nuvra::test::serverTestsMaySkip()) {
-                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
-            }
-            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
-                             QString::fromStdString(semServidor)));
-        }
         m_env = std::make_unique<FrameworkEnvironment>(engine);
     }
     void cleanupTestCase() { m_env.reset(); }

@@ -25,6 +25,7 @@
 #include "materials/tf_suprimentos.h"
 #include "support/server_cluster.h"
 #include "support/test_plant.h"
+#include "support/test_plant_qt.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_service.h"
@@ -139,16 +140,8 @@ class TestFiltroSuprimentos : public QObject {
 
 private slots:
     void initTestCase() {
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
         const auto engine = nuvra::test::plantEngineOfRun();
-        std::string semServidor;
-        if (engine == nuvra::test::PlantEngine::Server &&
-            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
-            if (nuvra::test::serverTestsMaySkip()) {
-                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
-            }
-            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
-                             QString::fromStdString(semServidor)));
-        }
         m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 600);
         m_connection = m_plant->connect();
         // Creation dates spread over forty days from 01/03/2026, by code.
@@ -162,6 +155,9 @@ private slots:
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();

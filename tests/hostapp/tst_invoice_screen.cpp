@@ -32,6 +32,7 @@
 #include "print/text_grid.h"
 #include "support/server_cluster.h"
 #include "support/test_plant.h"
+#include "support/test_plant_qt.h"
 
 using nuvra::hostapp::HostOptions;
 using nuvra::hostapp::HostSession;
@@ -75,17 +76,8 @@ class TestInvoiceScreen : public QObject {
 
 private slots:
     void initTestCase() {
-        const nuvra::test::PlantEngine engine = nuvra::test::plantEngineOfRun();
-        std::string why;
-        if (engine == nuvra::test::PlantEngine::Server &&
-            !nuvra::test::TestPlant::serverAvailable(&why)) {
-            if (nuvra::test::serverTestsMaySkip()) {
-                QSKIP(qPrintable("no PostgreSQL cluster (NUVRA_PG_TESTS=skip): " +
-                                 QString::fromStdString(why)));
-            }
-            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
-                             QString::fromStdString(why)));
-        }
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
+        const auto engine = nuvra::test::plantEngineOfRun();
         // The host hands the module's role password over through the installation's settings.
         qputenv("NUVRA_ROLE_PASSWORD", nuvra::test::TestPlant::kRolePassword);
         m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 40);

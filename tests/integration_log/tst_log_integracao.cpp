@@ -27,6 +27,7 @@
 #include "support/loopback_http_server.h"
 #include "support/server_cluster.h"
 #include "support/test_plant.h"
+#include "support/test_plant_qt.h"
 #include "support/window_test_support.h"
 #include "text/language.h"
 #include "ui/db_grid.h"
@@ -125,21 +126,16 @@ class TestLogIntegracao : public QObject {
 
 private slots:
     void initTestCase() {
+        NUVRA_QT_REQUIRE_RUN_ENGINE();
         const auto engine = nuvra::test::plantEngineOfRun();
-        std::string semServidor;
-        if (engine == nuvra::test::PlantEngine::Server &&
-            !nuvra::test::TestPlant::serverAvailable(&semServidor)) {
-            if (nuvra::test::serverTestsMaySkip()) {
-                QSKIP(qPrintable("no PostgreSQL cluster: " + QString::fromStdString(semServidor)));
-            }
-            QFAIL(qPrintable("the PostgreSQL cluster could not be started: " +
-                             QString::fromStdString(semServidor)));
-        }
         m_plant = std::make_unique<nuvra::test::TestPlant>(engine, 30);
         m_connection = m_plant->connect();
         nuvra::test::iniciaModulo(*m_plant, *m_connection, m_errors);
     }
     void cleanupTestCase() {
+        if (!m_plant) {
+            return;  // the run's engine was not there: nothing was started
+        }
         nuvra::test::encerraModulo();
         m_connection.reset();
         m_plant.reset();
