@@ -32,29 +32,9 @@ void entregaAoModulo(const std::string& servidor, engine::Connection& conexao, Q
     };
 }
 
-}  // namespace
-
-void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
-                  QStringList& erros) {
-    entregaAoModulo(planta.path(), conexao, erros);
-    const engine::Routines* routines = &planta.routines();
-    data::Database::SetConnector(
-        [routines](const data::Database& db) -> std::unique_ptr<engine::Connection> {
-            engine::ConnectOptions options;
-            options.path = db.ParamValue("SERVER NAME");
-            options.user = db.ParamValue("USER NAME");
-            options.password = db.ParamValue("PASSWORD");
-            options.routines = routines;
-            return std::make_unique<engine::EmbeddedConnection>(options);
-        });
-}
-
-void iniciaModulo(const TestPlant& planta, engine::Connection& conexao, QStringList& erros) {
-    entregaAoModulo(planta.databaseName(), conexao, erros);
-    // The module's own connections are opened as the plug-in opens them,
-    // by the engine the name calls for.
-    const engine::Routines* routines =
-        planta.engine() == PlantEngine::Embedded ? &planta.embedded().routines() : nullptr;
+// The module's own connections are opened as the plug-in opens them, by the
+// engine the name calls for; `routines` is the embedded engine's server side.
+void abreConexoesPor(const engine::Routines* routines) {
     data::Database::SetConnector(
         [routines](const data::Database& db) -> std::unique_ptr<engine::Connection> {
             engine::ConnectOptions options;
@@ -64,6 +44,20 @@ void iniciaModulo(const TestPlant& planta, engine::Connection& conexao, QStringL
             options.routines = routines;
             return engine::openConnection(options);
         });
+}
+
+}  // namespace
+
+void iniciaModulo(const ServerInstallation& planta, engine::EmbeddedConnection& conexao,
+                  QStringList& erros) {
+    entregaAoModulo(planta.path(), conexao, erros);
+    abreConexoesPor(&planta.routines());
+}
+
+void iniciaModulo(const TestPlant& planta, engine::Connection& conexao, QStringList& erros) {
+    entregaAoModulo(planta.databaseName(), conexao, erros);
+    abreConexoesPor(planta.engine() == PlantEngine::Embedded ? &planta.embedded().routines()
+                                                             : nullptr);
 }
 
 void encerraModulo() {
