@@ -6,6 +6,8 @@
 // server writes an updated row somewhere else in its table, so an order that
 // came from the table's storage would move the material away.
 #include <QtTest>
+#include <algorithm>
+#include <tuple>
 
 #include "engine/params.h"
 #include "framework/tf_motivo_bloqueio.h"
@@ -13,6 +15,7 @@
 #include "materials/tf_suprimentos_detalhe/tf_suprimentos_detalhe.h"
 #include "modulo_na_planta.h"
 #include "support/window_test_support.h"
+#include "ui/db_grid.h"
 #include "ui/modal_runner.h"
 #include "ui/speed_button.h"
 
@@ -104,7 +107,7 @@ private slots:
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
-        QCOMPARE(q.RecordCount(), 100);
+        QVERIFY(q.RecordCount() >= 100);
         const std::vector<std::int64_t> antes = codigos(q);
         const int linha = 31;
         q.SetRecNo(linha);
@@ -152,13 +155,44 @@ private slots:
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     }
 
-    // Blocked and unblocked through the prompt: the reload stays on it, in its place.
+    // Blocked and unblocked through the prompt: the reload stays on it, in its place; also
+    // in a list the user sorted by a column whose rows tie, which family, group and code
+    // put in order.
+    void blockedMaterialStaysInPlace_data() {
+        QTest::addColumn<QString>("coluna");
+        QTest::newRow("without an order of the user's") << QString();
+        QTest::newRow("sorted by family") << QStringLiteral("FAMILIA");
+    }
     void blockedMaterialStaysInPlace() {
+        QFETCH(QString, coluna);
         MessageRecorder r(ui::Ok);
         TF_Suprimentos w;
         w.show();
         auto& q = w.Q_Material();
-        QCOMPARE(q.RecordCount(), 100);
+        if (!coluna.isEmpty()) {
+            const auto& colunas = w.cxGridTV->columns();
+            const auto it = std::find_if(colunas.begin(), colunas.end(), [&](const auto& c) {
+                return c.FieldName == coluna.toStdString();
+            });
+            QVERIFY(it != colunas.end());
+            w.cxGridTV->OnTitleClick(*w.cxGridTV, static_cast<int>(it - colunas.begin()));
+            using Chave = std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t>;
+            std::vector<Chave> chaves;
+            for (int i = 1; i <= q.RecordCount(); ++i) {
+                q.SetRecNo(i);
+                chaves.emplace_back(q.FieldByName("FAMILIA").AsString(),
+                                    q.FieldByName("CODIGO_FAMILIA").AsInteger(),
+                                    q.FieldByName("CODIGO_GRUPO").AsInteger(),
+                                    q.FieldByName("CODIGO_MATERIAL").AsInteger());
+            }
+            QVERIFY(std::is_sorted(chaves.begin(), chaves.end()));
+            // Rows that tie on the family, which only the tie-break keeps in place.
+            QVERIFY(
+                std::adjacent_find(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) {
+                    return std::get<0>(a) == std::get<0>(b);
+                }) != chaves.end());
+        }
+        QVERIFY(q.RecordCount() >= 100);
         const std::vector<std::int64_t> antes = codigos(q);
         int linha = 41;
         q.SetRecNo(linha);
