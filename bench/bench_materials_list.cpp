@@ -1,6 +1,7 @@
 // What the materials list costs on a large plant: its statement as the list
 // sends it (the base statement over NUVRA_MAT.V_MATERIAL with the user's
-// groups and six outer joins, wrapped in the ROWNUM page), first page and a
+// groups and six outer joins, in its order of family, group and code,
+// wrapped in the ROWNUM page), first page and a
 // "Contendo" search on the name, against the same query written by hand for
 // SQLite, on the same connection handle of a demo installation of 200,000
 // materials. Each pair runs in the same process and reports the ratio
@@ -71,9 +72,15 @@ const std::string kBase =
     "   AND M.TIPO_MATERIAL = :TIPO_MATERIAL\n"
     "   AND M.SITUACAO = DECODE(:SITUACAO, 'T', M.SITUACAO, :SITUACAO)";
 
+// The list's order, family, group and code, inside the page as the list sends it.
+const std::string kOrder = "\n ORDER BY GU.CODIGO_FAMILIA, GU.CODIGO_GRUPO, M.CODIGO_MATERIAL";
+
 std::string paged(const std::string& base) {
-    return "SELECT TMP.* FROM (" + base + ") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)";
+    return "SELECT TMP.* FROM (" + base + kOrder + "\n) TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)";
 }
+
+const std::string kNativeOrder =
+    " ORDER BY GU.CODIGO_FAMILIA, GU.CODIGO_GRUPO, M.CODIGO_MATERIAL LIMIT ?4 * 100";
 
 // The same query as one would write it for SQLite: ANSI joins, the user
 // bound instead of read from the session, LIMIT for the page.
@@ -194,13 +201,13 @@ void compare(benchmark::State& state, const std::string& dialect, const std::str
 }
 
 void BM_MaterialsListFirstPage(benchmark::State& state) {
-    compare(state, paged(kBase), kNativeBase + " LIMIT ?4 * 100", false);
+    compare(state, paged(kBase), kNativeBase + kNativeOrder, false);
 }
 BENCHMARK(BM_MaterialsListFirstPage)->Unit(benchmark::kMillisecond);
 
 void BM_MaterialsListSearchNameContains(benchmark::State& state) {
     compare(state, paged(kBase + "\n AND m.nome LIKE :CONTEUDO"),
-            kNativeBase + " AND M.NOME LIKE ?5 LIMIT ?4 * 100", true);
+            kNativeBase + " AND M.NOME LIKE ?5" + kNativeOrder, true);
 }
 BENCHMARK(BM_MaterialsListSearchNameContains)->Unit(benchmark::kMillisecond);
 

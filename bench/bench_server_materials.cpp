@@ -49,7 +49,7 @@ bool g_failed = false;
 
 // The list's query as a PostgreSQL developer writes it: ANSI joins, the user
 // bound, $n parameters, LIMIT for the page; the rows the register's
-// statement gives, in the same order.
+// statement gives, in the same order (family, group, code).
 const std::string kHandList =
     "SELECT M.*, L.\"DESCRICAO\" AS \"DESCRICAO_LAYOUT_EXP\", M.\"SITUACAO\" AS \"TIPO\","
     " CASE WHEN M.\"SITUACAO\" = 'D' THEN 'Desbloqueado' ELSE 'Bloqueado' END"
@@ -145,18 +145,14 @@ private:
         connect.path = m_cluster->uri(m_name, "nuvra", kPassword);
         m_connection = std::make_unique<nuvra::engine::ServerConnection>(connect);
         m_connection->execute(std::string("SET ROLE NUVRA_USER IDENTIFIED BY ") + kRolePassword);
-        // The list's statement has no order: its first page is the first
-        // rows the plan meets. PostgreSQL starts a scan of a large table
-        // where another one left off, so without this two runs of the same
-        // query could give different rows, and the two sides could not be
-        // checked against each other.
-        PQclear(PQexec(handle(), "SET synchronize_seqscans = off"));
         m_database = std::make_unique<nuvra::data::Database>("Data_Base");
         m_database->SetHandle(m_connection.get());
 
-        prepareHandWritten(handle(), "hand_list", kHandList + " LIMIT $4 * 100");
-        prepareHandWritten(handle(), "hand_search",
-                           kHandList + " AND M.\"NOME\" LIKE $5 LIMIT $4 * 100");
+        const std::string order =
+            " ORDER BY GU.\"CODIGO_FAMILIA\", GU.\"CODIGO_GRUPO\", M.\"CODIGO_MATERIAL\""
+            " LIMIT $4 * 100";
+        prepareHandWritten(handle(), "hand_list", kHandList + order);
+        prepareHandWritten(handle(), "hand_search", kHandList + " AND M.\"NOME\" LIKE $5" + order);
         prepareHandWritten(handle(), "hand_save",
                            "UPDATE \"NUVRA_MAT\".\"MATERIAL\" SET \"NOME\" = $1"
                            " WHERE \"CODIGO_MATERIAL\" = $2");

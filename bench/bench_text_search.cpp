@@ -1,7 +1,7 @@
 // What the text index buys the materials list on a plant of 1,000,000
 // materials: its statement with a "Contendo" search on the name (the list's
-// base statement, the search line, the ROWNUM page), read through the index
-// against the same statement read by the scan, on two connections to the
+// base statement, the search line, its order, the ROWNUM page), read through
+// the index against the same statement read by the scan, on two connections to the
 // same installation, for a word three materials hold and for one that tens
 // of thousands hold (there the engine keeps to the scan). Each pair runs in
 // the same process and reports the ratio scan / index. The save of one
@@ -44,7 +44,10 @@ std::string listSearch() {
     for (const std::string& line : nuvra::materials::listStatement()) {
         sql += line + "\n";
     }
-    return sql + " AND m.nome LIKE :CONTEUDO\n) TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)";
+    return sql +
+           " AND m.nome LIKE :CONTEUDO\n"
+           " ORDER BY GU.CODIGO_FAMILIA, GU.CODIGO_GRUPO, M.CODIGO_MATERIAL\n"
+           ") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)";
 }
 
 // The demo plant, built as nuvra-db create --demo --materials 1000000 does,

@@ -93,6 +93,12 @@ engine::UpgradeOptions upgradeOptions() {
         throw std::runtime_error("the material's views are missing from the schema");
     }
     two.textIndexes = textIndexes();
+    // Version 3: the materials list reads family, group and code off the
+    // family/group index, which gains the code.
+    options.steps[3].sql.emplace_back(
+        "DROP INDEX IF EXISTS \"NUVRA_MAT.IX_MATERIAL_FAMILIA_GRUPO\";\n"
+        "CREATE INDEX \"NUVRA_MAT.IX_MATERIAL_FAMILIA_GRUPO\"\n"
+        "    ON \"NUVRA_MAT.MATERIAL\" (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL);");
     return options;
 }
 

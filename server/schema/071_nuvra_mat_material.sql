@@ -159,9 +159,11 @@ CREATE TABLE "NUVRA_MAT.MATERIAL" (
     FOREIGN KEY (ID_LAYOUT_EXP) REFERENCES "NUVRA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP)
 );
 
--- Searched by name, family and group in the materials list.
+-- Searched by name, family and group in the materials list; the code too,
+-- so that the list's order (family, group, code) is read off the index, page
+-- by page, rather than sorted whole.
 CREATE INDEX "NUVRA_MAT.IX_MATERIAL_FAMILIA_GRUPO"
-    ON "NUVRA_MAT.MATERIAL" (CODIGO_FAMILIA, CODIGO_GRUPO);
+    ON "NUVRA_MAT.MATERIAL" (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL);
 CREATE INDEX "NUVRA_MAT.IX_MATERIAL_NOME" ON "NUVRA_MAT.MATERIAL" (NOME);
 
 -- Purchase units of a material with their factor to the main unit; at most

@@ -126,6 +126,11 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
         lines.push_back("SELECT * FROM (");
     }
     lines.insert(lines.end(), SQLMaterial.begin(), SQLMaterial.end());
+    // Without an order of its own the list would come as the engine reads it, and the
+    // server writes an updated row elsewhere in its table: a material just saved or
+    // blocked would leave the pages loaded. Family, group and code are the order the
+    // user's groups walk the material's index in; they also break the ties of the
+    // user's order, for the same reason.
     if (envolve) {
         lines.push_back(") X");
         if (!FilterCondition.empty()) {
@@ -134,7 +139,12 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
         if (!Ordem.empty()) {
             lines.push_back("/* Clausula ORDER BY */");
             lines.push_back(Ordem);
+            lines.push_back(" , CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL");
+        } else {
+            lines.push_back(" ORDER BY CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL");
         }
+    } else {
+        lines.push_back(" ORDER BY GU.CODIGO_FAMILIA, GU.CODIGO_GRUPO, M.CODIGO_MATERIAL");
     }
     lines.push_back(") TMP WHERE ROWNUM <= (:PAGINA_INDEX * 100)");
     q.SetSQL(std::move(lines));

@@ -34,7 +34,7 @@ out=$("$bin" sql "$dir/demo.db" --csv -e "select count(*) n from nuvra_mat.v_mat
 [ "$out" = $'N\n30' ] || fail "owner's list: $out"
 
 out=$("$bin" upgrade "$dir/demo.db") || fail "upgrade of a new plant"
-[ "$out" = "$dir/demo.db is up to date (schema version 2)" ] || fail "upgrade: $out"
+[ "$out" = "$dir/demo.db is up to date (schema version 3)" ] || fail "upgrade: $out"
 "$bin" upgrade "$dir/missing.db" 2>"$dir/err" && fail "upgraded a missing plant"
 grep -q "does not exist" "$dir/err" || fail "missing plant: $(cat "$dir/err")"
 echo ok

@@ -61,6 +61,10 @@ TEST(TextIndexTriggers, StayAheadOfTriggersALaterStepAdds) {
         "CREATE TRIGGER \"T.EMP_MARCA\" AFTER UPDATE OF NOME ON \"T.EMP\" "
         "WHEN NEW.NOME NOT LIKE '%*' BEGIN "
         "UPDATE \"T.EMP\" SET NOME = NEW.NOME || '*' WHERE ID = NEW.ID; END;"};
+    // The versions after it change nothing of this table.
+    for (int version = 3; version <= engine::Installation::kSupportedSchemaVersion; ++version) {
+        upgrade.steps[version];
+    }
     EXPECT_EQ(engine::Installation::upgrade(path, upgrade), 1);
     auto db = engine::openSqlite(path, SQLITE_OPEN_READWRITE);
     std::vector<std::string> triggers;

@@ -437,13 +437,14 @@ TEST(TextIndexUpgrade, APlantOfTheFirstVersionGetsItsIndexInPlace) {
         fractions.push_back(fraction);
     };
     EXPECT_EQ(engine::Installation::upgrade(path, upgrade), 1);
-    EXPECT_EQ(engine::Installation::checkFile(path), 2);
+    EXPECT_EQ(engine::Installation::checkFile(path), engine::Installation::kSupportedSchemaVersion);
     ASSERT_GE(fractions.size(), 2u);
     EXPECT_EQ(fractions.front(), 0.0);
     EXPECT_EQ(fractions.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     // Once is enough.
-    EXPECT_EQ(engine::Installation::upgrade(path, upgrade), 2);
+    EXPECT_EQ(engine::Installation::upgrade(path, upgrade),
+              engine::Installation::kSupportedSchemaVersion);
 
     engine::EmbeddedConnection upgraded(connect);
     EXPECT_EQ(integrity(upgraded), "ok");

@@ -343,5 +343,40 @@ TEST(OptionalFilters, AreRewrittenOnlyWhereOnlyTrueCountsForTheServer) {
               std::string::npos);
 }
 
+// NOT NULL: A of T and of U; B of T may hold NULLs.
+class NotNullCatalog : public Catalog {
+public:
+    bool isRoutine(const std::string&) const override { return false; }
+    bool isNotNullColumn(const std::string& table, const std::string& column) const override {
+        return (table == "T" || table == "U") && column == "A";
+    }
+};
+
+TEST(OrderBy, AColumnThatIsNeverNullSortsWithoutAPlaceForNullsOnTheEmbeddedEngine) {
+    struct Case {
+        const char* statement;
+        const char* order;  // how the translation sorts
+    };
+    const Case cases[] = {
+        {"SELECT * FROM T X ORDER BY X.A", "ORDER BY \"X\".\"A\")"},
+        {"SELECT * FROM T X ORDER BY X.A, X.B", "ORDER BY \"X\".\"A\", \"X\".\"B\" NULLS LAST"},
+        {"SELECT * FROM T X ORDER BY X.A DESC", "ORDER BY \"X\".\"A\" DESC NULLS FIRST"},
+        {"SELECT * FROM T X ORDER BY X.A NULLS LAST", "ORDER BY \"X\".\"A\" NULLS LAST"},
+        {"SELECT * FROM T X ORDER BY A", "ORDER BY \"A\" NULLS LAST"},
+        // The side of an outer join may be missing: its NOT NULL column is NULL there.
+        {"SELECT * FROM T X, U Y WHERE X.B = Y.A(+) ORDER BY X.A, Y.A",
+         "ORDER BY \"X\".\"A\", \"Y\".\"A\" NULLS LAST"},
+        {"SELECT * FROM (SELECT A FROM T) X ORDER BY X.A", "ORDER BY \"X\".\"A\" NULLS LAST"},
+    };
+    NotNullCatalog catalog;
+    for (const Case& c : cases) {
+        const std::string sql = translateStatement(c.statement, &catalog).sql + ")";
+        EXPECT_NE(sql.find(c.order), std::string::npos) << c.statement << "\n" << sql;
+        // The server's own order puts NULLs last already; its translation says so always.
+        const std::string server = translateStatement(c.statement, &catalog, Dialect::Server).sql;
+        EXPECT_NE(server.find(" NULLS "), std::string::npos) << c.statement << "\n" << server;
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::sql

@@ -250,13 +250,17 @@ const EmbeddedConnection::ColumnKinds& EmbeddedConnection::columnKinds(
         // first (the engine would call it numeric), then the numeric types.
         // An unknown table has none (the statement then fails on its own).
         ColumnKinds kinds;
-        SqliteStmt st = prepareNative(m_db.get(), "SELECT name, type FROM pragma_table_info(?1)");
+        SqliteStmt st =
+            prepareNative(m_db.get(), "SELECT name, type, \"notnull\" FROM pragma_table_info(?1)");
         sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
             const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
             if (!name || !type) {
                 continue;
+            }
+            if (sqlite3_column_int(st.get(), 2) != 0) {
+                kinds.notNull.insert(text::upperAscii(name));
             }
             const std::string declared = text::upperAscii(type);
             auto has = [&declared](const char* word) {
@@ -280,6 +284,11 @@ bool EmbeddedConnection::isDateColumn(const std::string& table, const std::strin
 
 bool EmbeddedConnection::isNumberColumn(const std::string& table, const std::string& column) const {
     return columnKinds(table).numbers.count(column) > 0;
+}
+
+bool EmbeddedConnection::isNotNullColumn(const std::string& table,
+                                         const std::string& column) const {
+    return columnKinds(table).notNull.count(column) > 0;
 }
 
 bool EmbeddedConnection::hasTextIndex(const std::string& table, const std::string& column) const {

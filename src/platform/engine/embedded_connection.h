@@ -71,6 +71,7 @@ private:
     bool routineReturnsDate(const std::string& name) const override;
     bool isDateColumn(const std::string& table, const std::string& column) const override;
     bool isNumberColumn(const std::string& table, const std::string& column) const override;
+    bool isNotNullColumn(const std::string& table, const std::string& column) const override;
     bool hasTextIndex(const std::string& table, const std::string& column) const override;
     void authenticate(const std::string& user, const std::string& password);
     void registerSessionFunctions();
@@ -99,6 +100,7 @@ private:
     struct ColumnKinds {
         std::set<std::string> dates;
         std::set<std::string> numbers;
+        std::set<std::string> notNull;
     };
     const ColumnKinds& columnKinds(const std::string& table) const;
     mutable std::map<std::string, ColumnKinds> m_columnKinds;

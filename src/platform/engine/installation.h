@@ -42,7 +42,7 @@ struct CreateOptions {
     std::vector<SequenceDefinition> sequences;
     // Built after mainSql, from schema version 2 on.
     std::vector<TextIndexDefinition> textIndexes;
-    int schemaVersion = 2;
+    int schemaVersion = 3;
     bool replace = false;  // remove existing files first
 };
 
@@ -64,8 +64,8 @@ public:
     // "NVRA": marks a main file as ours.
     static constexpr std::int32_t kApplicationId = 0x4E565241;
     // Highest server schema version this program can work with.
-    // 1: the first; 2: text indexes.
-    static constexpr int kSupportedSchemaVersion = 2;
+    // 1: the first; 2: text indexes; 3: the materials list's order in its index.
+    static constexpr int kSupportedSchemaVersion = 3;
 
     // Builds the files. Refuses to touch existing files unless options.replace.
     static void create(const std::string& path, const CreateOptions& options);

@@ -232,8 +232,24 @@ bool sameOrder(sqlite3* db, const std::string& original, const std::string& narr
 
 bool samePlanOrder(sqlite3* db, const std::vector<PlanLine>& original,
                    const std::vector<PlanLine>& narrowed) {
-    const auto a = readingOrder(original);
-    const auto b = readingOrder(narrowed);
+    auto a = readingOrder(original);
+    auto b = readingOrder(narrowed);
+    // A narrowed statement that sorts all its rows for its ORDER BY gives them
+    // in the statement's order, as the original does, whether that reads the
+    // order off an index or sorts part of it: the two differ at most among
+    // rows that tie on all the order's keys, whose order is the engine's.
+    static const std::string kSorted = "USE TEMP B-TREE FOR ORDER BY";
+    const bool sortedWhole = std::any_of(b.begin(), b.end(), [&](const PlanLine& line) {
+        return line.detail == kSorted && line.depth == 0;
+    });
+    if (sortedWhole) {
+        const auto sortLine = [](const PlanLine& line) {
+            return line.depth == 0 && line.detail.rfind("USE TEMP B-TREE FOR ", 0) == 0 &&
+                   line.detail.ends_with("ORDER BY");
+        };
+        std::erase_if(a, sortLine);
+        std::erase_if(b, sortLine);
+    }
     if (a.size() != b.size()) {
         return false;
     }

@@ -26,6 +26,12 @@ public:
     virtual bool isNumberColumn(const std::string& /*table*/, const std::string& /*column*/) const {
         return false;
     }
+    // Whether `column` of the table `table` (upper case, as above) is declared
+    // NOT NULL; false for a view's column.
+    virtual bool isNotNullColumn(const std::string& /*table*/,
+                                 const std::string& /*column*/) const {
+        return false;
+    }
     // Whether the engine keeps a text index that can find the rows whose
     // `column` of `table` (upper case, as above) holds a given text.
     virtual bool hasTextIndex(const std::string& /*table*/, const std::string& /*column*/) const {

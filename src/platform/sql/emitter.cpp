@@ -466,18 +466,55 @@ void Emitter::starColumns(const SelectCore& c, const Expr& star, std::vector<Col
     }
 }
 
-std::string Emitter::orderBy(std::vector<OrderItem>& items) {
+std::string Emitter::orderBy(std::vector<OrderItem>& items, const SelectCore* scope) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
         OrderItem& item = items[i];
         out += i ? ", " : "";
         out += expr(*item.expr);
         out += item.descending ? " DESC" : "";
-        // The server sorts NULLs as the highest value.
+        // The server sorts NULLs as the highest value. A column that is never
+        // null needs no such clause, and the embedded engine reads an order
+        // without one off an index instead of sorting every row.
         const bool nullsFirst = item.nullsFirst.value_or(item.descending);
+        if (!server() && !nullsFirst && !item.nullsFirst && scope &&
+            neverNull(*item.expr, *scope)) {
+            continue;
+        }
         out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
     }
     return out;
+}
+
+bool Emitter::neverNull(const Expr& e, const SelectCore& scope) const {
+    if (!m_catalog || e.kind != ExprKind::Column || e.name.parts.size() != 2) {
+        return false;
+    }
+    const std::string qualifier = upperAscii(e.name.parts[0]);
+    for (const auto& ref : scope.from) {
+        // A table another one joins to the right of, or fully, may be left empty.
+        for (const TableRef::Join& j : ref->joins) {
+            if (j.kind == JoinKind::Right || j.kind == JoinKind::Full) {
+                return false;
+            }
+        }
+        const auto named = [&](const TableRef& r) {
+            return r.alias.empty() ? !r.select && (qualifier == upperAscii(r.table.joined()) ||
+                                                   qualifier == upperAscii(r.table.parts.back()))
+                                   : qualifier == upperAscii(r.alias);
+        };
+        for (const TableRef::Join& j : ref->joins) {
+            if (named(*j.table)) {
+                return false;
+            }
+        }
+        if (named(*ref)) {
+            return !ref->select && !ref->outerOn && !ref->table.parts.empty() &&
+                   m_catalog->isNotNullColumn(upperAscii(ref->table.joined()),
+                                              upperAscii(e.name.parts[1]));
+        }
+    }
+    return false;
 }
 
 std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns) {
@@ -494,7 +531,7 @@ std::string Emitter::select(Select& s, std::vector<ColumnInfo>* columns) {
         }
         std::string out = core(c, columns, {});
         if (!s.orderBy.empty()) {
-            out += " ORDER BY " + orderBy(s.orderBy);
+            out += " ORDER BY " + orderBy(s.orderBy, &c);
         }
         if (c.limit) {
             out += limitClause(expr(*c.limit));

@@ -29,7 +29,11 @@ private:
     void limitSource(SelectCore& c);
     void rewriteFilters(SelectCore& c);
     bool aggregates(const SelectCore& c) const;
-    std::string orderBy(std::vector<OrderItem>& items);
+    // `scope` is the block the items sort, when it is a single one.
+    std::string orderBy(std::vector<OrderItem>& items, const SelectCore* scope = nullptr);
+    // Whether the column, qualified by a table of `scope` that no outer join
+    // leaves empty, is declared NOT NULL.
+    bool neverNull(const Expr& e, const SelectCore& scope) const;
     void starColumns(const SelectCore& c, const Expr& star, std::vector<ColumnInfo>& columns);
     std::string tableRef(TableRef& ref);
     std::string tableName(const Name& name, std::size_t at);
