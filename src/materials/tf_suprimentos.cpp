@@ -283,6 +283,11 @@ TF_Suprimentos::TF_Suprimentos(QWidget* parent) : framework::TF_EntryGrid2(paren
 }
 
 TF_Suprimentos::~TF_Suprimentos() {
+    // The grid is destroyed with the base window, after this part of it: the
+    // scroll bar it resets on the way must not call back into a window whose
+    // own members are gone (it would page the list of a closed window).
+    cxGridTV->verticalScrollBar()->disconnect(this);
+    cxGridTV->disconnect(this);
     if (m_dados->vAtivaCadProdutoSuprimento) {
         FormDestroy();
     }
