@@ -644,7 +644,6 @@ void ServerConnection::setRole(const std::string& role,
                                const std::optional<std::string>& password) {
     const std::string name = text::upperAscii(role);
     enableRole(name, password);
-    m_roles.insert(name);
     m_rolePasswords[name] = password;
 }
 
@@ -654,6 +653,9 @@ void ServerConnection::setRole(const std::string& role,
 // its role; no other session ever sees the membership.
 void ServerConnection::enableRole(const std::string& name,
                                   const std::optional<std::string>& password) {
+    const auto notGranted = [&] {
+        return EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+    };
     const bool own = !transactionOpen();
     exec(own ? "BEGIN" : "SAVEPOINT nuvra_role");
     try {
@@ -666,7 +668,7 @@ void ServerConnection::enableRole(const std::string& name,
             const std::string message = serverErrorMessage(granted.get(), m_conn.get());
             if (state && std::strcmp(state, "42501") == 0) {
                 // A login the plant did not make may not even ask.
-                throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+                throw notGranted();
             }
             throw ServerError(message, state ? state : "");
         }
@@ -674,7 +676,7 @@ void ServerConnection::enableRole(const std::string& name,
             exec("SET ROLE " + sql::quoteIdentifier(name));
         } catch (const ServerError& e) {
             if (e.sqlState() == "42501") {
-                throw EngineError("ORA-01924: role '" + name + "' not granted or does not exist");
+                throw notGranted();
             }
             throw;
         }
@@ -698,7 +700,7 @@ void ServerConnection::enableRole(const std::string& name,
 }
 
 bool ServerConnection::roleEnabled(const std::string& role) const {
-    return m_roles.count(text::upperAscii(role)) > 0;
+    return m_rolePasswords.count(text::upperAscii(role)) > 0;
 }
 
 }  // namespace nuvra::engine

@@ -114,9 +114,9 @@ private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_conn;
     ConnectOptions m_options;
     std::string m_user;
-    std::set<std::string> m_roles;
-    // The password each enabled role was set with, to enable it again after a
-    // rollback undid SET ROLE. Kept in memory only; never logged or shown.
+    // The roles the session enabled, each with the password it was set with,
+    // to enable it again after a rollback undid SET ROLE. Kept in memory
+    // only; never logged or shown.
     std::map<std::string, std::optional<std::string>> m_rolePasswords;
     // Server routines by dotted name (schema.name or schema.package.name),
     // and whether each returns a date.
