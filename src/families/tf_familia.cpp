@@ -3,7 +3,6 @@
 #include "tf_familia.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "data/field.h"
@@ -199,18 +198,7 @@ void TF_Familia::ValidarAbrirModoEdicao(std::int64_t codigoFamilia) {
 }
 
 TF_Familia* AbreFamilia(bool modal) {
-    auto* janela = new TF_Familia(nullptr);
-    // The window belongs to the application: one still open goes with it.
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, janela,
-                     [janela] { delete janela; });
-    std::unique_ptr<TF_Familia> dono(janela);
-    if (modal) {
-        janela->showModal();
-        return nullptr;
-    }
-    janela->setAttribute(Qt::WA_DeleteOnClose, false);
-    janela->show();
-    return dono.release();
+    return ui::openApplicationWindow<TF_Familia>(modal);
 }
 
 void registerFamilia() {

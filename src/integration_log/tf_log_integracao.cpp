@@ -593,18 +593,7 @@ void TF_LogIntegracao::B_LiberarClick() {
 }
 
 TF_LogIntegracao* AbreLogIntegracao(bool modal) {
-    auto* janela = new TF_LogIntegracao(nullptr);
-    // The window belongs to the application: one still open goes with it.
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, janela,
-                     [janela] { delete janela; });
-    std::unique_ptr<TF_LogIntegracao> dono(janela);
-    if (modal) {
-        janela->showModal();
-        return nullptr;
-    }
-    janela->setAttribute(Qt::WA_DeleteOnClose, false);
-    janela->show();
-    return dono.release();
+    return ui::openApplicationWindow<TF_LogIntegracao>(modal);
 }
 
 }  // namespace nuvra::integration_log

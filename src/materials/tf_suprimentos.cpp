@@ -645,11 +645,8 @@ double DataHoraLocal() {
 }
 
 TF_Suprimentos* AbreSuprimentos(bool modal, double local) {
-    auto* janela = new TF_Suprimentos(nullptr);
-    // The window belongs to the application: those still open go with it.
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, janela,
-                     [janela] { delete janela; });
-    std::unique_ptr<TF_Suprimentos> dono(janela);
+    std::unique_ptr<TF_Suprimentos> dono = ui::makeApplicationWindow<TF_Suprimentos>();
+    TF_Suprimentos* janela = dono.get();
     const double servidor = db::DataHoraServidor();
     if (modal) {
         if (!db::RelogioDentroDaTolerancia(servidor, local)) {

@@ -5,9 +5,11 @@
 // modal showing through the modal runner.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
 #include <functional>
+#include <memory>
 
 namespace nuvra::ui {
 
@@ -66,5 +68,30 @@ protected:
 private:
     QMenu* m_popupMenu = nullptr;
 };
+
+// A window of the module made without a parent: it belongs to the
+// application, so one still open when the application goes is deleted with
+// it; until then the caller owns it.
+template <class Window>
+std::unique_ptr<Window> makeApplicationWindow() {
+    auto window = std::make_unique<Window>(nullptr);
+    Window* raw = window.get();
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, raw, [raw] { delete raw; });
+    return window;
+}
+
+// Opens such a window: modal, it is gone when it closes (null is returned);
+// otherwise it is shown and kept when closed, for the caller.
+template <class Window>
+Window* openApplicationWindow(bool modal) {
+    std::unique_ptr<Window> window = makeApplicationWindow<Window>();
+    if (modal) {
+        window->showModal();
+        return nullptr;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    return window.release();
+}
 
 }  // namespace nuvra::ui
