@@ -64,26 +64,28 @@ const char* setOpText(SetOp op) {
 
 }  // namespace
 
-std::string quoteIdentifier(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
+namespace {
+
+// `text` between two `mark`s, a mark inside it doubled.
+std::string quoted(const std::string& text, char mark) {
+    std::string out(1, mark);
+    for (char c : text) {
         out += c;
-        if (c == '"') {
-            out += '"';
+        if (c == mark) {
+            out += mark;
         }
     }
-    return out + "\"";
+    return out + mark;
+}
+
+}  // namespace
+
+std::string quoteIdentifier(const std::string& name) {
+    return quoted(name, '"');
 }
 
 std::string quoteLiteral(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') {
-            out += '\'';
-        }
-    }
-    return out + "'";
+    return quoted(text, '\'');
 }
 
 Emitter::Emitter(const std::string& text, const Catalog* catalog, Dialect dialect)
