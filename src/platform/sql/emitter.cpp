@@ -493,20 +493,16 @@ bool Emitter::neverNull(const Expr& e, const SelectCore& scope) const {
         return false;
     }
     const std::string qualifier = upperAscii(e.name.parts[0]);
+    const auto named = [&](const TableRef& r) {
+        return r.alias.empty() ? !r.select && (qualifier == upperAscii(r.table.joined()) ||
+                                               qualifier == upperAscii(r.table.parts.back()))
+                               : qualifier == upperAscii(r.alias);
+    };
     for (const auto& ref : scope.from) {
-        // A table another one joins to the right of, or fully, may be left empty.
+        // A table another one joins to the right of, or fully, may be left
+        // empty; the joined tables themselves are not looked into.
         for (const TableRef::Join& j : ref->joins) {
-            if (j.kind == JoinKind::Right || j.kind == JoinKind::Full) {
-                return false;
-            }
-        }
-        const auto named = [&](const TableRef& r) {
-            return r.alias.empty() ? !r.select && (qualifier == upperAscii(r.table.joined()) ||
-                                                   qualifier == upperAscii(r.table.parts.back()))
-                                   : qualifier == upperAscii(r.alias);
-        };
-        for (const TableRef::Join& j : ref->joins) {
-            if (named(*j.table)) {
+            if (j.kind == JoinKind::Right || j.kind == JoinKind::Full || named(*j.table)) {
                 return false;
             }
         }
