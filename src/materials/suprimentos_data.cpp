@@ -113,6 +113,9 @@ void SuprimentosData::advertencia(const std::string& text, const std::string& pa
     throw SilentAbort();
 }
 
+// The list's own order, as the columns come out of the wrapped list.
+constexpr const char* kChavesDaLista = "CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL";
+
 void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
     if (FPageIndex == 0) {
         FPageIndex = 1;
@@ -139,9 +142,9 @@ void SuprimentosData::Q_MaterialBeforeOpen(data::Query& q) {
         if (!Ordem.empty()) {
             lines.push_back("/* Clausula ORDER BY */");
             lines.push_back(Ordem);
-            lines.push_back(" , CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL");
+            lines.push_back(std::string(" , ") + kChavesDaLista);
         } else {
-            lines.push_back(" ORDER BY CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_MATERIAL");
+            lines.push_back(std::string(" ORDER BY ") + kChavesDaLista);
         }
     } else {
         lines.push_back(" ORDER BY GU.CODIGO_FAMILIA, GU.CODIGO_GRUPO, M.CODIGO_MATERIAL");
